@@ -1,0 +1,80 @@
+// The seam between the game and the machine it runs on.
+//
+// A Device shows a 640 x 480 picture of palette indices, hands over raw
+// input, tells the time and sleeps. Everything the game knows about
+// mice, keys and waiting is built above it in shell/, so the real window
+// and the headless test device behave identically.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace zx {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+using TimeMs = std::int64_t;
+constexpr TimeMs kNoDeadline = std::numeric_limits<TimeMs>::max();
+
+enum class MouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
+
+struct InputEvent {
+    enum class Kind : std::uint8_t {
+        PointerMove,  // x, y: logical pixels, already inside 0..639 x 0..479
+        ButtonDown,   // button, x, y
+        ButtonUp,     // button, x, y
+        Key,          // character (CP437), or 0 with a PC scan code
+        Quit,         // window closed or termination requested
+        Expose,       // the picture must be shown again (window uncovered, resized)
+    };
+    Kind kind = Kind::PointerMove;
+    int x = 0;
+    int y = 0;
+    MouseButton button = MouseButton::Left;
+    std::uint8_t character = 0;
+    std::uint8_t scanCode = 0;
+};
+
+// What a Device is asked to show: the surface and, if visible, the
+// game's pointer at (pointerX, pointerY). The pointer is drawn over the
+// picture by the device, never into the surface.
+struct Frame {
+    const std::uint8_t* pixels = nullptr;  // kScreenWidth * kScreenHeight indices, row by row
+    bool pointerVisible = false;
+    int pointerX = 0;
+    int pointerY = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // False when there is no pointing device to drive the game with.
+    virtual bool HasMouse() const = 0;
+
+    // Monotonic milliseconds.
+    virtual TimeMs NowMs() = 0;
+
+    // Takes the next pending input event without waiting.
+    virtual bool PollEvent(InputEvent& event) = 0;
+
+    // Sleeps until an input event is pending or until the deadline
+    // (NowMs() time) has passed, whichever comes first. May return early.
+    virtual void WaitForEvent(TimeMs deadline) = 0;
+
+    // Shows the picture. Called by the shell at most once per
+    // MinFrameIntervalMs unless input has changed the picture.
+    virtual void Present(const Frame& frame) = 0;
+
+    // The shortest useful distance between two presents (a display refresh).
+    virtual TimeMs MinFrameIntervalMs() const = 0;
+
+    // Terminal interrupt (Ctrl+C, Ctrl+Break) on or off.
+    virtual void SetInterruptKeyEnabled(bool enabled) = 0;
+
+    // The display went back to text mode; a window may hide itself.
+    virtual void CloseDisplay() {}
+};
+
+}  // namespace zx

@@ -1,0 +1,20 @@
+// PNG files of pictures, for snapshots and golden images.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zx {
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
+};
+
+// False with a message naming the file and the problem.
+bool WritePng(const std::string& path, const RgbImage& image, std::string& error);
+bool ReadPng(const std::string& path, RgbImage& image, std::string& error);
+
+}  // namespace zx

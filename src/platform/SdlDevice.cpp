@@ -1,0 +1,474 @@
+#include "platform/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/PointerSprite.h"
+
+namespace zx {
+namespace {
+
+constexpr std::array<std::uint32_t, 16> kArgb = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+constexpr char kTitle[] = "Zomperix";
+
+// Room left for title bar and borders when picking the window's scale.
+constexpr int kDecorationWidth = 16;
+constexpr int kDecorationHeight = 64;
+
+// Longest sleep between looks at the termination flag.
+constexpr TimeMs kMaxWaitMs = 250;
+
+// Set from the signal handler; nothing else is safe to touch there.
+std::atomic<int> gTerminationRequested{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+struct sigaction gOldTerm;
+struct sigaction gOldHup;
+bool gDeviceOpen = false;
+
+extern "C" void OnTerminationSignal(int) { gTerminationRequested.store(1); }
+
+bool InstallSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    if (sigaction(SIGTERM, &action, &gOldTerm) != 0) return false;
+    if (sigaction(SIGHUP, &action, &gOldHup) != 0) {
+        sigaction(SIGTERM, &gOldTerm, nullptr);
+        return false;
+    }
+    return true;
+}
+
+void RestoreSignalHandlers() {
+    sigaction(SIGTERM, &gOldTerm, nullptr);
+    sigaction(SIGHUP, &gOldHup, nullptr);
+}
+
+int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
+
+// Positions in the letterbox come out of SDL beyond the picture.
+int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
+int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
+
+// PC scan codes of the keys that carry no character.
+std::uint8_t ScanCodeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP: return 72;
+        case SDLK_DOWN: return 80;
+        case SDLK_LEFT: return 75;
+        case SDLK_RIGHT: return 77;
+        case SDLK_HOME: return 71;
+        case SDLK_END: return 79;
+        case SDLK_PAGEUP: return 73;
+        case SDLK_PAGEDOWN: return 81;
+        case SDLK_INSERT: return 82;
+        case SDLK_DELETE: return 83;
+        case SDLK_F12: return 134;
+        default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<std::uint8_t>(59 + (key - SDLK_F1));
+    return 0;
+}
+
+// The keypad's second meaning with Num Lock off; with it on, the digits
+// come as text.
+std::uint8_t KeypadScanCodeOf(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_KP_7: return 71;
+        case SDL_SCANCODE_KP_8: return 72;
+        case SDL_SCANCODE_KP_9: return 73;
+        case SDL_SCANCODE_KP_4: return 75;
+        case SDL_SCANCODE_KP_6: return 77;
+        case SDL_SCANCODE_KP_1: return 79;
+        case SDL_SCANCODE_KP_2: return 80;
+        case SDL_SCANCODE_KP_3: return 81;
+        case SDL_SCANCODE_KP_0: return 82;
+        case SDL_SCANCODE_KP_PERIOD: return 83;
+        default: return 0;
+    }
+}
+
+// PC scan codes of the letter keys by position, for Alt+letter.
+std::uint8_t LetterScanCodeOf(SDL_Scancode scancode) {
+    static constexpr std::uint8_t kCodes[26] = {
+        30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
+        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
+    };
+    if (scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return 0;
+    return kCodes[scancode - SDL_SCANCODE_A];
+}
+
+bool IsModifier(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT:
+        case SDLK_LCTRL: case SDLK_RCTRL:
+        case SDLK_LALT: case SDLK_RALT:
+        case SDLK_LGUI: case SDLK_RGUI:
+        case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
+        case SDLK_MODE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The code-page byte for a Unicode code point, or 0 when there is none.
+std::uint8_t Cp437Of(char32_t c) {
+    if (c >= 0x20 && c <= 0x7E) return static_cast<std::uint8_t>(c);
+    switch (c) {
+        case U'ä': return 0x84;
+        case U'ö': return 0x94;
+        case U'ü': return 0x81;
+        case U'Ä': return 0x8E;
+        case U'Ö': return 0x99;
+        case U'Ü': return 0x9A;
+        case U'ß': return 0xE1;
+        default: return 0;
+    }
+}
+
+// Decodes one UTF-8 sequence at p; malformed bytes come out as U+FFFD
+// and are skipped one at a time.
+char32_t NextCodePoint(const unsigned char*& p) {
+    const unsigned char lead = *p++;
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t value = 0;
+    if ((lead & 0xE0) == 0xC0) { extra = 1; value = lead & 0x1F; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; value = lead & 0x0F; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; value = lead & 0x07; }
+    else return 0xFFFD;
+    for (int i = 0; i < extra; ++i) {
+        if ((*p & 0xC0) != 0x80) return 0xFFFD;
+        value = (value << 6) | (*p++ & 0x3F);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
+    if (gDeviceOpen) {
+        error = "Grafikfenster ist schon offen";
+        return nullptr;
+    }
+    std::unique_ptr<SdlDevice> device(new SdlDevice());
+    auto fail = [&](const char* step) {
+        error = std::string("Grafikfenster nicht verfügbar: ") + step + ": " + SDL_GetError();
+        return nullptr;
+    };
+
+    // The device owns termination; SDL's own handlers would turn SIGINT
+    // into a quit and keep SIGTERM from us.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
+    device->sdlStarted_ = true;
+    gDeviceOpen = true;
+
+    int factor = 1;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        factor = std::max(1, std::min((usable.w - kDecorationWidth) / kScreenWidth,
+                                      (usable.h - kDecorationHeight) / kScreenHeight));
+    }
+    device->window_ = SDL_CreateWindow(
+        kTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+        kScreenWidth * factor, kScreenHeight * factor,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (device->window_ == nullptr) return fail("SDL_CreateWindow");
+    SDL_SetWindowMinimumSize(device->window_, kScreenWidth, kScreenHeight);
+
+    // No vsync: a present must never stall the game; the shell paces frames.
+    device->renderer_ = SDL_CreateRenderer(device->window_, -1, 0);
+    if (device->renderer_ == nullptr) return fail("SDL_CreateRenderer");
+    // SDL letterboxes from the renderer's output size, so hi-DPI stays
+    // sharp, and maps mouse positions into the logical picture.
+    if (SDL_RenderSetLogicalSize(device->renderer_, kScreenWidth, kScreenHeight) != 0) {
+        return fail("SDL_RenderSetLogicalSize");
+    }
+    if (SDL_RenderSetIntegerScale(device->renderer_, SDL_TRUE) != 0) {
+        return fail("SDL_RenderSetIntegerScale");
+    }
+    device->texture_ = SDL_CreateTexture(device->renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (device->texture_ == nullptr) return fail("SDL_CreateTexture");
+
+    if (!InstallSignalHandlers()) {
+        error = "Grafikfenster nicht verfügbar: Signale lassen sich nicht einrichten";
+        return nullptr;
+    }
+    device->signalsInstalled_ = true;
+    gTerminationRequested.store(0);
+
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    device->UpdateFrameInterval();
+
+    device->shown_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kArgb[0]);
+    device->Upload();
+    device->Show();
+    return device;
+}
+
+SdlDevice::~SdlDevice() {
+    if (signalsInstalled_) RestoreSignalHandlers();
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        SDL_StopTextInput();
+        SDL_Quit();
+        gDeviceOpen = false;
+    }
+}
+
+TimeMs SdlDevice::NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool SdlDevice::PollEvent(InputEvent& event) {
+    TakeTermination();
+    if (queue_.empty()) Pump();
+    if (queue_.empty()) return false;
+    event = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+void SdlDevice::WaitForEvent(TimeMs deadline) {
+    using namespace std::chrono;
+    for (;;) {
+        TakeTermination();
+        Pump();
+        if (!queue_.empty()) return;
+        const TimeMs remaining = deadline - NowMs();
+        if (remaining <= 0) return;
+        // SDL waits in whole milliseconds; the last one or two are slept
+        // to the exact deadline so short waits do not overshoot.
+        if (remaining <= 2) {
+            std::this_thread::sleep_until(steady_clock::time_point(milliseconds(deadline)));
+            return;
+        }
+        SDL_Event event;
+        const TimeMs wait = std::min(remaining - 2, kMaxWaitMs);
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
+    }
+}
+
+void SdlDevice::Present(const Frame& frame) {
+    if (frame.pixels != nullptr) {
+        const std::size_t count = shown_.size();
+        for (std::size_t i = 0; i < count; ++i) shown_[i] = kArgb[frame.pixels[i] & 0x0F];
+    } else {
+        std::fill(shown_.begin(), shown_.end(), kArgb[0]);
+    }
+    if (frame.pointerVisible) {
+        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
+            shown_[static_cast<std::size_t>(y) * kScreenWidth + x] = 0xFF000000u | rgb;
+        });
+    }
+    if (hidden_) {
+        SDL_ShowWindow(window_);
+        hidden_ = false;
+    }
+    Upload();
+    Show();
+}
+
+void SdlDevice::SetInterruptKeyEnabled(bool enabled) {
+    struct sigaction action {};
+    action.sa_handler = enabled ? SIG_DFL : SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void SdlDevice::CloseDisplay() {
+    if (hidden_) return;
+    SDL_HideWindow(window_);
+    hidden_ = true;
+}
+
+void SdlDevice::Pump() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+void SdlDevice::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Push({.kind = InputEvent::Kind::Quit});
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    Push({.kind = InputEvent::Kind::Quit});
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    Show();
+                    Push({.kind = InputEvent::Kind::Expose});
+                    break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    UpdateFrameInterval();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Textures are gone with the device.
+            if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+            Upload();
+            Show();
+            Push({.kind = InputEvent::Kind::Expose});
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            Show();
+            Push({.kind = InputEvent::Kind::Expose});
+            break;
+        case SDL_MOUSEMOTION:
+            Push({.kind = InputEvent::Kind::PointerMove,
+                  .x = ClampX(event.motion.x),
+                  .y = ClampY(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            MouseButton button;
+            switch (event.button.button) {
+                case SDL_BUTTON_LEFT: button = MouseButton::Left; break;
+                case SDL_BUTTON_RIGHT: button = MouseButton::Right; break;
+                case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; break;
+                default: return;
+            }
+            Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown
+                                                             : InputEvent::Kind::ButtonUp,
+                  .x = ClampX(event.button.x),
+                  .y = ClampY(event.button.y),
+                  .button = button});
+            break;
+        }
+        case SDL_KEYDOWN:
+            HandleKeyDown(event);
+            break;
+        case SDL_TEXTINPUT:
+            HandleText(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+// Keys that type something come through HandleText; here only what has
+// no text: control keys, Ctrl and Alt chords, and the scan-code keys.
+void SdlDevice::HandleKeyDown(const SDL_Event& event) {
+    const SDL_Keysym& key = event.key.keysym;
+    if (IsModifier(key.sym)) return;
+
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    if (key.sym == SDLK_F11 || (alt && enter)) {
+        if (event.key.repeat == 0) ToggleFullscreen();
+        lastKeyWasChord_ = true;
+        return;
+    }
+
+    // AltGr types characters (as Ctrl+Alt on some systems); only the left
+    // Alt and Ctrl without it make a chord.
+    const bool altGr = (key.mod & (KMOD_RALT | KMOD_MODE)) != 0;
+    const bool ctrl = (key.mod & KMOD_CTRL) != 0 && !altGr;
+    const bool leftAlt = (key.mod & KMOD_LALT) != 0 && !altGr;
+    lastKeyWasChord_ = ctrl || leftAlt;
+
+    if (enter) return PushKey(13, 0);
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return PushKey(8, 0);
+        case SDLK_TAB: return PushKey(9, 0);
+        case SDLK_ESCAPE: return PushKey(27, 0);
+        default: break;
+    }
+    if (ctrl && !leftAlt && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+        return PushKey(static_cast<std::uint8_t>(key.sym - SDLK_a + 1), 0);
+    }
+    if (leftAlt && !ctrl) {
+        if (const std::uint8_t code = LetterScanCodeOf(key.scancode)) return PushKey(0, code);
+    }
+    if (const std::uint8_t code = ScanCodeOf(key.sym)) return PushKey(0, code);
+    if ((key.mod & KMOD_NUM) == 0) {
+        if (const std::uint8_t code = KeypadScanCodeOf(key.scancode)) return PushKey(0, code);
+    }
+}
+
+void SdlDevice::HandleText(const char* utf8) {
+    if (lastKeyWasChord_) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        if (const std::uint8_t c = Cp437Of(NextCodePoint(p))) PushKey(c, 0);
+    }
+}
+
+void SdlDevice::Push(const InputEvent& event) {
+    // One Quit per closing: SDL reports the window close and the quit.
+    // One pending Expose is as good as many.
+    if (event.kind == InputEvent::Kind::Quit || event.kind == InputEvent::Kind::Expose) {
+        for (const InputEvent& queued : queue_) {
+            if (queued.kind == event.kind) return;
+        }
+    }
+    queue_.push_back(event);
+}
+
+void SdlDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
+    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode});
+}
+
+void SdlDevice::TakeTermination() {
+    if (gTerminationRequested.exchange(0) != 0) Push({.kind = InputEvent::Kind::Quit});
+}
+
+void SdlDevice::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    Show();
+}
+
+void SdlDevice::Upload() {
+    if (texture_ == nullptr) return;
+    SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+}
+
+void SdlDevice::Show() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlDevice::UpdateFrameInterval() {
+    frameIntervalMs_ = 16;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_DisplayMode mode{};
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        frameIntervalMs_ = std::max(1, 1000 / mode.refresh_rate);
+    }
+}
+
+}  // namespace zx

@@ -1,0 +1,29 @@
+// The program entry: start-up, the opening screens and every stop.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+
+namespace zx {
+
+struct Game;
+
+// Runs the whole program on the game's device and returns its exit code:
+// 0 for every orderly stop, the error number after a run-time error
+// (whose message line goes to err). The exit steps run at every stop.
+int RunProgram(Game& game, std::ostream& err);
+
+// Runs body the way the program runs: every stop (an orderly exit, a
+// run-time error, an exhausted heap) becomes the exit code, the error's
+// message line goes to err, and the exit steps run on the way out.
+int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body);
+
+// The opening: services, graphics, the mouse check, the dedication and
+// the intro prompt. Returns the prompt's answer (true for "Ja").
+bool ShowOpening(Game& game);
+
+// The message and the key wait when no mouse driver answers; it stops the
+// program with exit code 0.
+[[noreturn]] void NoMouseExit(Game& game);
+
+}  // namespace zx

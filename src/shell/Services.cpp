@@ -1,0 +1,137 @@
+#include "shell/Services.h"
+
+#include <algorithm>
+
+#include "shell/ProgramStop.h"
+
+namespace zx {
+
+Services::Services(Device& device) : device(device), driver(device.HasMouse()) {}
+
+void Services::GraphicsOpen(int, int, std::string_view) {
+    gfx.Reset();
+    graphicsOpen_ = true;
+    frameShown_ = false;
+}
+
+void Services::GraphicsClose() {
+    if (!graphicsOpen_) return;
+    graphicsOpen_ = false;
+    device.CloseDisplay();
+}
+
+void Services::ClearTextScreen() {}
+
+void Services::SetBreakCheck(bool on) { device.SetInterruptKeyEnabled(on); }
+
+Services::FrameKey Services::CurrentFrameKey() const {
+    const bool visible = driver.PointerVisible();
+    return FrameKey{gfx.Version(), visible, visible ? driver.PointerX() : 0, visible ? driver.PointerY() : 0};
+}
+
+Services::IdleKey Services::CurrentIdleKey() const {
+    return IdleKey{CurrentFrameKey(), driver.Revision(), keys_.size()};
+}
+
+bool Services::DrainEvents() {
+    bool any = false;
+    InputEvent event;
+    while (device.PollEvent(event)) {
+        any = true;
+        switch (event.kind) {
+            case InputEvent::Kind::PointerMove:
+                driver.OnMove(event.x, event.y);
+                break;
+            case InputEvent::Kind::ButtonDown:
+            case InputEvent::Kind::ButtonUp:
+                driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
+                break;
+            case InputEvent::Kind::Key:
+                keys_.push_back(event.character);
+                if (event.character == 0) keys_.push_back(event.scanCode);
+                break;
+            case InputEvent::Kind::Expose:
+                frameShown_ = false;
+                break;
+            case InputEvent::Kind::Quit:
+                // Progress is saved at every level completion, so closing
+                // the window loses nothing.
+                throw ProgramExit{0};
+        }
+    }
+    if (any) inputSincePresent_ = true;
+    return any;
+}
+
+TimeMs Services::PresentDeadline() const {
+    if (!graphicsOpen_ || (frameShown_ && shownKey_ == CurrentFrameKey())) return kNoDeadline;
+    return lastPresent_ + device.MinFrameIntervalMs();
+}
+
+void Services::PresentIfDue() {
+    if (!graphicsOpen_) return;
+    const FrameKey key = CurrentFrameKey();
+    if (frameShown_ && key == shownKey_) return;
+    const TimeMs now = device.NowMs();
+    // Show a change caused by input at once; otherwise at most once a refresh.
+    if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device.MinFrameIntervalMs()) return;
+    device.Present(Frame{gfx.Pixels(), key.pointerVisible, key.pointerX, key.pointerY});
+    frameShown_ = true;
+    shownKey_ = key;
+    lastPresent_ = now;
+    inputSincePresent_ = false;
+}
+
+void Services::Pump(unsigned query) {
+    bool drained = DrainEvents();
+    PresentIfDue();
+    if (drained || !(CurrentIdleKey() == keyAfterLastPump_)) queriedSinceChange_ = 0;
+    if (query != kPollNone && (queriedSinceChange_ & query) != 0) {
+        // This query came round again and nothing changed: nothing can
+        // change until input arrives, so sleep until it does.
+        device.WaitForEvent(PresentDeadline());
+        DrainEvents();
+        PresentIfDue();
+        queriedSinceChange_ = 0;
+    }
+    queriedSinceChange_ |= query;
+    keyAfterLastPump_ = CurrentIdleKey();
+}
+
+void Services::WaitMs(int milliseconds) {
+    const TimeMs deadline = device.NowMs() + std::max(milliseconds, 0);
+    DrainEvents();
+    PresentIfDue();
+    while (device.NowMs() < deadline) {
+        device.WaitForEvent(std::min(deadline, PresentDeadline()));
+        DrainEvents();
+        PresentIfDue();
+    }
+    queriedSinceChange_ = 0;
+    keyAfterLastPump_ = CurrentIdleKey();
+}
+
+int Services::ReadKeyCode() {
+    while (keys_.empty()) Pump(kPollKeyWaiting);
+    const int code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+bool Services::KeyWaiting() {
+    Pump(kPollKeyWaiting);
+    return !keys_.empty();
+}
+
+void Services::InstallExitStep(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
+
+void Services::RunExitSteps() {
+    while (!exitSteps_.empty()) {
+        auto step = std::move(exitSteps_.back());
+        exitSteps_.pop_back();
+        step();
+    }
+}
+
+}  // namespace zx
+

@@ -1,0 +1,106 @@
+// The graphics, keyboard and timing services the game draws and waits
+// through, built on a Device.
+//
+// Every wait of the game passes Pump(): it takes in the device's input,
+// shows the picture when it changed, and, when a polling loop finds
+// nothing new twice running, lets the device sleep until the next input.
+// So the game's loops that poll "without pause" cost no CPU, and the
+// window stays alive through every wait.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Device.h"
+#include "shell/MouseDriver.h"
+#include "shell/Surface.h"
+
+namespace zx {
+
+// PC scan codes of keys without a character.
+enum ScanCode : std::uint8_t {
+    kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75,
+    kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
+    kScanF11 = 133, kScanF12 = 134,
+};
+
+class Services {
+public:
+    explicit Services(Device& device);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    Device& device;
+    Surface gfx;
+    MouseDriver driver;
+
+    // Graphics mode. The driver number, mode and driver path of the old
+    // interface are accepted and ignored: there is only one mode, and
+    // nothing is loaded from disk for it.
+    void GraphicsOpen(int driverNumber, int mode, std::string_view driverPath);
+    void GraphicsClose();
+    void ClearTextScreen();
+    bool GraphicsIsOpen() const { return graphicsOpen_; }
+
+    void WaitMs(int milliseconds);
+    int ReadKeyCode();
+    bool KeyWaiting();
+    void SetBreakCheck(bool on);
+
+    // The queries a polling loop repeats. A loop may alternate several
+    // (the left and the middle press count); once one of them comes round
+    // again with nothing new since, the loop can only go on idling.
+    enum PollQuery : unsigned {
+        kPollNone = 0,
+        kPollMouse = 1u << 0,
+        kPollPressInfo = 1u << 1,  // shifted by the button number
+        kPollKeyWaiting = 1u << 5,
+    };
+
+    // One pass of taking in input before a query. A repeated query with
+    // nothing new since sleeps until input arrives (or a present is due).
+    void Pump(unsigned query);
+
+    // Exit steps run at every stop, the last installed first.
+    void InstallExitStep(std::function<void()> step);
+    void RunExitSteps();
+
+private:
+    struct FrameKey {
+        std::uint64_t surfaceVersion = 0;
+        bool pointerVisible = false;
+        int pointerX = 0;
+        int pointerY = 0;
+        bool operator==(const FrameKey&) const = default;
+    };
+
+    // What a polling loop could see; unchanged means it would see nothing new.
+    struct IdleKey {
+        FrameKey frame;
+        std::uint64_t driverRevision = 0;
+        std::size_t queuedKeys = 0;
+        bool operator==(const IdleKey&) const = default;
+    };
+
+    FrameKey CurrentFrameKey() const;
+    IdleKey CurrentIdleKey() const;
+    bool DrainEvents();
+    void PresentIfDue();
+    TimeMs PresentDeadline() const;
+
+    bool graphicsOpen_ = false;
+    std::deque<std::uint8_t> keys_;
+    std::vector<std::function<void()>> exitSteps_;
+
+    bool frameShown_ = false;  // the device shows CurrentFrameKey() as shownKey_
+    FrameKey shownKey_;
+    TimeMs lastPresent_ = 0;
+    bool inputSincePresent_ = false;
+    unsigned queriedSinceChange_ = 0;
+    IdleKey keyAfterLastPump_;
+};
+
+}  // namespace zx

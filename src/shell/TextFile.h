@@ -1,0 +1,86 @@
+// Text files in the current directory, read and written line by line
+// the way the game's files have always been: CP437 bytes, one field per
+// line, lines ending in CR LF.
+//
+// Every failure is a RunTimeError naming the file (and the line where
+// there is one). A writer never leaves a half-written file behind: it
+// writes a temporary file in the same folder, flushes it to disk and
+// renames it over the old one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+// A plain file name in the current directory: not empty, no path
+// separator, not "." or "..", no control characters. Names that fail
+// would open something else than the file the game means.
+bool IsPlainFileName(std::string_view cp437Name);
+
+class TextFileReader {
+public:
+    enum class LetterCase { Exact, AnyIfMissing };
+
+    // Reads the whole file. A missing file, or a name that is not a plain
+    // file name, stops the program with a run-time error. With
+    // AnyIfMissing, a file whose name differs only in letter case is
+    // taken when the exact name does not exist.
+    explicit TextFileReader(std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
+
+    // A number: characters of code 32 or less are skipped (empty lines
+    // too), the number runs up to the next such character and must be an
+    // optionally signed decimal integer; the rest of its line is skipped.
+    // At the end of the file it reads as 0. Ctrl-Z ends the file.
+    long ReadNumber();
+
+    // A text field: from here to the line end, cut to maxLength; the rest
+    // of the line is skipped. At the end of the file it reads as empty.
+    std::string ReadText(std::size_t maxLength);
+
+    bool AtEnd() const;
+    // The line the next read starts on, counted from 1.
+    int Line() const { return line_; }
+    const std::string& Name() const { return name_; }
+
+    // A run-time error at the line last read.
+    [[noreturn]] void Fail(int code, std::string_view problem) const;
+
+private:
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+    void SkipRestOfLine();
+
+    std::string name_;
+    std::string data_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;  // the first Ctrl-Z, or the size
+    int line_ = 1;
+    int lastReadLine_ = 1;
+};
+
+class TextFileWriter {
+public:
+    // Nothing touches the disk before Commit().
+    explicit TextFileWriter(std::string_view cp437Name);
+
+    void WriteText(std::string_view cp437);
+    void WriteNumber(long value);
+
+    // Writes the file whole and puts it in place of the old one, or stops
+    // the program with a run-time error and leaves the old file as it was.
+    void Commit();
+
+    const std::string& Contents() const { return contents_; }
+
+private:
+    std::string name_;
+    std::string contents_;
+};
+
+// The name as it stands on disk: CP437 letters become UTF-8.
+std::string DiskName(std::string_view cp437Name);
+
+}  // namespace zx

@@ -1,0 +1,121 @@
+// Waiting, presenting and the keyboard, in virtual time.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "shell/Cp437.h"
+
+namespace zx {
+namespace {
+
+class ServicesTest : public test::ScenarioTest {
+protected:
+    void SetUp() override {
+        game.mouse.StartUp();
+        game.sys.GraphicsOpen(9, 2, "");
+        game.mouse.MouseReset();
+    }
+};
+
+TEST_F(ServicesTest, WaitMsTakesExactlyItsTimeAndCountsPressesMeanwhile) {
+    device.Pause(100).FastClick(10, 10).Pause(100).FastClick(20, 20).Pause(5000).FastClick(30, 30);
+    const TimeMs start = device.NowMs();
+    game.sys.WaitMs(1000);
+    EXPECT_EQ(device.NowMs() - start, 1000);
+    int count = 0, x = 0, y = 0;
+    game.mouse.MousePressInfo(0, count, x, y);
+    EXPECT_EQ(count, 2) << "the two presses within the second, not the later one";
+    game.sys.WaitMs(0);
+    EXPECT_EQ(device.NowMs() - start, 1000);
+}
+
+TEST_F(ServicesTest, APollingLoopSleepsUntilInputArrives) {
+    device.Pause(60000).Click(100, 100);
+    long polls = 0;
+    while (!game.mouse.MousePoll().Left) ++polls;
+    EXPECT_EQ(device.NowMs(), 60000) << "woken by the click a minute later";
+    EXPECT_LT(polls, 10) << "the loop slept instead of spinning";
+}
+
+TEST_F(ServicesTest, AHeldButtonIsSeenAfterEveryWaitWithoutNewInput) {
+    // A screen that steps on every 500 ms while the button stays down.
+    device.Click(100, 100).MoveTo(100, 100).Press();
+    while (!game.mouse.MousePoll().Left) {}
+    game.mouse.MouseReset();
+    while (!game.mouse.MousePoll().Left) {}
+    int steps = 0;
+    for (; steps < 10 && game.mouse.MousePoll().Left; ++steps) game.sys.WaitMs(500);
+    EXPECT_EQ(steps, 10);
+}
+
+TEST_F(ServicesTest, KeysQueuedTogetherAreAllReadWithoutWaiting) {
+    device.Type("ab"_cp).ScanKey(kScanUp).Key(13);
+    while (!game.sys.KeyWaiting()) {}
+    std::vector<int> codes;
+    codes.push_back(game.sys.ReadKeyCode());
+    while (codes.size() < 5) codes.push_back(game.sys.ReadKeyCode());
+    EXPECT_EQ(codes, (std::vector<int>{'a', 'b', 0, kScanUp, 13}));
+    const auto outcome = test::RunUntilStop([&] { while (!game.sys.KeyWaiting()) {} });
+    EXPECT_TRUE(outcome.scriptEnded) << "no key left, and a key wait ends the script";
+}
+
+TEST_F(ServicesTest, KeyWaitingDrainsAQueueWithoutSleeping) {
+    device.Type("xyz"_cp);
+    game.sys.ReadKeyCode();
+    game.sys.WaitMs(10);  // the rest of the script arrives
+    int drained = 0;
+    while (game.sys.KeyWaiting()) {
+        game.sys.ReadKeyCode();
+        ++drained;
+    }
+    EXPECT_EQ(drained, 2);
+}
+
+TEST_F(ServicesTest, TheShownPictureFollowsTheSurfaceAndThePointer) {
+    game.gfx.SetPenColour(Yellow);
+    game.gfx.DrawText(8, 8, "Hallo"_cp);
+    game.mouse.MouseShow();
+    device.MoveTo(123, 45).TakeSnapshot("drawn");
+    while (game.mouse.MousePoll().X != 123 / 8) {}
+    game.mouse.MousePoll();
+    const Snapshot* shot = device.FindSnapshot("drawn");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(test::ShowsText(*shot, 8, 8, "Hallo"_cp, Yellow));
+    EXPECT_TRUE(shot->pointerVisible);
+    EXPECT_EQ(shot->pointerX, 123);
+    EXPECT_EQ(shot->pointerY, 45);
+    // The pointer is drawn over the picture, never into the surface.
+    EXPECT_EQ(game.gfx.Pixel(123, 45), Black);
+    const RgbImage image = shot->ToImage(true);
+    EXPECT_EQ(image.pixels[45 * kScreenWidth + 123], 0x000000u);
+    EXPECT_EQ(image.pixels[50 * kScreenWidth + 125], 0xFFFFFFu) << "the arrow's white body";
+    game.mouse.MouseHide();
+    game.sys.WaitMs(1);
+    EXPECT_FALSE(device.LastFrame().pointerVisible);
+}
+
+TEST_F(ServicesTest, PicturesRoundTripThroughPng) {
+    game.gfx.SetFill(SolidFill, LightMagenta);
+    game.gfx.FillBox(10, 10, 20, 20);
+    game.sys.WaitMs(1);
+    const auto path = test::WriteSnapshot(device.LastFrame(), "ServicesTest.PicturesRoundTripThroughPng");
+    RgbImage back;
+    std::string error;
+    ASSERT_TRUE(ReadPng(path.string(), back, error)) << error;
+    EXPECT_EQ(back.width, kScreenWidth);
+    EXPECT_EQ(back.height, kScreenHeight);
+    EXPECT_EQ(back.pixels[15 * kScreenWidth + 15], 0xFF55FFu);
+    EXPECT_EQ(back.pixels[0], 0x000000u);
+    EXPECT_FALSE(ReadPng((scratch.Path() / "missing.png").string(), back, error));
+    EXPECT_NE(error.find("missing.png"), std::string::npos);
+}
+
+TEST_F(ServicesTest, ClosingTheWindowStopsWithExitCodeZero) {
+    device.Pause(50).Quit();
+    const auto outcome = test::RunUntilStop([&] { game.sys.WaitMs(1000); });
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_EQ(*outcome.exitCode, 0);
+    EXPECT_EQ(device.NowMs(), 50);
+}
+
+}  // namespace
+}  // namespace zx

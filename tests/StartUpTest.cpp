@@ -1,0 +1,186 @@
+// The program from its start: the mouse check, the dedication and the
+// intro prompt, and how the program stops.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "TestSupport.h"
+#include "shell/Cp437.h"
+#include "shell/ProgramEntry.h"
+#include "shell/ProgramStop.h"
+
+namespace zx {
+namespace {
+
+class StartUp : public test::ScenarioTest {};
+
+TEST_F(StartUp, ShowsTheDedicationThenThePromptAndTakesNein) {
+    device.TakeSnapshot("dedication").Click(320, 300).TakeSnapshot("prompt").Click(360, 190);
+    bool answer = true;
+    const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
+    ASSERT_FALSE(outcome.scriptEnded);
+    EXPECT_FALSE(answer);
+
+    const Snapshot* dedication = device.FindSnapshot("dedication");
+    ASSERT_NE(dedication, nullptr);
+    test::WriteSnapshot(*dedication, "StartUp.dedication");
+    EXPECT_TRUE(test::ShowsText(*dedication, 232, 160, "Dieses Spiel ist Herrn"_cp, Yellow));
+    EXPECT_TRUE(test::ShowsText(*dedication, 264, 192, "Egon Feldmeier"_cp, Yellow));
+    EXPECT_TRUE(test::ShowsText(*dedication, 288, 224, "gewidmet."_cp, Yellow));
+    EXPECT_TRUE(test::ShowsText(*dedication, 272, 448, "Maus-Taste !"_cp, White));
+    EXPECT_TRUE(dedication->pointerVisible);
+
+    const Snapshot* prompt = device.FindSnapshot("prompt");
+    ASSERT_NE(prompt, nullptr);
+    test::WriteSnapshot(*prompt, "StartUp.prompt");
+    EXPECT_TRUE(test::ShowsText(*prompt, 264, 160, "Intro zeigen ?"_cp, Cyan));
+    EXPECT_TRUE(test::ShowsText(*prompt, 267, 186, "Ja"_cp, White));
+    EXPECT_TRUE(test::ShowsText(*prompt, 348, 186, "Nein"_cp, White));
+    EXPECT_TRUE(test::ShowsText(*prompt, 120, 320, "Hinweis : Das Intro kann nicht abgebrochen werden."_cp, White));
+    EXPECT_TRUE(test::ShowsText(*prompt, 232, 336, "(Dauer ca. 1-2 Minuten)"_cp, White));
+    EXPECT_TRUE(prompt->pointerVisible);
+    // The box outlines, corners included, and nothing of the dedication left.
+    for (auto [x, y] : {std::pair{250, 180}, {300, 180}, {300, 200}, {250, 200}, {340, 180}, {390, 200}, {275, 180},
+                        {250, 190}, {365, 200}}) {
+        EXPECT_EQ(prompt->At(x, y), White) << x << "," << y;
+    }
+    EXPECT_EQ(prompt->At(251, 181), Black);
+    EXPECT_EQ(prompt->At(300, 450), Black) << "the dedication's prompt is gone";
+
+    // After the answer the screen is cleared and the pointer hidden.
+    game.sys.WaitMs(1);
+    const Snapshot after = device.LastFrame();
+    EXPECT_FALSE(after.pointerVisible);
+    EXPECT_EQ(std::count(after.pixels.begin(), after.pixels.end(), 0), kScreenWidth * kScreenHeight);
+}
+
+TEST_F(StartUp, ARightClickDoesNotEndTheDedication) {
+    device.Click(320, 300, MouseButton::Right).TakeSnapshot("still").Click(320, 300, MouseButton::Middle)
+        .TakeSnapshot("prompt");
+    const auto outcome = test::RunUntilStop([&] { ShowOpening(game); });
+    EXPECT_TRUE(outcome.scriptEnded) << "waiting on the prompt";
+    EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("still"), 232, 160, "Dieses Spiel ist Herrn"_cp, Yellow));
+    EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("prompt"), 264, 160, "Intro zeigen ?"_cp, Cyan));
+}
+
+TEST_F(StartUp, ThePromptTakesJaAndIgnoresOutlinesAndTheRightButton) {
+    device.Click(320, 300)
+        .Click(275, 180)               // top outline of "Ja"
+        .Click(250, 190)               // its left outline
+        .Click(275, 200)               // its bottom outline
+        .Click(270, 190, MouseButton::Right)
+        .Click(320, 190)               // between the boxes
+        .TakeSnapshot("still waiting")
+        .Click(270, 190);
+    bool answer = false;
+    const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
+    ASSERT_FALSE(outcome.scriptEnded);
+    EXPECT_TRUE(answer);
+    EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("still waiting"), 264, 160, "Intro zeigen ?"_cp, Cyan));
+    EXPECT_EQ(device.StepsLeft(), 1u) << "chosen at the press on Ja, only its release left";
+}
+
+TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
+    device.Click(320, 300).MoveTo(100, 100).Press().MoveTo(200, 190).MoveTo(360, 190);
+    bool answer = true;
+    const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
+    ASSERT_FALSE(outcome.scriptEnded);
+    EXPECT_FALSE(answer);
+}
+
+TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroAfterTheAnswerForNow) {
+    device.Click(320, 300).Click(360, 190);
+    const auto outcome = RunWholeProgram();
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_EQ(*outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.errorOutput.empty());
+    EXPECT_FALSE(device.InterruptKeyEnabled()) << "Ctrl+C and Ctrl+Break do nothing from the start on";
+}
+
+TEST_F(StartUp, ClosingTheWindowOnTheDedicationEndsWithZeroAndRunsTheExitStep) {
+    device.Pause(1000).Quit();
+    const auto outcome = RunWholeProgram();
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_EQ(*outcome.exitCode, 0);
+    EXPECT_TRUE(game.mouse.SavedState.Buffer.empty()) << "the exit step gave the saved state back";
+    EXPECT_FALSE(game.sys.driver.PointerVisible());
+}
+
+class NoMouse : public ::testing::Test {
+protected:
+    test::ScratchDir scratch;
+    ScriptedDevice device{false};
+    Game game{device};
+};
+
+TEST_F(NoMouse, ShowsTheMessageAndAnyKeyEndsWithZero) {
+    device.TakeSnapshot("message").Key('q');
+    std::ostringstream err;
+    const int code = RunProgram(game, err);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(err.str().empty());
+    const Snapshot* message = device.FindSnapshot("message");
+    ASSERT_NE(message, nullptr);
+    test::WriteSnapshot(*message, "NoMouse.message");
+    EXPECT_TRUE(test::ShowsText(*message, 1, 1, "Sie benötigen eine Maus, um dieses Programm zu benutzen !"_cp,
+                                LightGrey));
+    EXPECT_TRUE(test::ShowsText(*message, 1, 9, "Bitte laden Sie ihren Maustreiber !"_cp, LightGrey));
+    EXPECT_TRUE(test::ShowsText(*message, 1, 17, "Bitte eine Taste drücken, um zu DOS zurückzukehren !"_cp,
+                                LightGrey));
+    EXPECT_FALSE(message->pointerVisible);
+    EXPECT_TRUE(device.DisplayClosed());
+    // Neither the dedication nor the prompt was ever shown.
+    EXPECT_EQ(std::count(message->pixels.begin(), message->pixels.end(), Yellow), 0);
+    EXPECT_EQ(std::count(message->pixels.begin(), message->pixels.end(), Cyan), 0);
+}
+
+TEST_F(NoMouse, AFunctionKeyEndsItToo) {
+    device.ScanKey(kScanF1);
+    std::ostringstream err;
+    EXPECT_EQ(RunProgram(game, err), 0);
+    EXPECT_TRUE(device.ScriptDone());
+}
+
+TEST(Stops, ARunTimeErrorPrintsOneLineAndStillRunsTheExitStep) {
+    ScriptedDevice device;
+    Game game(device);
+    std::ostringstream err;
+    const int code = RunWithStops(game, err, [&] {
+        game.mouse.StartUp();
+        game.mouse.MouseShow();
+        game.mouse.MouseSetArea(10, 10, 20, 20);
+        throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, "");
+    });
+    EXPECT_EQ(code, kFileNotFound);
+    EXPECT_EQ(err.str(), "Runtime error 2 (file not found): ebene1.lvl\n");
+    EXPECT_FALSE(game.sys.driver.PointerVisible()) << "the driver's state from before the program is back";
+    game.sys.driver.OnMove(0, 0);
+    EXPECT_EQ(game.sys.driver.PointerX(), 0);
+}
+
+TEST(Stops, MessagesNameTheFileTheLineAndTheProblem) {
+    struct Case {
+        RunTimeError error;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {RunTimeError(kInvalidNumericFormat, "ebene101.lvl", 3, "\"1x\" is not an integer"),
+         "Runtime error 106 (invalid numeric format): ebene101.lvl, line 3: \"1x\" is not an integer"},
+        {RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"),
+         "Runtime error 101 (disk write error): spin.dat: disk full"},
+        {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""), "Runtime error 2 (file not found): Schätze1.lvl"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(c.error.what(), c.expected);
+}
+
+TEST(Stops, AnExhaustedHeapIsARunTimeError) {
+    ScriptedDevice device;
+    Game game(device);
+    std::ostringstream err;
+    const int code = RunWithStops(game, err, [] { throw std::bad_alloc(); });
+    EXPECT_EQ(code, kHeapOverflow);
+    EXPECT_NE(err.str().find("heap overflow"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zx

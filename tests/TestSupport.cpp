@@ -1,0 +1,88 @@
+#include "TestSupport.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+#include "shell/Font.h"
+#include "shell/ProgramEntry.h"
+
+namespace zx::test {
+
+std::filesystem::path OutputDir() {
+    const char* dir = std::getenv("ZX_TEST_OUTPUT");
+    std::filesystem::path path = dir && *dir ? dir : std::filesystem::temp_directory_path() / "zomperix-test-output";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::filesystem::path WriteSnapshot(const Snapshot& snapshot, const std::string& name) {
+    const std::filesystem::path path = OutputDir() / (name + ".png");
+    std::string error;
+    if (!snapshot.WritePng(path.string(), true, error)) ADD_FAILURE() << error;
+    return path;
+}
+
+::testing::AssertionResult ShowsText(const Snapshot& picture, int x, int y, std::string_view cp437, int colour,
+                                     int background) {
+    if (picture.pixels.empty()) return ::testing::AssertionFailure() << "nothing was shown";
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        const Glyph8& glyph = GlyphOf(static_cast<std::uint8_t>(cp437[i]));
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const int px = x + 8 * static_cast<int>(i) + column;
+                const int py = y + row;
+                if (px < 0 || py < 0 || px >= kScreenWidth || py >= kScreenHeight) continue;
+                const int want = (glyph[row] & (0x80 >> column)) ? colour : background;
+                if (picture.At(px, py) != want) {
+                    return ::testing::AssertionFailure()
+                           << "pixel (" << px << "," << py << ") of character " << i << " is colour "
+                           << int(picture.At(px, py)) << ", expected " << want;
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+ScratchDir::ScratchDir() {
+    static std::atomic<int> counter{0};
+    previous_ = std::filesystem::current_path();
+    path_ = std::filesystem::temp_directory_path() /
+            ("zomperix-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void ScenarioTest::TearDown() {
+    if (!HasFailure()) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    const auto path = WriteSnapshot(device.LastFrame(), name);
+    std::cerr << "screen at the failure: " << path << '\n';
+}
+
+RunOutcome ScenarioTest::RunWholeProgram() {
+    RunOutcome outcome;
+    std::ostringstream err;
+    try {
+        outcome.exitCode = RunProgram(game, err);
+    } catch (const ScriptEnded&) {
+        outcome.scriptEnded = true;
+    }
+    outcome.errorOutput = err.str();
+    return outcome;
+}
+
+}  // namespace zx::test
