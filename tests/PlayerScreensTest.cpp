@@ -211,6 +211,32 @@ TEST_F(PlayerScreens, AFourthPlayerGetsSav4WithEveryLevelOpen) {
     EXPECT_EQ(ReadFile("sav4.sav"), FreshSaveFile("Dora"));
 }
 
+TEST_F(PlayerScreens, ANewPlayerThatCannotBeStoredLeavesTheListAsItWas) {
+    // A full list: refused before any file is written.
+    std::string full = "255\r\n";
+    for (int k = 1; k <= 255; ++k) full += "P" + std::to_string(k) + "\r\nZahlengarten\r\n50\r\n";
+    WriteFile("spin.dat", full);
+    device.Type("Dora").Key(13);
+    auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
+    EXPECT_NE(outcome.errorOutput.find("spin.dat"), std::string::npos) << outcome.errorOutput;
+    EXPECT_EQ(ReadFile("spin.dat"), full);
+    EXPECT_FALSE(std::filesystem::exists("spin2.dat"));
+    EXPECT_FALSE(std::filesystem::exists("sav256.sav"));
+    EXPECT_FALSE(std::filesystem::exists("sav1.sav"));
+
+    // A save file that cannot be written: the list does not get the player.
+    WriteThreePlayers();
+    const std::string list = ReadFile("spin.dat");
+    std::filesystem::create_directory("sav4.sav");
+    device.Type("Dora").Key(13);
+    outcome = test::RunUntilStop([&] { NewPlayer(game); });
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_NE(outcome.errorOutput.find("sav4.sav"), std::string::npos) << outcome.errorOutput;
+    EXPECT_EQ(ReadFile("spin.dat"), list);
+}
+
 TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     WriteThreePlayers();
     game.CurrentPlayer.LevelDone[13] = 1;  // beyond the loaded block: stays

@@ -58,9 +58,13 @@ void NewPlayer(Game& game) {
     game.gfx.SetPenColour(Yellow);
     CenterLine(game, 25, kFarewellLine);
 
-    player.PlayerNumber = static_cast<std::uint8_t>(AppendPlayer(player));
+    // The save file comes first: a stop between the two writes then
+    // leaves a save file that the next new player overwrites, never a
+    // player in the list without one.
+    player.PlayerNumber = static_cast<std::uint8_t>(NextPlayerNumber());
     player.LevelDone.fill(0);
     WriteSaveFile(player);
+    AppendPlayer(player);
 
     game.gfx.SetPenColour(White);
     game.PlayerChosen = true;

@@ -60,13 +60,27 @@ std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName) {
     return entries;
 }
 
-int AppendPlayer(const PlayerRecord& record) {
+namespace {
+
+// The list, refused when it has no room for one more player: the count
+// line and PlayerNumber would wrap, and the new player would take over
+// the first player's save file.
+std::vector<PlayerEntry> ReadListWithRoom() {
     std::vector<PlayerEntry> entries = ReadPlayerList(kPlayerListFile);
     if (static_cast<int>(entries.size()) >= kMaxPlayerCount) {
         throw RunTimeError(kRangeCheckError, kPlayerListFile, 1,
                            "the list already holds " + std::to_string(kMaxPlayerCount) +
                                " players, no more can be added");
     }
+    return entries;
+}
+
+}  // namespace
+
+int NextPlayerNumber() { return static_cast<int>(ReadListWithRoom().size()) + 1; }
+
+int AppendPlayer(const PlayerRecord& record) {
+    std::vector<PlayerEntry> entries = ReadListWithRoom();
     // The scratch copy holds the list as it was; the list is then
     // replaced whole, so a stop between the two writes leaves both whole.
     WriteList(kScratchListFile, entries);

@@ -32,6 +32,10 @@ std::string SaveFileName(int playerNumber);
 // a run-time error before anything is written.
 int AppendPlayer(const PlayerRecord& record);
 
+// The number the next appended player will get, from the list as it is
+// now; a full list is refused as AppendPlayer refuses it.
+int NextPlayerNumber();
+
 // Creates the record's save file anew: name, level block, level count and
 // the marks 1..LevelCount.
 void WriteSaveFile(const PlayerRecord& record);
