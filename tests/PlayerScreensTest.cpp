@@ -407,6 +407,33 @@ TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
     EXPECT_TRUE(test::ShowsText(Shot("menu"), 288, 48, "ZOMPERIX"_cp, White));
 }
 
+TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
+    PlayerRecord& p = game.CurrentPlayer;
+    p.PlayerName = "Anna";
+    p.LevelBlockName = "Zahlengarten";
+    p.LevelCount = 2;
+    p.LevelDone[1] = 1;
+    p.LevelDone[2] = 1;
+    device.Click(kStory[0], kStory[1]).Click(kAnywhere[0], kAnywhere[1]).Click(kAnywhere[0], kAnywhere[1]);
+    device.TakeSnapshot("after story").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);   // a solved level
+    device.TakeSnapshot("menu again").Click(kBeenden[0], kBeenden[1]).Click(360, 190);       // Nein
+    device.TakeSnapshot("after nein").Click(200, 178).Click(kAnywhere[0], kAnywhere[1]);     // also solved
+    device.TakeSnapshot("menu once more");
+    const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
+    EXPECT_TRUE(outcome.scriptEnded);
+    EXPECT_TRUE(game.PlayerChosen);
+    for (const char* name : {"after story", "after nein"}) {
+        const Snapshot& levels = Shot(name);
+        EXPECT_TRUE(test::ShowsText(levels, 224, 64, "Wählen Sie den Level !!!"_cp, Cyan)) << name;
+        EXPECT_TRUE(test::ShowsText(levels, 16, 176, "1:Erledigt !"_cp, LightRed)) << name;
+        EXPECT_TRUE(test::ShowsText(levels, 176, 176, "2:Erledigt !"_cp, LightRed)) << name;
+        EXPECT_EQ(levels.At(300, 450), Black) << name << ": the page below was cleared away";
+    }
+    for (const char* name : {"menu again", "menu once more"}) {
+        EXPECT_TRUE(test::ShowsText(Shot(name), 288, 48, "ZOMPERIX"_cp, White)) << name;
+    }
+}
+
 // From the prompt: a new player reaches the level choice, and a second
 // run of the program loads that player again.
 TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
