@@ -88,8 +88,9 @@ TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
     EXPECT_FALSE(answer);
 }
 
-TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroAfterTheAnswerForNow) {
+TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroFromTheMenusQuit) {
     device.Click(320, 300).Click(360, 190);
+    device.Click(320, 132).Click(270, 190).Click(320, 300);  // Beenden, Ja, the information page
     const auto outcome = RunWholeProgram();
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);

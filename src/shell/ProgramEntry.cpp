@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "Game.h"
+#include "players/MainMenu.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/ScreenHelpers.h"
@@ -87,7 +88,9 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
 int RunProgram(Game& game, std::ostream& err) {
     return RunWithStops(game, err, [&] {
         ShowOpening(game);
-        // The intro, the menu and the game follow the opening here.
+        game.mouse.MouseReset();
+        MainMenu(game, false);
+        // Until levels can be played, a chosen level ends the program.
         game.sys.GraphicsClose();
     });
 }
