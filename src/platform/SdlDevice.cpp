@@ -9,15 +9,23 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/Palette.h"
 #include "platform/PointerSprite.h"
 
 namespace zx {
 namespace {
 
-constexpr std::array<std::uint32_t, 16> kArgb = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
-    0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
+constexpr std::array<std::uint32_t, 16> kArgb = [] {
+    std::array<std::uint32_t, 16> argb{};
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPalette[i];
+    return argb;
+}();
+
+// Microseconds of the steady clock.
+std::int64_t NowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 constexpr char kTitle[] = "Zomperix";
 
@@ -54,6 +62,10 @@ bool InstallSignalHandlers() {
 void RestoreSignalHandlers() {
     sigaction(SIGTERM, &gOldTerm, nullptr);
     sigaction(SIGHUP, &gOldHup, nullptr);
+}
+
+bool IsInvisibleDriver(const char* name) {
+    return SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0;
 }
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
@@ -174,9 +186,18 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
     // into a quit and keep SIGTERM from us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A puzzle left open on the desktop should not keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
     device->sdlStarted_ = true;
     gDeviceOpen = true;
+    // Without a display SDL falls back to drivers that show nothing; the
+    // game would run unseen. Only an explicit SDL_VIDEODRIVER may ask for them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && IsInvisibleDriver(driver) && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error = "Grafikfenster nicht verfügbar: keine Anzeige erreichbar (DISPLAY bzw. WAYLAND_DISPLAY prüfen)";
+        return nullptr;
+    }
 
     int factor = 1;
     SDL_Rect usable{};
@@ -206,12 +227,12 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (device->texture_ == nullptr) return fail("SDL_CreateTexture");
 
+    gTerminationRequested.store(0);
     if (!InstallSignalHandlers()) {
         error = "Grafikfenster nicht verfügbar: Signale lassen sich nicht einrichten";
         return nullptr;
     }
     device->signalsInstalled_ = true;
-    gTerminationRequested.store(0);
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -225,19 +246,19 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
 
 SdlDevice::~SdlDevice() {
     if (signalsInstalled_) RestoreSignalHandlers();
+    if (sdlStarted_) SDL_StopTextInput();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (sdlStarted_) {
-        SDL_StopTextInput();
         SDL_Quit();
         gDeviceOpen = false;
     }
 }
 
 TimeMs SdlDevice::NowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // Rounded up, so that a wait until now + n lasts at least n ms.
+    return (NowUs() + 999) / 1000;
 }
 
 bool SdlDevice::PollEvent(InputEvent& event) {
@@ -255,12 +276,18 @@ void SdlDevice::WaitForEvent(TimeMs deadline) {
         TakeTermination();
         Pump();
         if (!queue_.empty()) return;
-        const TimeMs remaining = deadline - NowMs();
-        if (remaining <= 0) return;
+        if (deadline == kNoDeadline) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(kMaxWaitMs)) == 1) Handle(event);
+            continue;
+        }
+        const std::int64_t remainingUs = deadline * 1000 - NowUs();
+        if (remainingUs <= 0) return;
+        const TimeMs remaining = remainingUs / 1000;
         // SDL waits in whole milliseconds; the last one or two are slept
         // to the exact deadline so short waits do not overshoot.
         if (remaining <= 2) {
-            std::this_thread::sleep_until(steady_clock::time_point(milliseconds(deadline)));
+            std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline * 1000)));
             return;
         }
         SDL_Event event;
