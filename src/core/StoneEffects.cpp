@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Game.h"
 #include "core/PuzzleState.h"
+#include "screen/GameScreen.h"
+#include "screen/GridRedraw.h"
 
 namespace zx {
 
@@ -65,5 +68,91 @@ void ApplyStoneEffect(PuzzleState& p) {
 }
 
 void ApplyStoneEffect(Game& game) { ApplyStoneEffect(game.puzzle); }
+
+namespace {
+
+// Polls without pause until the left or the right button is down; the
+// pointer's position plays no part.
+MouseStateRecord WaitForDecision(Game& game) {
+    for (;;) {
+        const MouseStateRecord& m = game.mouse.MousePoll();
+        if (m.Left || m.Right) return m;
+    }
+}
+
+// The values of the row (LockX) or the column (LockY) through the centre.
+template <class ColourOf>
+void DrawLockedLine(Game& game, bool row, ColourOf colourOf) {
+    const PuzzleState& p = game.puzzle;
+    const int count = row ? p.Columns() : p.Rows();
+    for (int i = 1; i <= count; ++i) {
+        const int c = row ? i : p.CenterColumn;
+        const int r = row ? p.CenterRow : i;
+        game.gfx.SetPenColour(colourOf(c, r));
+        DrawCellValue(game.gfx, c, r, p.PreviewBoard[c][r]);
+    }
+}
+
+void PlaceLockStone(Game& game) {
+    PuzzleState& p = game.puzzle;
+    const int kind = p.SelectedStone;
+    const bool row = kind == LockX;
+    // Only a row or column that has its target sum can be locked.
+    if ((row ? p.RowDiff[p.CenterRow] : p.ColumnDiff[p.CenterColumn]) != 0) return;
+
+    DrawLockedLine(game, row, [](int, int) { return LightBlue; });
+    ReplaceLegendText(game, kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
+    const MouseStateRecord decision = WaitForDecision(game);
+    if (decision.Right) {
+        // Back as they were: a cell of a crossing locked line stays green.
+        DrawLockedLine(game, row, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    }
+    if (decision.Left) {
+        DrawLockedLine(game, row, [](int, int) { return Green; });
+        if (row) {
+            p.RowLock[p.CenterRow] = 1;
+        } else {
+            p.ColumnLock[p.CenterColumn] = 1;
+        }
+        --p.StoneStock[kind];
+        CounterRedraw(game, kind);
+    }
+    ReplaceLegendText(game, kLegendRightY, kLegendDoNotPlace, kLegendOtherStone);
+}
+
+}  // namespace
+
+void PlaceStone(Game& game) {
+    PuzzleState& p = game.puzzle;
+    const int kind = p.SelectedStone;
+    if (IsLockStone(kind)) {
+        PlaceLockStone(game);
+        return;
+    }
+    if (kind < Einer || kind > KreuzA) return;
+    ApplyStoneEffect(p);
+    DrawPreview(game);
+    const MouseStateRecord decision = WaitForDecision(game);
+    if (decision.Left) {
+        --p.StoneStock[kind];
+        CounterRedraw(game, kind);
+        CommitPreview(game);
+    }
+    // After a commit this shows the new committed state once more, so
+    // both buttons together place the stone.
+    if (decision.Right) CancelPreview(game);
+}
+
+void CounterRedraw(Game& game, int kind) {
+    const PanelBox box = SetStoneBox(kind);
+    const int stock = game.puzzle.StoneStock[kind];
+    const auto drawBoth = [&](int colour, int count) {
+        game.gfx.SetPenColour(colour);
+        game.gfx.DrawText(box.left + 2, box.top + 2, std::to_string(count));
+        game.gfx.DrawText(477, 182, std::to_string(count));
+    };
+    drawBoth(Black, stock + 1);
+    drawBoth(Brown, stock);
+}
 
 }  // namespace zx

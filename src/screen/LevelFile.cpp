@@ -4,6 +4,7 @@
 
 #include "Game.h"
 #include "core/PuzzleState.h"
+#include "screen/GameScreen.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 
@@ -52,6 +53,13 @@ void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName) {
     // 0 would leave the typed base value entry without any value to accept.
     level.MaxValue = static_cast<std::uint8_t>(ReadInRange(file, 1, 255, "the largest base value"));
     puzzle = std::move(level);
+}
+
+void LoadLevel(Game& game) {
+    game.gfx.ClearScreen();
+    game.puzzle.ResetForLevel();
+    ReadLevelFile(game.puzzle, LevelFileName(game));
+    DrawGameScreen(game);
 }
 
 }  // namespace zx
