@@ -295,8 +295,12 @@ struct RedrawCase {
     std::vector<int> lockedColumns = {};
 };
 
+void PrintTo(const RedrawCase& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<RedrawCase> kRedraws = {
-    // Row 2's difference +2 becomes -3; column 5's four digits become three.
+    // Row 2's difference +2 becomes -3, and column 5's +1000 becomes +995.
+    {"EinerTurnsPlusTwoIntoMinusThree", Einer, "plus", 5, 5, 2},
+    // Row 2's difference +2 becomes -8; column 5's four digits become three.
     {"HorizontalTurnsADifferenceNegative", Horizontal, "plus", 1, 3, 2},
     {"VertikalMinusInALockedRow", Vertikal, "minus", 4, 5, 3, {6}},
     {"KreuzAWithLockedLines", KreuzA, "plus", 9, 4, 4, {6}, {7}},
@@ -466,6 +470,17 @@ TEST_F(GameScreen, LockXAcceptedTurnsTheRowGreen) {
     const Snapshot locked = Screen();
     DrawGameScreen(game);
     EXPECT_EQ(GridRegionDifference(locked, Screen()), "");
+}
+
+TEST_F(GameScreen, ALevelThatCannotBeReadStopsOnACleanedScreen) {
+    StartLevel("Test", 12, kExampleLevel);
+    for (const char* block : {"Fehlt", "../Test"}) {
+        game.CurrentPlayer.LevelBlockName = block;
+        const auto outcome = test::RunUntilStop([&] { LoadLevel(game); });
+        ASSERT_TRUE(outcome.exitCode.has_value()) << block;
+        EXPECT_NE(outcome.errorOutput.find(LevelFileName(game)), std::string::npos) << outcome.errorOutput;
+        EXPECT_EQ(FirstDifference(Screen(), Blank(), 0, 0, 639, 479), "") << block;
+    }
 }
 
 TEST_F(GameScreen, LockStonesOnALineWithADifferenceDoNothing) {

@@ -35,6 +35,8 @@ struct EffectCase {
     std::vector<std::string> marks = {};     // 'x' where the stone wrote, one text per row
 };
 
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+
 PuzzleState Prepare(const EffectCase& t) {
     PuzzleState p;
     p.ColumnCount = static_cast<std::uint8_t>(t.columns);

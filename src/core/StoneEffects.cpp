@@ -125,6 +125,7 @@ void PlaceLockStone(Game& game) {
 void PlaceStone(Game& game) {
     PuzzleState& p = game.puzzle;
     const int kind = p.SelectedStone;
+    if (p.CenterColumn < 1 || p.CenterColumn > p.Columns() || p.CenterRow < 1 || p.CenterRow > p.Rows()) return;
     if (IsLockStone(kind)) {
         PlaceLockStone(game);
         return;
