@@ -508,6 +508,7 @@ TEST_F(GameScreen, LockYRefusedChangesNothingAndKeepsCrossingLocksGreen) {
     ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded);
     const Snapshot* preview = device.FindSnapshot("lock preview");
     ASSERT_NE(preview, nullptr);
+    test::WriteSnapshot(*preview, "GameScreen.lockPreview");
     for (int r = 1; r <= 10; ++r) {
         const int v = BigCell(7, r);
         EXPECT_TRUE(test::ShowsText(*preview, v < 0 ? 192 : 200, (r - 1) * 25 + 14, std::to_string(v), LightBlue)) << r;
