@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/PuzzleState.h"
 #include "platform/Device.h"
 #include "players/PlayerRecord.h"
 #include "shell/MouseUnit.h"
@@ -21,6 +22,9 @@ struct Game {
     Services sys;
     Surface& gfx;
     MouseUnit mouse;
+
+    // The level being played.
+    PuzzleState puzzle;
 
     // Players and progress.
     PlayerRecord CurrentPlayer;

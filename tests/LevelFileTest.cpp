@@ -1,0 +1,234 @@
+// Reading level files: the name, the values, and every bad file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "core/PuzzleState.h"
+#include "screen/LevelFile.h"
+#include "shell/ProgramStop.h"
+
+namespace zx {
+namespace {
+
+void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The 3 x 2 example level that one Horizontal stone, plus, base 1, in row 1 solves.
+const char* const kExampleLevel =
+    "3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n8\r\n0\r\n0\r\n4\r\n4\r\n"
+    "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+
+TEST(LevelFileName, TakesSixCharactersOfTheBlockAndTheNumber) {
+    struct Case {
+        const char* block;
+        int level;
+        const char* name;
+    } cases[] = {
+        {"Grundkurs", 7, "Grundk7.lvl"}, {"Test", 12, "Test12.lvl"},  {"Sechse", 1, "Sechse1.lvl"},
+        {"A", 3, "A3.lvl"},              {"Zahlengarten", 255, "Zahlen255.lvl"}, {"Gr\x81n", 0, "Gr\x81n0.lvl"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelFileName(c.block, static_cast<std::uint8_t>(c.level)), c.name) << c.block << " " << c.level;
+    }
+}
+
+class LevelFileRead : public ::testing::Test {
+protected:
+    test::ScratchDir scratch;
+};
+
+TEST_F(LevelFileRead, ReadsTheExampleLevel) {
+    WriteFile("Test12.lvl", kExampleLevel);
+    PuzzleState p;
+    p.ResetForLevel();
+    ReadLevelFile(p, "Test12.lvl");
+    EXPECT_EQ(p.ColumnCount, 3);
+    EXPECT_EQ(p.RowCount, 2);
+    const int cells[4][3] = {{}, {0, 1, -2}, {0, 0, 3}, {0, 4, -1}};
+    for (int c = 1; c <= 3; ++c) {
+        for (int r = 1; r <= 2; ++r) EXPECT_EQ(p.Board[c][r], cells[c][r]) << c << "," << r;
+    }
+    EXPECT_EQ(p.RowTarget[1], 8);
+    EXPECT_EQ(p.RowTarget[2], 0);
+    EXPECT_EQ(p.ColumnTarget[1], 0);
+    EXPECT_EQ(p.ColumnTarget[2], 4);
+    EXPECT_EQ(p.ColumnTarget[3], 4);
+    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(p.StoneStock[kind], kind == Horizontal ? 1 : 0) << kind;
+    EXPECT_EQ(p.MaxValue, 1);
+    EXPECT_EQ(p.Sign, "plus");
+    EXPECT_EQ(p.BaseValue, 1);
+}
+
+TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
+    WriteFile("Kurz1.lvl",
+              "2     columns\n\n 1 the rows\r\n\t5\r\n-3 x\r\n\r\n\r\n7\n1\n4\n6\n0\n0\n0\n0\n0\n0\n0\n-2\n3 last\n99\n");
+    PuzzleState p;
+    p.ResetForLevel();
+    ReadLevelFile(p, "Kurz1.lvl");
+    EXPECT_EQ(p.ColumnCount, 2);
+    EXPECT_EQ(p.RowCount, 1);
+    EXPECT_EQ(p.Board[1][1], 5);
+    EXPECT_EQ(p.Board[2][1], -3);
+    EXPECT_EQ(p.RowTarget[1], 7);
+    EXPECT_EQ(p.ColumnTarget[1], 1);
+    EXPECT_EQ(p.ColumnTarget[2], 4);
+    EXPECT_EQ(p.StoneStock[1], 6);
+    EXPECT_EQ(p.StoneStock[9], -2) << "stocks are taken as they are";
+    EXPECT_EQ(p.MaxValue, 3) << "lines after the last value are ignored";
+}
+
+TEST_F(LevelFileRead, ReadsMissingValuesAtTheEndAsZero) {
+    // Everything up to MaxValue is there, but the last value has no line end.
+    WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
+    PuzzleState p;
+    p.ResetForLevel();
+    ReadLevelFile(p, "Ohne1.lvl");
+    EXPECT_EQ(p.MaxValue, 4);
+
+    // Cut within the stock: the missing stocks read as 0, and so does
+    // MaxValue, which a level cannot be played with.
+    WriteFile("Kurz2.lvl", "1\n1\n5\n5\n5\n2\n");
+    try {
+        ReadLevelFile(p, "Kurz2.lvl");
+        ADD_FAILURE() << "a MaxValue of 0 was taken";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), kRangeCheckError);
+        EXPECT_STREQ(error.what(),
+                     "Runtime error 201 (range check error): Kurz2.lvl, line 7: the largest base value is 0 or "
+                     "missing, and must be in 1..255");
+    }
+    EXPECT_EQ(p.MaxValue, 4) << "a refused file changes nothing";
+}
+
+TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
+    PuzzleState p;
+    p.ResetForLevel();
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j) p.Board[i][j] = 9;
+        p.RowTarget[i] = p.ColumnTarget[i] = 40;
+        p.RowLock[i] = p.ColumnLock[i] = 1;
+    }
+    p.Sign = "minus";
+    p.BaseValue = 7;
+    p.ResetForLevel();
+    WriteFile("Test12.lvl", kExampleLevel);
+    ReadLevelFile(p, "Test12.lvl");
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            if (i > 3 || j > 2) {
+                EXPECT_EQ(p.Board[i][j], 0) << i << "," << j;
+            }
+        }
+        if (i > 2) {
+            EXPECT_EQ(p.RowTarget[i], 0);
+        }
+        if (i > 3) {
+            EXPECT_EQ(p.ColumnTarget[i], 0);
+        }
+        EXPECT_EQ(p.RowLock[i], 0);
+        EXPECT_EQ(p.ColumnLock[i], 0);
+    }
+    EXPECT_EQ(p.Sign, "plus");
+    EXPECT_EQ(p.BaseValue, 1);
+}
+
+TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
+    WriteFile("GRUNDK7.LVL", kExampleLevel);
+    PuzzleState p;
+    ReadLevelFile(p, LevelFileName("Grundkurs", 7));
+    EXPECT_EQ(p.ColumnCount, 3);
+    EXPECT_EQ(p.MaxValue, 1);
+}
+
+std::string WithLine(const std::string& level, int line, const std::string& content) {
+    std::string out;
+    std::size_t start = 0;
+    for (int n = 1; start < level.size(); ++n) {
+        const std::size_t end = level.find("\r\n", start);
+        out += (n == line ? content : level.substr(start, end - start)) + "\r\n";
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
+    const std::string example = kExampleLevel;
+    struct Case {
+        const char* what;
+        std::string contents;  // empty: no file at all
+        int code;
+        const char* message;
+    } cases[] = {
+        {"missing", "", kFileNotFound, "Runtime error 2 (file not found): Test12.lvl: No such file or directory"},
+        {"digit and letter", WithLine(example, 5, "1x"), kInvalidNumericFormat,
+         "Runtime error 106 (invalid numeric format): Test12.lvl, line 5: \"1x\" is not an integer"},
+        {"word", WithLine(example, 10, "abc"), kInvalidNumericFormat,
+         "Runtime error 106 (invalid numeric format): Test12.lvl, line 10: \"abc\" is not an integer"},
+        {"eleven columns", WithLine(example, 1, "11"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 1: the column count is 11, and must be in 1..10"},
+        {"no columns", WithLine(example, 1, "0"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 1: the column count is 0, and must be in 1..10"},
+        {"columns whose low byte is 3", WithLine(example, 1, "259"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 1: the column count is 259, and must be in 1..10"},
+        {"negative rows", WithLine(example, 2, "-2"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 2: the row count is -2, and must be in 1..10"},
+        {"empty", "\r\n", kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 2: the column count is 0 or missing, and must be "
+         "in 1..10"},
+        {"cell beyond 16 bits", WithLine(example, 4, "40000"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 4: the cell value is 40000, and must be in "
+         "-32768..32767"},
+        {"max value 0", WithLine(example, 23, "0"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 0 or missing, and "
+         "must be in 1..255"},
+        {"max value 256", WithLine(example, 23, "256"), kRangeCheckError,
+         "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 256, and must be in "
+         "1..255"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("Test12.lvl");
+        if (!c.contents.empty()) WriteFile("Test12.lvl", c.contents);
+        PuzzleState p;
+        p.ResetForLevel();
+        p.ColumnCount = 4;
+        const PuzzleState before = p;
+        try {
+            ReadLevelFile(p, "Test12.lvl");
+            ADD_FAILURE() << c.what << ": taken";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), c.code) << c.what;
+            EXPECT_STREQ(error.what(), c.message) << c.what;
+        }
+        const auto files = std::distance(std::filesystem::directory_iterator("."), {});
+        EXPECT_EQ(files, c.contents.empty() ? 0 : 1) << c.what << ": nothing written";
+        EXPECT_EQ(p.ColumnCount, before.ColumnCount) << c.what;
+        EXPECT_EQ(p.Board, before.Board) << c.what;
+        EXPECT_EQ(p.MaxValue, before.MaxValue) << c.what;
+    }
+}
+
+TEST_F(LevelFileRead, OpensNothingOutsideTheCurrentDirectory) {
+    // A level that a block name with a path in it would reach.
+    WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
+    std::filesystem::create_directory(scratch.Path() / "play");
+    std::filesystem::current_path(scratch.Path() / "play");
+    for (const char* block : {"../x", "..\\x", "/tmp/x", "C:x"}) {
+        const std::string name = LevelFileName(block, 7);
+        PuzzleState p;
+        try {
+            ReadLevelFile(p, name);
+            ADD_FAILURE() << block << ": opened " << name;
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), kPathNotFound) << block;
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(p.ColumnCount, 0) << block;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "play")) << "nothing written";
+}
+
+}  // namespace
+}  // namespace zx
