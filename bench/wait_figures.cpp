@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "wait_figures needs a display: set DISPLAY (for example run it under Xvfb)\n");
         return 1;
     }
-    const std::string game =
-        argc > 1 ? argv[1] : (std::filesystem::path(argv[0]).parent_path() / "zomperix").string();
+    const std::string game = std::filesystem::absolute(
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(argv[0]).parent_path() / "zomperix");
     const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     WaitAccuracy();
     IdleCpu(game, seconds);

@@ -15,7 +15,8 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 
 using TimeMs = std::int64_t;
-constexpr TimeMs kNoDeadline = std::numeric_limits<TimeMs>::max();
+using TimeUs = std::int64_t;
+constexpr TimeUs kNoDeadline = std::numeric_limits<TimeUs>::max();
 
 enum class MouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2 };
 
@@ -53,15 +54,17 @@ public:
     // False when there is no pointing device to drive the game with.
     virtual bool HasMouse() const = 0;
 
-    // Monotonic milliseconds.
-    virtual TimeMs NowMs() = 0;
+    // Monotonic microseconds; waits keep their time to well under a
+    // millisecond with them.
+    virtual TimeUs NowUs() = 0;
+    TimeMs NowMs() { return NowUs() / 1000; }
 
     // Takes the next pending input event without waiting.
     virtual bool PollEvent(InputEvent& event) = 0;
 
     // Sleeps until an input event is pending or until the deadline
-    // (NowMs() time) has passed, whichever comes first. May return early.
-    virtual void WaitForEvent(TimeMs deadline) = 0;
+    // (NowUs() time) has passed, whichever comes first. May return early.
+    virtual void WaitForEvent(TimeUs deadline) = 0;
 
     // Shows the picture. Called by the shell at most once per
     // MinFrameIntervalMs unless input has changed the picture.

@@ -131,8 +131,9 @@ bool ScriptedDevice::PollEvent(InputEvent& event) {
     return true;
 }
 
-void ScriptedDevice::WaitForEvent(TimeMs deadline) {
+void ScriptedDevice::WaitForEvent(TimeUs deadlineUs) {
     if (pendingRead_ < pending_.size()) return;
+    const TimeMs deadline = deadlineUs == kNoDeadline ? kNoDeadline : (deadlineUs + 999) / 1000;
     if (next_ < steps_.size()) {
         const TimeMs due = lastRelease_ + steps_[next_].delay;
         if (due > deadline) {

@@ -77,9 +77,9 @@ public:
 
     // Device
     bool HasMouse() const override { return hasMouse_; }
-    TimeMs NowMs() override { return now_; }
+    TimeUs NowUs() override { return now_ * 1000; }
     bool PollEvent(InputEvent& event) override;
-    void WaitForEvent(TimeMs deadline) override;
+    void WaitForEvent(TimeUs deadline) override;
     void Present(const Frame& frame) override;
     TimeMs MinFrameIntervalMs() const override { return 0; }
     void SetInterruptKeyEnabled(bool enabled) override { interruptKey_ = enabled; }
@@ -102,7 +102,7 @@ private:
     int scriptX_ = kScreenWidth / 2;  // where the script's pointer is
     int scriptY_ = kScreenHeight / 2;
 
-    TimeMs now_ = 0;
+    TimeMs now_ = 0;  // virtual time moves in whole milliseconds
     TimeMs lastRelease_ = 0;
     TimeMs idleLimit_ = 30 * 60 * 1000;
     std::vector<InputEvent> pending_;

@@ -21,17 +21,15 @@ constexpr std::array<std::uint32_t, 16> kArgb = [] {
     return argb;
 }();
 
-// Microseconds of the steady clock.
-std::int64_t NowUs() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 constexpr char kTitle[] = "Zomperix";
 
 // Room left for title bar and borders when picking the window's scale.
 constexpr int kDecorationWidth = 16;
 constexpr int kDecorationHeight = 64;
+
+// The last stretch of a timed wait that is spun rather than slept.
+constexpr TimeUs kSpinUs = 200;
 
 // Longest sleep between looks at the termination flag.
 constexpr TimeMs kMaxWaitMs = 250;
@@ -256,9 +254,9 @@ SdlDevice::~SdlDevice() {
     }
 }
 
-TimeMs SdlDevice::NowMs() {
-    // Rounded up, so that a wait until now + n lasts at least n ms.
-    return (NowUs() + 999) / 1000;
+TimeUs SdlDevice::NowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 bool SdlDevice::PollEvent(InputEvent& event) {
@@ -270,7 +268,7 @@ bool SdlDevice::PollEvent(InputEvent& event) {
     return true;
 }
 
-void SdlDevice::WaitForEvent(TimeMs deadline) {
+void SdlDevice::WaitForEvent(TimeUs deadline) {
     using namespace std::chrono;
     for (;;) {
         TakeTermination();
@@ -281,13 +279,18 @@ void SdlDevice::WaitForEvent(TimeMs deadline) {
             if (SDL_WaitEventTimeout(&event, static_cast<int>(kMaxWaitMs)) == 1) Handle(event);
             continue;
         }
-        const std::int64_t remainingUs = deadline * 1000 - NowUs();
+        const TimeUs remainingUs = deadline - NowUs();
         if (remainingUs <= 0) return;
         const TimeMs remaining = remainingUs / 1000;
         // SDL waits in whole milliseconds; the last one or two are slept
         // to the exact deadline so short waits do not overshoot.
         if (remaining <= 2) {
-            std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline * 1000)));
+            // Sleep to just short of the deadline, then spin the last
+            // fraction: a sleep alone overshoots by the timer slack, and
+            // that would add up over a run of short waits.
+            std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline - kSpinUs)));
+            while (NowUs() < deadline) {
+            }
             return;
         }
         SDL_Event event;

@@ -30,9 +30,9 @@ public:
     SdlDevice& operator=(const SdlDevice&) = delete;
 
     bool HasMouse() const override { return true; }
-    TimeMs NowMs() override;
+    TimeUs NowUs() override;
     bool PollEvent(InputEvent& event) override;
-    void WaitForEvent(TimeMs deadline) override;
+    void WaitForEvent(TimeUs deadline) override;
     void Present(const Frame& frame) override;
     TimeMs MinFrameIntervalMs() const override { return frameIntervalMs_; }
     void SetInterruptKeyEnabled(bool enabled) override;

@@ -63,18 +63,18 @@ bool Services::DrainEvents() {
     return any;
 }
 
-TimeMs Services::PresentDeadline() const {
+TimeUs Services::PresentDeadline() const {
     if (!graphicsOpen_ || (frameShown_ && shownKey_ == CurrentFrameKey())) return kNoDeadline;
-    return lastPresent_ + device.MinFrameIntervalMs();
+    return lastPresent_ + device.MinFrameIntervalMs() * 1000;
 }
 
 void Services::PresentIfDue() {
     if (!graphicsOpen_) return;
     const FrameKey key = CurrentFrameKey();
     if (frameShown_ && key == shownKey_) return;
-    const TimeMs now = device.NowMs();
+    const TimeUs now = device.NowUs();
     // Show a change caused by input at once; otherwise at most once a refresh.
-    if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device.MinFrameIntervalMs()) return;
+    if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device.MinFrameIntervalMs() * 1000) return;
     device.Present(Frame{gfx.Pixels(), key.pointerVisible, key.pointerX, key.pointerY});
     frameShown_ = true;
     shownKey_ = key;
@@ -99,10 +99,10 @@ void Services::Pump(unsigned query) {
 }
 
 void Services::WaitMs(int milliseconds) {
-    const TimeMs deadline = device.NowMs() + std::max(milliseconds, 0);
+    const TimeUs deadline = device.NowUs() + std::max(milliseconds, 0) * TimeUs{1000};
     DrainEvents();
     PresentIfDue();
-    while (device.NowMs() < deadline) {
+    while (device.NowUs() < deadline) {
         device.WaitForEvent(std::min(deadline, PresentDeadline()));
         DrainEvents();
         PresentIfDue();

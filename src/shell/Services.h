@@ -89,7 +89,7 @@ private:
     IdleKey CurrentIdleKey() const;
     bool DrainEvents();
     void PresentIfDue();
-    TimeMs PresentDeadline() const;
+    TimeUs PresentDeadline() const;
 
     bool graphicsOpen_ = false;
     std::deque<std::uint8_t> keys_;
@@ -97,7 +97,7 @@ private:
 
     bool frameShown_ = false;  // the device shows CurrentFrameKey() as shownKey_
     FrameKey shownKey_;
-    TimeMs lastPresent_ = 0;
+    TimeUs lastPresent_ = 0;
     bool inputSincePresent_ = false;
     unsigned queriedSinceChange_ = 0;
     IdleKey keyAfterLastPump_;
