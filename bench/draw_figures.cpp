@@ -1,0 +1,65 @@
+// Figures for drawing on the software surface, headless (Google
+// Benchmark): the whole game screen of a full 10 x 10 level, and a flood
+// fill of the whole screen. Usage: draw_figures [benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include "Game.h"
+#include "platform/ScriptedDevice.h"
+#include "screen/GameScreen.h"
+#include "shell/Surface.h"
+
+namespace {
+
+// A full grid with every stone in stock, so that every piece of the
+// screen is drawn.
+void FillLevel(zx::Game& game) {
+    zx::PuzzleState& p = game.puzzle;
+    p.ResetForLevel();
+    p.ColumnCount = 10;
+    p.RowCount = 10;
+    p.MaxValue = 9;
+    for (int c = 1; c <= 10; ++c) {
+        for (int r = 1; r <= 10; ++r) p.Board[c][r] = static_cast<std::int16_t>((c * 7 + r * 3) % 19 - 9);
+        p.ColumnTarget[c] = static_cast<std::int16_t>(c * 3 - 20);
+        p.RowTarget[c] = static_cast<std::int16_t>(15 - c * 2);
+    }
+    for (int kind = 1; kind <= zx::kStoneKinds; ++kind) p.StoneStock[kind] = static_cast<std::int16_t>(kind + 2);
+    p.ColumnLock[4] = 1;
+    game.CurrentPlayer.PlayerName = "Annabella";
+    game.CurrentPlayer.LevelBlockName = "Zahlengarten";
+    game.LevelNumber = 50;
+}
+
+void DrawGameScreen10x10(benchmark::State& state) {
+    zx::ScriptedDevice device;
+    device.ReturnWhenIdle();
+    zx::Game game(device);
+    game.mouse.StartUp();
+    game.sys.GraphicsOpen(9, 2, "");
+    FillLevel(game);
+    for (auto _ : state) {
+        zx::DrawGameScreen(game);
+        benchmark::DoNotOptimize(game.gfx.Pixels());
+    }
+}
+BENCHMARK(DrawGameScreen10x10)->Unit(benchmark::kMicrosecond);
+
+void FloodRegionFullScreen(benchmark::State& state) {
+    zx::Surface gfx;
+    gfx.ClearScreen();
+    int colour = zx::Blue;
+    for (auto _ : state) {
+        // The fill colour alternates, so that every pass repaints all
+        // 640 x 480 pixels; the border colour appears nowhere.
+        gfx.SetFill(zx::SolidFill, colour);
+        gfx.FloodRegion(320, 240, zx::White);
+        colour = colour == zx::Blue ? zx::Red : zx::Blue;
+        benchmark::DoNotOptimize(gfx.Pixels());
+    }
+    state.SetItemsProcessed(state.iterations() * zx::kScreenWidth * zx::kScreenHeight);
+}
+BENCHMARK(FloodRegionFullScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
