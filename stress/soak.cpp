@@ -1,0 +1,284 @@
+// A long random session through the whole game, headless in virtual
+// time: the real program entry on a device that makes up mouse and key
+// events as fast as the game takes them. At every wait of the game (so
+// after every placement, which is followed by a pause) it checks that
+// cells stay in -9..9, that no stone stock is below 0, and that a locked
+// row or column keeps its values; the heap in use is sampled and must
+// not keep growing. When the program stops (the quit question answered
+// "Ja") it is started again in the same folder.
+//
+// Usage: soak [events (1000000)] [time limit in seconds (600)] [seed]
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "platform/Device.h"
+#include "players/DefaultLevelBlock.h"
+#include "screen/LevelFile.h"
+#include "shell/ProgramEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SoakEnded {};
+struct SoakFailed {
+    std::string message;
+};
+
+class RandomDevice : public zx::Device {
+public:
+    RandomDevice(std::uint64_t seed, long events) : random_(seed), eventsLeft_(events) {}
+
+    void Watch(zx::Game* game) {
+        game_ = game;
+        locked_ = {};
+    }
+
+    bool HasMouse() const override { return true; }
+    zx::TimeUs NowUs() override { return nowUs_; }
+    bool PollEvent(zx::InputEvent& event) override {
+        if (pending_.empty()) return false;
+        event = pending_.front();
+        pending_.erase(pending_.begin());
+        return true;
+    }
+    void WaitForEvent(zx::TimeUs deadline) override {
+        Check();
+        if (!pending_.empty()) return;
+        // The next event comes after a short random pause, unless the
+        // game's deadline comes first.
+        const zx::TimeUs next = nowUs_ + 1000 * static_cast<zx::TimeUs>(random_() % 120);
+        if (deadline < next) {
+            nowUs_ = std::max(nowUs_, deadline);
+            return;
+        }
+        nowUs_ = next;
+        MakeEvent();
+    }
+    void Present(const zx::Frame&) override { ++presents_; }
+    zx::TimeMs MinFrameIntervalMs() const override { return 16; }
+    void SetInterruptKeyEnabled(bool) override {}
+
+    long events = 0, placements = 0, levelsStarted = 0, checks = 0, presents_ = 0;
+    long lockedLinesSeen = 0;
+
+private:
+    void Push(zx::InputEvent event) { pending_.push_back(event); }
+
+    void MakeEvent() {
+        if (eventsLeft_-- <= 0) throw SoakEnded{};
+        ++events;
+        const unsigned roll = random_() % 100;
+        if (roll < 8) {
+            // Keys: letters and Enter for the name, digits for the value,
+            // backspace, now and then a key without a character.
+            static const char keys[] = "AnnaBertZ0123456789\r\r\r\b";
+            zx::InputEvent key{.kind = zx::InputEvent::Kind::Key};
+            if (random_() % 10 == 0) {
+                key.scanCode = static_cast<std::uint8_t>(0x3B + random_() % 10);
+            } else {
+                key.character = static_cast<std::uint8_t>(keys[random_() % (sizeof keys - 1)]);
+            }
+            Push(key);
+            return;
+        }
+        int x, y;
+        const unsigned area = random_() % 100;
+        if (area < 35) {  // the stone panel
+            x = static_cast<int>(random_() % 640);
+            y = 320 + static_cast<int>(random_() % 160);
+        } else if (area < 70) {  // the grid
+            x = static_cast<int>(random_() % 420);
+            y = static_cast<int>(random_() % 330);
+        } else if (area < 80) {  // the yes and no boxes
+            x = random_() % 2 ? 251 + static_cast<int>(random_() % 49) : 341 + static_cast<int>(random_() % 49);
+            y = 181 + static_cast<int>(random_() % 19);
+        } else {
+            x = static_cast<int>(random_() % 640);
+            y = static_cast<int>(random_() % 480);
+        }
+        Push({.kind = zx::InputEvent::Kind::PointerMove, .x = x, .y = y});
+        if (random_() % 4 == 0) return;  // a move only
+        const unsigned b = random_() % 100;
+        const zx::MouseButton button =
+            b < 80 ? zx::MouseButton::Left : (b < 95 ? zx::MouseButton::Right : zx::MouseButton::Middle);
+        Push({.kind = zx::InputEvent::Kind::ButtonDown, .x = x, .y = y, .button = button});
+        // Mostly a release later, sometimes in the same breath.
+        if (random_() % 3 == 0) Push({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
+        else releaseDue_.push_back({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
+        if (releaseDue_.size() > 1 || random_() % 2) {
+            for (const auto& up : releaseDue_) Push(up);
+            releaseDue_.clear();
+        }
+    }
+
+    void Fail(const std::string& what) {
+        std::ostringstream out;
+        out << what << " (after " << events << " events, virtual time " << nowUs_ / 1000 << " ms)";
+        throw SoakFailed{out.str()};
+    }
+
+    void Check() {
+        if (!game_) return;
+        ++checks;
+        const zx::PuzzleState& p = game_->puzzle;
+        if (p.ColumnCount == 0) return;
+        for (int c = 1; c <= zx::kMaxColumns; ++c) {
+            for (int r = 1; r <= zx::kMaxRows; ++r) {
+                if (p.Board[c][r] < -9 || p.Board[c][r] > 9) {
+                    Fail("cell " + std::to_string(c) + "," + std::to_string(r) + " holds " +
+                         std::to_string(p.Board[c][r]));
+                }
+            }
+        }
+        int stock = 0;
+        for (int kind = 1; kind <= zx::kStoneKinds; ++kind) {
+            if (p.StoneStock[kind] < 0) Fail("the stock of stone " + std::to_string(kind) + " is below 0");
+            stock += p.StoneStock[kind];
+        }
+        // A level starts when the stock grows (a fresh file); a placement
+        // takes one stone.
+        if (stock > lastStock_) ++levelsStarted;
+        if (stock == lastStock_ - 1) ++placements;
+        lastStock_ = stock;
+        for (int r = 1; r <= p.Rows(); ++r) CheckLine(p.RowLock[r] != 0, r, true);
+        for (int c = 1; c <= p.Columns(); ++c) CheckLine(p.ColumnLock[c] != 0, c, false);
+    }
+
+    void CheckLine(bool locked, int index, bool row) {
+        auto& saved = locked_[row ? 0 : 1][static_cast<std::size_t>(index)];
+        const zx::PuzzleState& p = game_->puzzle;
+        std::vector<int> values;
+        if (row) {
+            for (int c = 1; c <= p.Columns(); ++c) values.push_back(p.Board[c][index]);
+        } else {
+            for (int r = 1; r <= p.Rows(); ++r) values.push_back(p.Board[index][r]);
+        }
+        if (!locked) {
+            saved.clear();
+            return;
+        }
+        if (saved.empty()) {
+            saved = values;
+            ++lockedLinesSeen;
+        } else if (saved != values) {
+            Fail(std::string("locked ") + (row ? "row " : "column ") + std::to_string(index) + " changed");
+        }
+    }
+
+    std::mt19937_64 random_;
+    long eventsLeft_;
+    zx::TimeUs nowUs_ = 0;
+    std::vector<zx::InputEvent> pending_;
+    std::vector<zx::InputEvent> releaseDue_;
+    zx::Game* game_ = nullptr;
+    int lastStock_ = 0;
+    std::array<std::array<std::vector<int>, zx::kMaxColumns + 1>, 2> locked_;
+};
+
+// The shipped levels, or stand-ins when none have been shipped yet.
+void LayLevels(const fs::path& source) {
+    std::ofstream("spin.dat").close();
+    int copied = 0;
+    if (fs::is_directory(source / "levels")) {
+        for (const auto& entry : fs::directory_iterator(source / "levels")) {
+            if (entry.path().extension() == ".lvl") {
+                fs::copy_file(entry.path(), entry.path().filename());
+                ++copied;
+            }
+        }
+    }
+    if (copied > 0) return;
+    std::mt19937 random(7);
+    for (int n = 1; n <= zx::kDefaultLevelCount; ++n) {
+        std::ofstream out(zx::LevelFileName(zx::kDefaultLevelBlock, static_cast<std::uint8_t>(n)));
+        const int columns = 3 + n % 8, rows = 3 + (n * 3) % 8;
+        out << columns << "\n" << rows << "\n";
+        for (int i = 0; i < columns * rows; ++i) out << static_cast<int>(random() % 19) - 9 << "\n";
+        for (int i = 0; i < rows + columns; ++i) out << static_cast<int>(random() % 21) - 10 << "\n";
+        for (int k = 0; k < 9; ++k) out << random() % 4 << "\n";
+        out << 1 + random() % 9 << "\n";
+    }
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long events = argc > 1 ? std::max(1L, std::atol(argv[1])) : 1000000;
+    const double limit = argc > 2 ? std::atof(argv[2]) : 600.0;
+    const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    const fs::path source = ZX_SOURCE_DIR;
+    const fs::path folder = fs::temp_directory_path() / ("zomperix-soak-" + std::to_string(seed));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::current_path(folder);
+    LayLevels(source);
+
+    RandomDevice device(seed, events);
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    long runs = 0;
+    std::vector<std::size_t> heap;
+    std::string failure;
+    try {
+        for (;;) {
+            if (elapsed() > limit) break;
+            zx::Game game(device);
+            device.Watch(&game);
+            std::ostringstream err;
+            ++runs;
+            const int code = zx::RunProgram(game, err);
+            device.Watch(nullptr);
+            if (code != 0) {
+                failure = "the program stopped with exit code " + std::to_string(code) + ": " + err.str();
+                break;
+            }
+            heap.push_back(HeapInUse());
+        }
+    } catch (const SoakEnded&) {
+        heap.push_back(HeapInUse());
+    } catch (const SoakFailed& failed) {
+        failure = failed.message;
+    }
+    std::printf("soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs, %ld levels "
+                "started, %ld placements, %ld locked lines watched, %ld checks, %ld frames\n",
+                device.events, elapsed(), static_cast<unsigned long long>(seed),
+                static_cast<double>(device.NowUs()) / 60e6, runs, device.levelsStarted, device.placements,
+                device.lockedLinesSeen, device.checks, device.presents_);
+    // Between whole program runs nothing of a run may stay on the heap:
+    // the in-use figure after the later runs is no larger than after the
+    // first ones, give or take the allocator's own bookkeeping.
+    if (failure.empty() && heap.size() >= 4) {
+        const std::size_t early = *std::max_element(heap.begin(), heap.begin() + heap.size() / 2);
+        const std::size_t late = *std::max_element(heap.begin() + heap.size() / 2, heap.end());
+        std::printf("soak: heap in use after a run: first half at most %zu bytes, second half at most %zu bytes\n",
+                    early, late);
+        if (late > early + 64 * 1024) failure = "the heap grows from run to run";
+    }
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(folder, ignored);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "soak: FAILED: %s\n", failure.c_str());
+        return 1;
+    }
+    if (device.events < events) {
+        std::fprintf(stderr, "soak: only %ld of %ld events within %.0f s\n", device.events, events, limit);
+        return 1;
+    }
+    std::printf("soak: every check held\n");
+    return 0;
+}
