@@ -1,0 +1,184 @@
+// The headless half of the session on a real X display: plays the
+// session file on the scripted device, in the current directory, and
+// writes what the real window must show at each "snap" and the steps
+// that the X driver then sends as real input.
+//
+//   e2e_reference SESSION OUTDIR
+//
+// Writes OUTDIR/steps.txt (the session with every "solve" spelled out
+// as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
+// per snap, and OUTDIR/exit_code. Session lines:
+//   click X Y | rclick X Y | type TEXT | key Return|BackSpace
+//   snap NAME | solve SOLUTIONFILE (relative to the session's folder)
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Game.h"
+#include "core/PuzzleState.h"
+#include "platform/ScriptedDevice.h"
+#include "screen/GameScreen.h"
+#include "shell/ProgramEntry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every action comes this long after the one before, in the window as
+// here: longer than the game's 300 ms pause after a placement.
+constexpr int kStepMs = 400;
+// A snap is taken once the game has had this long to settle.
+constexpr int kSettleMs = 1500;
+
+[[noreturn]] void Die(const std::string& message) {
+    std::cerr << "e2e_reference: " << message << '\n';
+    std::exit(2);
+}
+
+// A pixel position inside [low, high] strictly, after rounding down to a
+// multiple of 8, as the game's hit tests see it.
+int Inside(int low, int high) {
+    for (int x = (low + high) / 2 / 8 * 8; x > low; x -= 8) {
+        if (x < high) return x + 3;
+    }
+    for (int x = (low / 8 + 1) * 8; x < high; x += 8) return x + 3;
+    Die("no position inside " + std::to_string(low) + ".." + std::to_string(high));
+}
+
+int StoneKindByName(const std::string& name) {
+    static const std::map<std::string, int> kinds = {
+        {"LockX", zx::LockX},     {"LockY", zx::LockY},           {"Einer", zx::Einer},
+        {"Horizontal", zx::Horizontal}, {"Vertikal", zx::Vertikal}, {"Kreuz", zx::Kreuz},
+        {"HorizontalA", zx::HorizontalA}, {"VertikalA", zx::VertikalA}, {"KreuzA", zx::KreuzA}};
+    const auto it = kinds.find(name);
+    if (it == kinds.end()) Die("unknown stone kind " + name);
+    return it->second;
+}
+
+// A solution file as clicks: stone box, cell (a preview), the same cell
+// again (commit). Only the sign and base value a level starts with are
+// spelled out here; a solution that needs others is refused.
+std::vector<std::string> SolutionSteps(const fs::path& file, int& previews) {
+    std::ifstream in(file);
+    if (!in) Die("cannot read " + file.string());
+    std::vector<std::string> steps;
+    std::string line;
+    int lastKind = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string kindName, sign;
+        int value = 0, column = 0, row = 0;
+        if (!(fields >> kindName >> sign >> value >> column >> row)) Die("bad solution line: " + line);
+        if (sign != "plus" || value != 1) Die("the session plays only plus 1 placements: " + line);
+        const int kind = StoneKindByName(kindName);
+        if (lastKind != 0 && kind != lastKind) steps.push_back("rclick 100 100");  // another stone
+        if (kind != lastKind) {
+            const zx::PanelBox box = zx::SetStoneBox(kind);
+            steps.push_back("click " + std::to_string(Inside(box.left, box.right)) + " " +
+                            std::to_string(Inside(box.top, box.bottom)));
+        }
+        lastKind = kind;
+        const int x = Inside((column - 1) * 30 + 5, column * 30 + 5);
+        const int y = Inside((row - 1) * 25 + 5, row * 25 + 5);
+        const std::string cell = std::to_string(x) + " " + std::to_string(y);
+        steps.push_back("click " + cell);
+        steps.push_back("snap preview" + std::to_string(++previews));
+        steps.push_back("click " + cell);
+    }
+    return steps;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) Die("usage: e2e_reference SESSION OUTDIR");
+    const fs::path session = fs::absolute(argv[1]);
+    const fs::path out = fs::absolute(argv[2]);
+    fs::create_directories(out);
+
+    std::vector<std::string> steps;
+    {
+        std::ifstream in(session);
+        if (!in) Die("cannot read " + session.string());
+        std::string line;
+        int previews = 0;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            if (line.rfind("solve ", 0) == 0) {
+                for (auto& step : SolutionSteps(session.parent_path() / line.substr(6), previews)) {
+                    steps.push_back(step);
+                }
+            } else {
+                steps.push_back(line);
+            }
+        }
+    }
+
+    zx::ScriptedDevice device;
+    std::vector<std::string> snaps;
+    for (const std::string& step : steps) {
+        std::istringstream fields(step);
+        std::string verb;
+        fields >> verb;
+        if (verb == "click" || verb == "rclick") {
+            int x = 0, y = 0;
+            if (!(fields >> x >> y)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y, verb == "click" ? zx::MouseButton::Left : zx::MouseButton::Right);
+        } else if (verb == "type") {
+            std::string text;
+            std::getline(fields >> std::ws, text);
+            device.Pause(kStepMs).Type(text);
+        } else if (verb == "key") {
+            std::string key;
+            fields >> key;
+            if (key == "Return") device.Pause(kStepMs).Key(13);
+            else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
+            else Die("unknown key " + key);
+        } else if (verb == "snap") {
+            std::string name;
+            fields >> name;
+            device.Pause(kSettleMs).TakeSnapshot(name);
+            snaps.push_back(name);
+        } else {
+            Die("unknown step: " + step);
+        }
+    }
+
+    zx::Game game(device);
+    std::ostringstream err;
+    int exitCode = -1;
+    try {
+        exitCode = zx::RunProgram(game, err);
+    } catch (const zx::ScriptEnded&) {
+        std::string error;
+        device.LastFrame().WritePng((out / "last.png").string(), true, error);
+        Die("the game waited for more input than the session has; last screen in " + (out / "last.png").string());
+    }
+    std::cerr << err.str();
+
+    std::ofstream(out / "steps.txt") << [&] {
+        std::string all;
+        for (const auto& s : steps) all += s + "\n";
+        return all;
+    }();
+    for (const std::string& name : snaps) {
+        const zx::Snapshot* snap = device.FindSnapshot(name);
+        if (!snap) Die("the program ended before snap " + name);
+        std::string error;
+        if (!snap->WritePng((out / (name + ".png")).string(), false, error)) Die(error);
+        std::ofstream(out / (name + ".pointer")) << snap->pointerX << " " << snap->pointerY << " "
+                                                 << (snap->pointerVisible ? 1 : 0) << "\n";
+    }
+    std::string error;
+    device.LastFrame().WritePng((out / "last.png").string(), true, error);
+    std::ofstream(out / "exit_code") << exitCode << "\n";
+    std::cout << "e2e_reference: " << steps.size() << " steps, " << snaps.size() << " snaps, exit code " << exitCode
+              << '\n';
+    return 0;
+}
