@@ -89,7 +89,7 @@ TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
 }
 
 TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroAfterTheAnswerForNow) {
-    device.Click(320, 300).Click(360, 190);
+    device.Click(320, 300).Click(360, 190).Click(320, 300);  // the last click ends the title screen
     const auto outcome = RunWholeProgram();
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);

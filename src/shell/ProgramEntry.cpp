@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "Game.h"
+#include "pages/Intro.h"
+#include "pages/TitleScreen.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/ScreenHelpers.h"
@@ -86,8 +88,14 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
 
 int RunProgram(Game& game, std::ostream& err) {
     return RunWithStops(game, err, [&] {
-        ShowOpening(game);
-        // The intro, the menu and the game follow the opening here.
+        if (ShowOpening(game)) {
+            PlayIntro(game);
+            ShowTitleScreen(game, 1500);
+        } else {
+            ShowPresenters(game);
+            ShowTitleScreen(game, 0);
+        }
+        // The menu and the game follow the title here.
         game.sys.GraphicsClose();
     });
 }
