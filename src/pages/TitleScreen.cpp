@@ -102,8 +102,8 @@ const std::vector<TitleGlyph>& TitleWordGlyphs() {
     static const std::vector<TitleGlyph> glyphs = {
         // Z, tall: its top arm is where the bar starts.
         Glyph(Magenta,
-              {{{95, 299}, {125, 299}, {125, 314}, {110, 374}, {125, 374}, {125, 389}, {95, 389}, {95, 374},
-                {110, 314}, {95, 314}}},
+              {{{95, 299}, {125, 299}, {125, 314}, {113, 374}, {125, 374}, {125, 389}, {95, 389}, {95, 374},
+                {107, 314}, {95, 314}}},
               {96, 300}),
         LetterO(130, 170),
         LetterM(175, 225),
