@@ -220,7 +220,7 @@ TEST_F(Intro, EachFallShowsOnlyWhatHasComeIntoViewCutAtTheTop) {
                 }
             }
             // Under the letter its figure still stands, until the letter gets there.
-            const test::FigureSpec& fig = test::kFigureSpecs[f];
+            const test::FigurePlace& fig = test::kFigurePlaces[f];
             if (y < fig.y - 42) {
                 EXPECT_TRUE(test::SameIn(s, figures, fig.x - 34, fig.y - 42, fig.x + 34, 262));
             }
@@ -250,7 +250,7 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
         for (int g = 0; g < 3; ++g) {
             const int letter = test::kFallOrder[g];
             const int* box = landingBox[letter - 1];
-            const test::FigureSpec& fig = test::kFigureSpecs[g];
+            const test::FigurePlace& fig = test::kFigurePlaces[g];
             if (g <= f) {
                 EXPECT_TRUE(test::SameIn(s, landed, test::kCellLeft[letter - 1], 0, test::kCellRight[letter - 1],
                                          244));

@@ -24,7 +24,7 @@ Snapshot Reference(const std::function<void(Game&)>& draw) {
 }
 
 void DrawFiguresWithLabels(Game& game) {
-    for (const FigureSpec& f : kFigureSpecs) {
+    for (const FigurePlace& f : kFigurePlaces) {
         DrawZomperFigure(game, f.kind, f.x, f.y);
         game.gfx.SetPenColour(f.colour);
         game.gfx.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);

@@ -22,14 +22,14 @@ inline constexpr int kCellLeft[3] = {120, 270, 420};
 inline constexpr int kCellRight[3] = {220, 370, 520};
 
 // The figures, middle, left, right: kind, centre, name, label colour.
-struct FigureSpec {
+struct FigurePlace {
     int kind;
     int x;
     int y;
     const char* name;
     int colour;
 };
-inline constexpr FigureSpec kFigureSpecs[3] = {
+inline constexpr FigurePlace kFigurePlaces[3] = {
     {2, 320, 204, "Zett", 4},
     {1, 170, 204, "Ix", 5},
     {3, 470, 204, "Ypsi", 14},

@@ -114,7 +114,7 @@ const std::array<SpeechRow, 13> kIntroDialogue = {{
      "haben wir es endlich geschafft !"_cp, 10000},
     {kYpsiColour, "Ypsi : Stolz präsentieren wir Ihnen unser ERSTES EIGENES Programm :"_cp, {}, 9000},
     {kAllColour, "ALLE : A simple Zomper-Day"_cp, {}, 9000},
-    {kZettColour, "Zett : Es simuliert einen Tag im Leben eines Zompers in voller Länge !"_cp, {}, 9000},
+    {kZettColour, "Zett : Es simuliert einen Tag im Leben eines Zompers in seiner vollen Länge !"_cp, {}, 9000},
     {kIxColour, "Ix : Jede einzelne Sekunde eines WINTERTAGES im Leben eines Zompers"_cp,
      "wird naturgetreu nachgebildet !"_cp, 9000},
     {kYpsiColour, "Ypsi : Sie sehen also genau 24 Stunden lang einen SCHWARZEN BILDSCHIRM,"_cp,
