@@ -188,7 +188,7 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
     }
     EXPECT_EQ(kIntroDialogue[3].line1, "ALLE : A simple Zomper-Day");
     EXPECT_EQ(kIntroDialogue[11].line1, "Ix : Was war das ???");
-    EXPECT_NE(kIntroDialogue[1].line1.find("Hartung"), std::string_view::npos) << "Ix names the author";
+    EXPECT_NE(kIntroDialogue[1].line1.find("Lehmann"), std::string_view::npos) << "Ix names the author";
     for (int twoLines : {2, 6, 7, 8}) EXPECT_FALSE(kIntroDialogue[twoLines - 1].line2.empty()) << twoLines;
     test::WriteSnapshot(Shot("row 7"), "Intro.row7");
 }

@@ -51,14 +51,14 @@ struct BlockLetter {
     int barCount;
 };
 
-// T, E and H: the initials of the author line.
+// T, H and L: the initials of the author line.
 constexpr BlockLetter kLetters[3] = {
     {120, 220, Magenta, {0, 245, 240, 479}, 136,
      {{0, 100, 150, 120}, {35, 65, 120, 0}}, 2},
     {270, 370, Red, {240, 245, 400, 479}, 295,
-     {{0, 30, 150, 0}, {30, 100, 150, 120}, {30, 85, 90, 60}, {30, 100, 30, 0}}, 4},
-    {420, 520, Yellow, {400, 245, 600, 479}, 434,
      {{0, 30, 150, 0}, {70, 100, 150, 0}, {30, 70, 90, 60}}, 3},
+    {420, 520, Yellow, {400, 245, 600, 479}, 434,
+     {{0, 30, 150, 30}, {0, 100, 30, 0}}, 2},
 };
 
 constexpr int kStarCentres[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
@@ -110,7 +110,7 @@ void LetFall(Game& game, int letter) {
 
 const std::array<SpeechRow, 13> kIntroDialogue = {{
     {kZettColour, "Zett : Hallo, liebe Freunde von KNOBELWERK SOFTWARE !"_cp, {}, 9000},
-    {kIxColour, "Ix : Nach langen Jahren der Unterdrückung durch Torsten E. Hartung"_cp,
+    {kIxColour, "Ix : Nach langen Jahren der Unterdrückung durch Torsten H. Lehmann"_cp,
      "haben wir es endlich geschafft !"_cp, 10000},
     {kYpsiColour, "Ypsi : Stolz präsentieren wir Ihnen unser ERSTES EIGENES Programm :"_cp, {}, 9000},
     {kAllColour, "ALLE : A simple Zomper-Day"_cp, {}, 9000},

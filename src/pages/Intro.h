@@ -26,7 +26,7 @@ void DrawCornerStar(Game& game, int corner);
 void DrawFallingLetter(Game& game, int letter, int y);
 
 // The author line under the block letters; the letters are its initials.
-inline constexpr std::array<std::string_view, 3> kAuthorWords = {"Torsten", "Ernst", "Hartung"};
+inline constexpr std::array<std::string_view, 3> kAuthorWords = {"Torsten", "Heinz", "Lehmann"};
 
 // One step of the dialogue: who speaks, and one or two lines of text.
 struct SpeechRow {
