@@ -224,31 +224,47 @@ TEST_F(TitleScreen, APressDuringTheOpeningEndsTheTitleRightAfterItsLastElement) 
 }
 
 // The whole program: the answer to the intro prompt picks the opening.
-class Opening : public test::ScenarioTest {};
+// What follows the title is not looked at here, only that the title's
+// wait took the last click.
+class Opening : public test::ScenarioTest {
+protected:
+    void RunToTheEnd() {
+        const auto outcome = RunWholeProgram();
+        EXPECT_TRUE(outcome.errorOutput.empty()) << outcome.errorOutput;
+        if (outcome.exitCode) {
+            EXPECT_EQ(*outcome.exitCode, 0);
+        }
+        EXPECT_LE(device.StepsLeft(), 1u) << "the last press ended the title; at most its release is left";
+    }
+};
 
 TEST_F(Opening, JaPlaysTheIntroAndTheTimedTitleWithThePointerHidden) {
+    const TimeMs end = test::kIntroMs + TitleMs(1500);
     device.Click(320, 300).Click(270, 190);
     for (int i = 1; i <= 8; ++i) device.Pause(25000).TakeSnapshot("t" + std::to_string(i));
-    device.Click(320, 300);
-    const auto outcome = RunWholeProgram();
-    ASSERT_TRUE(outcome.exitCode.has_value());
-    EXPECT_EQ(*outcome.exitCode, 0);
-    EXPECT_EQ(device.NowMs(), test::kIntroMs + TitleMs(1500));
+    device.Pause(end - 10 - 200000).TakeSnapshot("almost").Pause(20).TakeSnapshot("done").Click(320, 300);
+    RunToTheEnd();
     for (const Snapshot& s : device.Snapshots()) EXPECT_FALSE(s.pointerVisible) << s.name;
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("t2"), 304, 245, "Zett", Red));
+    const Snapshot& almost = *device.FindSnapshot("almost");
+    const Snapshot& done = *device.FindSnapshot("done");
+    EXPECT_TRUE(test::ShowsText(almost, 453, 420, "Version 2. ", White)) << "typed after the intro";
+    EXPECT_TRUE(test::ShowsText(almost, 272, 448, "            ", White));
+    EXPECT_TRUE(test::ShowsText(done, 453, 420, kTitleVersion, White));
+    EXPECT_TRUE(test::ShowsText(done, 272, 448, "Maus-Taste !", White));
 }
 
 TEST_F(Opening, NeinShowsThePresentersAndTheTitleAtOnce) {
     device.Click(320, 300).Click(360, 190).TakeSnapshot("title").Click(320, 300);
-    const auto outcome = RunWholeProgram();
-    ASSERT_TRUE(outcome.exitCode.has_value());
-    EXPECT_EQ(device.NowMs(), 0);
+    RunToTheEnd();
     const Snapshot* title = device.FindSnapshot("title");
     ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->time, 0);
     EXPECT_FALSE(title->pointerVisible);
     EXPECT_TRUE(test::SameIn(*title, test::Reference([](Game& g) { ShowPresenters(g); }), 0, 0, 639, 298));
     EXPECT_TRUE(test::ShowsText(*title, 190, 400, kTitleSubtitle, Brown));
     EXPECT_TRUE(test::ShowsText(*title, 445, 420, kTitleVersion, White));
+    EXPECT_TRUE(test::ShowsText(*title, 272, 448, "Maus-Taste !", White));
 }
 
 }  // namespace
