@@ -441,7 +441,7 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice first;
         Game run(first);
-        first.Click(320, 300).Click(360, 190);  // dedication, no intro
+        first.Click(320, 300).Click(360, 190).Click(320, 300);  // dedication, no intro, title
         first.Click(kNeu[0], kNeu[1]).Type("Anna").Key(13).Click(320, 300).Click(500, 210).Click(320, 300);
         std::ostringstream err;
         int code = -1;
@@ -458,7 +458,7 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice second;
         Game run(second);
-        second.Click(320, 300).Click(360, 190);
+        second.Click(320, 300).Click(360, 190).Click(320, 300);
         second.Click(kLaden[0], kLaden[1]).Click(kJa[0], kJa[1]).Click(320, 300).Pause(600).Click(100, 178).Click(320, 300);
         std::ostringstream err;
         int code = -1;

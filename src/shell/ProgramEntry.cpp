@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "Game.h"
+#include "pages/Intro.h"
+#include "pages/TitleScreen.h"
 #include "players/MainMenu.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
@@ -87,7 +89,13 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
 
 int RunProgram(Game& game, std::ostream& err) {
     return RunWithStops(game, err, [&] {
-        ShowOpening(game);
+        if (ShowOpening(game)) {
+            PlayIntro(game);
+            ShowTitleScreen(game, 1500);
+        } else {
+            ShowPresenters(game);
+            ShowTitleScreen(game, 0);
+        }
         game.mouse.MouseReset();
         MainMenu(game, false);
         // Until levels can be played, a chosen level ends the program.
