@@ -9,7 +9,7 @@
 // as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
 // per snap, and OUTDIR/exit_code. Session lines:
 //   click X Y | rclick X Y | type TEXT | key Return|BackSpace
-//   snap NAME | solve SOLUTIONFILE (relative to the session's folder)
+//   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -142,8 +142,9 @@ int main(int argc, char** argv) {
             else Die("unknown key " + key);
         } else if (verb == "snap") {
             std::string name;
-            fields >> name;
-            device.Pause(kSettleMs).TakeSnapshot(name);
+            int settle = kSettleMs;
+            fields >> name >> settle;
+            device.Pause(settle).TakeSnapshot(name);
             snaps.push_back(name);
         } else {
             Die("unknown step: " + step);

@@ -16,7 +16,7 @@ out="$build/e2e-output"
 session="${SESSION:-$root/e2e/session.txt}"
 levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
-snap_limit=15   # seconds a snap may take to appear
+snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 for tool in Xvfb xdotool import compare convert script; do
@@ -117,7 +117,7 @@ while read -r verb rest; do
     rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
     type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
     key) xdotool key "$rest"; sleep $step_s ;;
-    snap) snap "$rest" ;;
+    snap) snap ${rest%% *} ;;
     *) fail "unknown step: $verb $rest" ;;
   esac
 done <"$out/reference/steps.txt"

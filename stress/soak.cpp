@@ -24,8 +24,10 @@
 #include "Game.h"
 #include "platform/Device.h"
 #include "players/DefaultLevelBlock.h"
+#include "players/PlayerFiles.h"
 #include "screen/LevelFile.h"
 #include "shell/ProgramEntry.h"
+#include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
 
@@ -230,7 +232,7 @@ int main(int argc, char** argv) {
     RandomDevice device(seed, events);
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    long runs = 0;
+    long runs = 0, fullLists = 0;
     std::vector<std::size_t> heap;
     std::string failure;
     try {
@@ -242,6 +244,16 @@ int main(int argc, char** argv) {
             ++runs;
             const int code = zx::RunProgram(game, err);
             device.Watch(nullptr);
+            // A list of 255 players refuses the next one with a run-time
+            // error, as it should; the soak then starts on an empty list.
+            if (code == zx::kRangeCheckError && zx::ReadPlayerList(zx::kPlayerListFile).size() == 255) {
+                ++fullLists;
+                for (const auto& entry : fs::directory_iterator(".")) {
+                    if (entry.path().extension() == ".sav") fs::remove(entry.path());
+                }
+                std::ofstream("spin.dat").close();
+                continue;
+            }
             if (code != 0) {
                 failure = "the program stopped with exit code " + std::to_string(code) + ": " + err.str();
                 break;
@@ -253,11 +265,12 @@ int main(int argc, char** argv) {
     } catch (const SoakFailed& failed) {
         failure = failed.message;
     }
-    std::printf("soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs, %ld levels "
-                "started, %ld placements, %ld locked lines watched, %ld checks, %ld frames\n",
+    std::printf("soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs (%ld ended on a "
+                "full player list), %ld levels started, %ld placements, %ld locked lines watched, %ld checks, "
+                "%ld frames\n",
                 device.events, elapsed(), static_cast<unsigned long long>(seed),
-                static_cast<double>(device.NowUs()) / 60e6, runs, device.levelsStarted, device.placements,
-                device.lockedLinesSeen, device.checks, device.presents_);
+                static_cast<double>(device.NowUs()) / 60e6, runs, fullLists, device.levelsStarted,
+                device.placements, device.lockedLinesSeen, device.checks, device.presents_);
     // Between whole program runs nothing of a run may stay on the heap:
     // the in-use figure after the later runs is no larger than after the
     // first ones, give or take the allocator's own bookkeeping.
