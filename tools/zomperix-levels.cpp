@@ -82,22 +82,6 @@ std::string StockText(const PuzzleState& p) {
     return text.empty() ? "none" : text;
 }
 
-// What the game relies on beyond what its reader checks.
-std::string LevelProblem(const PuzzleState& p) {
-    for (int c = 1; c <= p.Columns(); ++c) {
-        for (int r = 1; r <= p.Rows(); ++r) {
-            if (p.Board[c][r] < -9 || p.Board[c][r] > 9) {
-                return "the cell of column " + std::to_string(c) + ", row " + std::to_string(r) + " holds " +
-                       std::to_string(p.Board[c][r]) + ", outside -9..9";
-            }
-        }
-    }
-    for (int kind = 1; kind <= kStoneKinds; ++kind) {
-        if (p.StoneStock[kind] < 0) return "the stock of " + std::string(StoneKindName(kind)) + " is below 0";
-    }
-    return {};
-}
-
 int Verify(const std::vector<std::string>& args) {
     fs::path solutionFolder;
     std::vector<fs::path> files;
@@ -114,36 +98,18 @@ int Verify(const std::vector<std::string>& args) {
     const Clock::time_point start = Clock::now();
     int passed = 0;
     for (const fs::path& file : files) {
-        PuzzleState level;
-        try {
-            level = ReadLevelAt(file);
-        } catch (const RunTimeError& error) {
-            std::printf("%s: FAILED: %s\n", file.string().c_str(), error.what());
-            continue;
+        const LevelVerdict verdict = VerifyLevel(file, solutionFolder);
+        std::printf("%s: ", file.string().c_str());
+        if (verdict.levelRead) {
+            std::printf("%d x %d, stock %s, MaxValue %d: ", verdict.level.ColumnCount, verdict.level.RowCount,
+                        StockText(verdict.level).c_str(), verdict.level.MaxValue);
         }
-        std::printf("%s: %d x %d, stock %s, MaxValue %d", file.string().c_str(), level.ColumnCount, level.RowCount,
-                    StockText(level).c_str(), level.MaxValue);
-        if (const std::string problem = LevelProblem(level); !problem.empty()) {
-            std::printf(": FAILED: %s: %s\n", file.string().c_str(), problem.c_str());
-            continue;
+        if (verdict.passed) {
+            std::printf("solved by its %zu placement%s\n", verdict.placements, verdict.placements == 1 ? "" : "s");
+            ++passed;
+        } else {
+            std::printf("FAILED: %s\n", verdict.problem.c_str());
         }
-        const fs::path solutionFile = SolutionPathFor(file, solutionFolder);
-        std::vector<Placement> solution;
-        try {
-            solution = ReadSolutionAt(solutionFile);
-        } catch (const RunTimeError& error) {
-            std::printf(": FAILED: %s: %s\n", solutionFile.string().c_str(), error.what());
-            continue;
-        }
-        const ReplayOutcome outcome = ReplaySolution(level, solution);
-        if (!outcome.passed) {
-            std::printf(": FAILED: %s", solutionFile.string().c_str());
-            if (outcome.line > 0) std::printf(", line %d", outcome.line);
-            std::printf(": %s\n", outcome.problem.c_str());
-            continue;
-        }
-        std::printf(": solved by its %zu placements\n", solution.size());
-        ++passed;
     }
     const double ms = MsSince(start);
     std::printf("%d of %zu levels passed; verified in %.1f ms\n", passed, files.size(), ms);
@@ -388,6 +354,10 @@ int SolveCommand(const std::vector<std::string>& args) {
         case SolveResult::Outcome::NoneWithinBound:
             std::printf("%s: no solution of at most %d placements (%ld positions, %.1f ms)\n",
                         files[0].string().c_str(), limits.maxPlacements, result.positions, ms);
+            return 1;
+        case SolveResult::Outcome::NoneAtAll:
+            std::printf("%s: no solution with the stones in stock (%ld positions, %.1f ms)\n",
+                        files[0].string().c_str(), result.positions, ms);
             return 1;
         case SolveResult::Outcome::GaveUp:
             std::printf("%s: gave up after %ld positions (%.1f ms) without a solution\n", files[0].string().c_str(),

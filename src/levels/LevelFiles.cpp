@@ -9,6 +9,7 @@
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
+#include "levels/Replay.h"
 #include "screen/LevelFile.h"
 
 namespace zx::levels {
@@ -76,6 +77,38 @@ void WriteTextAt(const std::filesystem::path& file, const std::string& text) {
         writer.Commit();
         return 0;
     });
+}
+
+LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::filesystem::path& solutionFolder) {
+    LevelVerdict verdict;
+    try {
+        verdict.level = ReadLevelAt(levelFile);
+    } catch (const RunTimeError& error) {
+        verdict.problem = Describe(levelFile, error);
+        return verdict;
+    }
+    verdict.levelRead = true;
+    if (const std::string problem = LevelProblem(verdict.level); !problem.empty()) {
+        verdict.problem = levelFile.string() + ": " + problem;
+        return verdict;
+    }
+    const std::filesystem::path solutionFile = SolutionPathFor(levelFile, solutionFolder);
+    std::vector<Placement> solution;
+    try {
+        solution = ReadSolutionAt(solutionFile);
+    } catch (const RunTimeError& error) {
+        verdict.problem = Describe(solutionFile, error);
+        return verdict;
+    }
+    verdict.placements = solution.size();
+    const ReplayOutcome outcome = ReplaySolution(verdict.level, solution);
+    if (!outcome.passed) {
+        verdict.problem = solutionFile.string() + (outcome.line > 0 ? ", line " + std::to_string(outcome.line) : "") +
+                          ": " + outcome.problem;
+        return verdict;
+    }
+    verdict.passed = true;
+    return verdict;
 }
 
 std::string Describe(const std::filesystem::path& file, const std::exception& error) {

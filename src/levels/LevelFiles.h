@@ -28,6 +28,18 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
 // the game's writer; creates the folder if needed.
 void WriteTextAt(const std::filesystem::path& file, const std::string& text);
 
+// One level checked as the tool's verify does: read with the game's
+// reader, checked for what the game relies on, and its solution
+// replayed. problem names the file (and the line) and says what is wrong.
+struct LevelVerdict {
+    bool passed = false;
+    bool levelRead = false;
+    PuzzleState level;  // as read, when levelRead
+    std::size_t placements = 0;
+    std::string problem;
+};
+LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::filesystem::path& solutionFolder = {});
+
 // The same as a terminal message: the path as given, then the problem.
 std::string Describe(const std::filesystem::path& file, const std::exception& error);
 

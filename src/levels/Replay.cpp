@@ -22,7 +22,36 @@ void ComputeDifferences(PuzzleState& p) {
     for (int c = 1; c <= p.Columns(); ++c) p.ColumnDiff[c] = p.ColumnTarget[c] - p.ColumnSum[c];
 }
 
+// "row 2 differs by 3, column 1 by -3"
+std::string Differences(PuzzleState& p) {
+    ComputeDifferences(p);
+    std::string text;
+    const auto add = [&](const char* what, int index, int difference) {
+        if (difference == 0) return;
+        text += (text.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(index) + " differs by " +
+                std::to_string(difference);
+    };
+    for (int r = 1; r <= p.Rows(); ++r) add("row", r, p.RowDiff[r]);
+    for (int c = 1; c <= p.Columns(); ++c) add("column", c, p.ColumnDiff[c]);
+    return text;
+}
+
 }  // namespace
+
+std::string LevelProblem(const PuzzleState& p) {
+    for (int c = 1; c <= p.Columns(); ++c) {
+        for (int r = 1; r <= p.Rows(); ++r) {
+            if (p.Board[c][r] < -9 || p.Board[c][r] > 9) {
+                return "the cell of column " + std::to_string(c) + ", row " + std::to_string(r) + " holds " +
+                       std::to_string(p.Board[c][r]) + ", outside -9..9";
+            }
+        }
+    }
+    for (int kind = 1; kind <= kStoneKinds; ++kind) {
+        if (p.StoneStock[kind] < 0) return "the stock of " + std::string(StoneKindName(kind)) + " is below 0";
+    }
+    return {};
+}
 
 std::string PlacementRefusal(PuzzleState& p, const Placement& placement) {
     const std::string name(StoneKindName(placement.kind));
@@ -99,7 +128,7 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& soluti
         }
         if (!solved && last) {
             outcome.line = placement.line;
-            outcome.problem = "the level is not solved after the last placement";
+            outcome.problem = "the level is not solved after the last placement: " + Differences(p);
             return outcome;
         }
     }

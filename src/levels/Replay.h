@@ -12,6 +12,10 @@
 
 namespace zx::levels {
 
+// Empty when the level holds what the game relies on beyond what its
+// reader checks: cells in -9..9 and no stock below 0; else the problem.
+std::string LevelProblem(const PuzzleState& level);
+
 // Empty when the game accepts the placement now; else why not: the kind
 // has no stock, the base value is outside 1..MaxValue, the centre is
 // outside the grid or in a locked row or column, or a lock stone's line

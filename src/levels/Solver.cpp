@@ -42,12 +42,16 @@ namespace {
 struct Search {
     const SolveLimits& limits;
     long positions = 0;
+    bool cutOff = false;  // some position had stones left at the bound
     std::vector<Placement> path;
 
     // True when a solution of exactly `left` more placements (or fewer,
     // ending solved) was found; throws nothing, stops at the budget.
     bool Try(PuzzleState& p, int left) {
-        if (left == 0) return false;
+        if (left == 0) {
+            for (int kind = 1; kind <= kStoneKinds; ++kind) cutOff = cutOff || p.StoneStock[kind] > 0;
+            return false;
+        }
         for (const Placement& m : AcceptedPlacements(p)) {
             if (++positions > limits.maxPositions) return false;
             PuzzleState next = p;
@@ -70,9 +74,10 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
         result.outcome = SolveResult::Outcome::Found;
         return result;
     }
-    Search search{limits, 0, {}};
+    Search search{limits, 0, false, {}};
     for (int depth = 1; depth <= limits.maxPlacements; ++depth) {
         search.path.clear();
+        search.cutOff = false;
         const bool found = search.Try(p, depth);
         if (found) {
             result.outcome = SolveResult::Outcome::Found;
@@ -84,6 +89,10 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
             result.outcome = SolveResult::Outcome::GaveUp;
             result.positions = search.positions;
             return result;
+        }
+        if (!search.cutOff) {
+            result.outcome = SolveResult::Outcome::NoneAtAll;
+            break;
         }
     }
     result.positions = search.positions;

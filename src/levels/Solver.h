@@ -17,7 +17,8 @@ struct SolveLimits {
 };
 
 struct SolveResult {
-    enum class Outcome { Found, NoneWithinBound, GaveUp };
+    // NoneAtAll: the stock ran out everywhere before the bound did.
+    enum class Outcome { Found, NoneWithinBound, NoneAtAll, GaveUp };
     Outcome outcome = Outcome::NoneWithinBound;
     std::vector<Placement> solution;  // shortest found
     long positions = 0;
