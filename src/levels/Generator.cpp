@@ -62,15 +62,17 @@ int TotalStock(const PuzzleState& p) {
     return total;
 }
 
-// Positions a check may look at: it looks two stones deep only where
-// that can be done in full (the small early levels), else one.
+// A check looks two stones deep where the first stone has few enough
+// placements for that to be quick, else one; and it gives up after
+// this many positions.
+constexpr long kTwoDeepMoves = 1000;
 constexpr long kCheckBudget = 150'000;
 
 bool SolvableWithin(const PuzzleState& level, int placements) {
     if (placements <= 0) return false;
     PuzzleState probe = level;
     const long moves = static_cast<long>(AcceptedPlacements(probe).size());
-    if (placements > 1 && moves * moves > kCheckBudget) placements = 1;
+    if (placements > 1 && moves > kTwoDeepMoves) placements = 1;
     const SolveResult r = Solve(level, SolveLimits{placements, kCheckBudget});
     return r.outcome == SolveResult::Outcome::Found;
 }

@@ -4,6 +4,7 @@
 // shorter way out than the one it was made with.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/PuzzleState.h"
@@ -29,5 +30,9 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits);
 // Every placement the game would accept now. A lock stone is offered
 // once per line, with the first free centre on it.
 std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle);
+// The same, leaving out every kind and centre that keepCentre refuses
+// (it is asked once per kind and centre, with sign plus and base value 1).
+std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle,
+                                          const std::function<bool(const Placement&)>& keepCentre);
 
 }  // namespace zx::levels
