@@ -39,10 +39,12 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
 
   generate --size CxR --stock KIND=N[,KIND=N...] [--max V]
            [--signs plus|minus|mixed] [--values LO..HI] [--min-base B]
-           [--seed N] OUT.lvl [OUT.sol]
+           [--seed N] [--note TEXT] OUT.lvl [OUT.sol]
       Makes a level from the seed, deterministically, and its solution
       (default: solutions/NAME.sol beside OUT.lvl). Kinds: LockX LockY
-      Einer Horizontal Vertikal Kreuz HorizontalA VertikalA KreuzA.
+      Einer Horizontal Vertikal Kreuz HorizontalA VertikalA KreuzA. The
+      stones given are exactly those the solution uses; --note is a remark
+      for the first line of both files.
 
   generate --block DIR
       Makes the block that ships with the game into DIR (the levels, an
@@ -217,6 +219,8 @@ int Generate(const std::vector<std::string>& args) {
             plan.highValue = ParseInt(v.substr(dots + 2), "the highest cell value");
         } else if (a == "--min-base") {
             plan.minBase = ParseInt(value(), "the smallest base value");
+        } else if (a == "--note") {
+            plan.note = value();
         } else if (a == "--seed") {
             plan.seed = static_cast<std::uint64_t>(ParseInt(value(), "the seed"));
         } else if (a.starts_with("--")) {
@@ -243,7 +247,7 @@ int Generate(const std::vector<std::string>& args) {
                              "a bigger grid or fewer stones\n");
         return 1;
     }
-    WriteMadeLevel(*made, "", outputs[0], solutionFile);
+    WriteMadeLevel(*made, plan.note, outputs[0], solutionFile);
     std::printf("%s: %d x %d, stock %s, MaxValue %d, made in %.1f ms (%d grids tried); solution in %s\n",
                 outputs[0].string().c_str(), made->level.ColumnCount, made->level.RowCount,
                 StockText(made->level).c_str(), made->level.MaxValue, ms, made->attempts,
