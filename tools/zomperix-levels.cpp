@@ -356,8 +356,9 @@ int SolveCommand(const std::vector<std::string>& args) {
             }
             return 0;
         case SolveResult::Outcome::NoneWithinBound:
-            std::printf("%s: no solution of at most %d placements (%ld positions, %.1f ms)\n",
-                        files[0].string().c_str(), limits.maxPlacements, result.positions, ms);
+            std::printf("%s: no solution of at most %d placement%s (%ld positions, %.1f ms)\n",
+                        files[0].string().c_str(), limits.maxPlacements, limits.maxPlacements == 1 ? "" : "s",
+                        result.positions, ms);
             return 1;
         case SolveResult::Outcome::NoneAtAll:
             std::printf("%s: no solution with the stones in stock (%ld positions, %.1f ms)\n",
