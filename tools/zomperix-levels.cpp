@@ -164,7 +164,8 @@ int GenerateBlock(const fs::path& folder) {
                     levels[i].level.MaxValue, levels[i].solution.size(), levels[i].attempts, levelMs[i]);
     }
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
-    std::printf("%zu levels made in %.1f ms, written in %.1f ms in all\n", levels.size(), makeMs, MsSince(start));
+    std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
+                MsSince(start));
     return 0;
 }
 
@@ -285,7 +286,10 @@ int Render(const std::vector<std::string>& args) {
     game.CurrentPlayer.PlayerName = Utf8ToCp437(player).substr(0, kMaxPlayerNameLength);
     game.CurrentPlayer.LevelBlockName =
         prefix == kDefaultLevelBlock.substr(0, 6) ? std::string(kDefaultLevelBlock) : prefix;
-    game.LevelNumber = digits < stem.size() ? static_cast<std::uint8_t>(std::stoi(stem.substr(digits, 3))) : 0;
+    const std::string number = stem.substr(digits);
+    game.LevelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255
+                           ? static_cast<std::uint8_t>(std::stoi(number))
+                           : 0;
     try {
         // As the level start does it, from a file anywhere.
         game.gfx.ClearScreen();
