@@ -206,6 +206,15 @@ TEST(LevelMaker, MakesSolvableLevelsTheSameWayEveryTime) {
         for (int kind = 1; kind <= kStoneKinds; ++kind) stones += plan.stock[kind];
         EXPECT_EQ(made->solution.size(), static_cast<std::size_t>(stones));
         EXPECT_FALSE(IsLockStone(made->solution.back().kind));
+        // Mixed signs (the default) means both, once there are two stones that have a sign.
+        int plus = 0, minus = 0;
+        for (const Placement& m : made->solution) {
+            if (!IsLockStone(m.kind)) ++(m.plus ? plus : minus);
+        }
+        if (plus + minus >= 2) {
+            EXPECT_GT(plus, 0);
+            EXPECT_GT(minus, 0);
+        }
         for (int c = 1; c <= plan.columns; ++c) {
             for (int r = 1; r <= plan.rows; ++r) {
                 EXPECT_GE(made->level.Board[c][r], plan.lowValue);

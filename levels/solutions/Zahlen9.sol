@@ -1,4 +1,4 @@
 # Zahlen9: 4 x 4, Horizontal and Einer
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 2 3 1
-Einer plus 1 4 3
+Einer minus 2 1 4
+Horizontal plus 2 1 1

@@ -132,6 +132,16 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
         if (!placed) return std::nullopt;
     }
 
+    // A mixed level asks for both signs.
+    if (plan.signs == SignMode::Mixed) {
+        int plus = 0, minus = 0;
+        for (const Placement& m : solution) {
+            if (IsLockStone(m.kind)) continue;
+            ++(m.plus ? plus : minus);
+        }
+        if (plus + minus >= 2 && (plus == 0 || minus == 0)) return std::nullopt;
+    }
+
     MadeLevel made;
     made.level = start;
     p.ComputeSums();
