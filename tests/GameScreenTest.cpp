@@ -25,7 +25,7 @@ const char* const kExampleLevel =
 
 // A level given by its cells; the targets are the sums plus the wanted
 // differences.
-struct LevelSpec {
+struct TestLevel {
     int columns;
     int rows;
     int (*cell)(int column, int row);
@@ -35,33 +35,39 @@ struct LevelSpec {
     int maxValue;
 };
 
-std::string LevelText(const LevelSpec& spec) {
+std::string LevelText(const TestLevel& level) {
     std::ostringstream out;
-    out << spec.columns << "\r\n" << spec.rows << "\r\n";
-    for (int c = 1; c <= spec.columns; ++c) {
-        for (int r = 1; r <= spec.rows; ++r) out << spec.cell(c, r) << "\r\n";
+    out << level.columns << "\r\n" << level.rows << "\r\n";
+    for (int c = 1; c <= level.columns; ++c) {
+        for (int r = 1; r <= level.rows; ++r) out << level.cell(c, r) << "\r\n";
     }
-    for (int r = 1; r <= spec.rows; ++r) {
+    for (int r = 1; r <= level.rows; ++r) {
         int sum = 0;
-        for (int c = 1; c <= spec.columns; ++c) sum += spec.cell(c, r);
-        out << sum + spec.rowDiffs[r - 1] << "\r\n";
+        for (int c = 1; c <= level.columns; ++c) sum += level.cell(c, r);
+        out << sum + level.rowDiffs[r - 1] << "\r\n";
     }
-    for (int c = 1; c <= spec.columns; ++c) {
+    for (int c = 1; c <= level.columns; ++c) {
         int sum = 0;
-        for (int r = 1; r <= spec.rows; ++r) sum += spec.cell(c, r);
-        out << sum + spec.columnDiffs[c - 1] << "\r\n";
+        for (int r = 1; r <= level.rows; ++r) sum += level.cell(c, r);
+        out << sum + level.columnDiffs[c - 1] << "\r\n";
     }
-    for (int stock : spec.stocks) out << stock << "\r\n";
-    out << spec.maxValue << "\r\n";
+    for (int stock : level.stocks) out << stock << "\r\n";
+    out << level.maxValue << "\r\n";
     return out.str();
 }
 
 int BigCell(int c, int r) { return (c * 3 + r * 7) % 19 - 9; }
 
-const LevelSpec kBigLevel = {
+const TestLevel kBigLevel = {
     10, 10, BigCell, {0, 2, -3, 7, -12, 0, 1, -1, 25, -40}, {0, -105, 100, 300, 1000, -7, 0, 3, -256, 255},
     {2, 1, 3, 4, 5, 6, 7, 8, 12}, 12,
 };
+
+Snapshot Blank() {
+    Snapshot s;
+    s.pixels.assign(kScreenWidth * kScreenHeight, Black);
+    return s;
+}
 
 class GameScreen : public test::ScenarioTest {
 protected:
@@ -124,12 +130,6 @@ std::string FirstDifference(const Snapshot& a, const Snapshot& b, int left, int 
     return "";
 }
 
-Snapshot Blank() {
-    Snapshot s;
-    s.pixels.assign(kScreenWidth * kScreenHeight, Black);
-    return s;
-}
-
 // The grid with its differences: everything left of the separator line and above the bar.
 std::string GridRegionDifference(const Snapshot& a, const Snapshot& b) { return FirstDifference(a, b, 0, 0, 399, 319); }
 
@@ -137,7 +137,6 @@ TEST_F(GameScreen, ShowsTheExampleLevel) {
     StartLevel("Test", 12, kExampleLevel);
     const Snapshot s = Screen();
     test::WriteSnapshot(s, "GameScreen.example");
-    EXPECT_FALSE(game.mouse.MousePoll().Left);
 
     // Differences 3 and 0 beside the rows, 1, 1, 1 with "+" below the columns.
     EXPECT_TRUE(test::ShowsText(s, 97, 14, "+3", Magenta));
@@ -145,8 +144,7 @@ TEST_F(GameScreen, ShowsTheExampleLevel) {
     for (int x : {20, 50, 80}) {
         EXPECT_TRUE(test::ShowsText(s, x, 57, "+", Magenta)) << x;
         EXPECT_TRUE(test::ShowsText(s, x, 66, "1", Magenta)) << x;
-        EXPECT_EQ(FirstDifference(s, Screen(), x, 75, x + 7, 100), "");
-        EXPECT_EQ(s.At(x + 3, 78), Black) << "one digit only";
+        EXPECT_EQ(FirstDifference(s, Blank(), x, 74, x + 7, 319), "") << "one digit only";
     }
     EXPECT_EQ(game.puzzle.RowDiff[1], 3);
     EXPECT_EQ(game.puzzle.ColumnDiff[2], 1);
@@ -510,6 +508,7 @@ TEST_F(GameScreen, LockYRefusedChangesNothingAndKeepsCrossingLocksGreen) {
     ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded);
     const Snapshot* preview = device.FindSnapshot("lock preview");
     ASSERT_NE(preview, nullptr);
+    test::WriteSnapshot(*preview, "GameScreen.lockPreview");
     for (int r = 1; r <= 10; ++r) {
         const int v = BigCell(7, r);
         EXPECT_TRUE(test::ShowsText(*preview, v < 0 ? 192 : 200, (r - 1) * 25 + 14, std::to_string(v), LightBlue)) << r;

@@ -202,6 +202,8 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
             EXPECT_EQ(error.code(), c.code) << c.what;
             EXPECT_STREQ(error.what(), c.message) << c.what;
         }
+        const auto files = std::distance(std::filesystem::directory_iterator("."), {});
+        EXPECT_EQ(files, c.contents.empty() ? 0 : 1) << c.what << ": nothing written";
         EXPECT_EQ(p.ColumnCount, before.ColumnCount) << c.what;
         EXPECT_EQ(p.Board, before.Board) << c.what;
         EXPECT_EQ(p.MaxValue, before.MaxValue) << c.what;
