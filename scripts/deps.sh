@@ -4,7 +4,7 @@
 # ImageMagick, script) and the fuzzers (clang with libFuzzer).
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xdotool imagemagick bsdutils clang-14 libclang-rt-14-dev)
+  libx11-dev libxtst-dev xvfb xdotool imagemagick bsdutils clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
