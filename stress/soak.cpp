@@ -74,6 +74,7 @@ public:
 
     long events = 0, placements = 0, levelsStarted = 0, checks = 0, presents_ = 0;
     long lockedLinesSeen = 0;
+    std::vector<std::size_t> heapAtLevelStart;
 
 private:
     void Push(zx::InputEvent event) { pending_.push_back(event); }
@@ -151,7 +152,10 @@ private:
         }
         // A level starts when the stock grows (a fresh file); a placement
         // takes one stone.
-        if (stock > lastStock_) ++levelsStarted;
+        if (stock > lastStock_) {
+            ++levelsStarted;
+            heapAtLevelStart.push_back(mallinfo2().uordblks);
+        }
         if (stock == lastStock_ - 1) ++placements;
         lastStock_ = stock;
         for (int r = 1; r <= p.Rows(); ++r) CheckLine(p.RowLock[r] != 0, r, true);
@@ -271,15 +275,21 @@ int main(int argc, char** argv) {
                 device.events, elapsed(), static_cast<unsigned long long>(seed),
                 static_cast<double>(device.NowUs()) / 60e6, runs, fullLists, device.levelsStarted,
                 device.placements, device.lockedLinesSeen, device.checks, device.presents_);
-    // Between whole program runs nothing of a run may stay on the heap:
-    // the in-use figure after the later runs is no larger than after the
-    // first ones, give or take the allocator's own bookkeeping.
-    if (failure.empty() && heap.size() >= 4) {
-        const std::size_t early = *std::max_element(heap.begin(), heap.begin() + heap.size() / 2);
-        const std::size_t late = *std::max_element(heap.begin() + heap.size() / 2, heap.end());
-        std::printf("soak: heap in use after a run: first half at most %zu bytes, second half at most %zu bytes\n",
+    // Nothing of a run or of a level may stay on the heap: the in-use
+    // figure after the later runs, and at the start of the later levels,
+    // is no larger than after the first ones, give or take the
+    // allocator's own bookkeeping.
+    auto grows = [&](const std::vector<std::size_t>& samples, const char* when) {
+        if (samples.size() < 4) return false;
+        const std::size_t early = *std::max_element(samples.begin(), samples.begin() + samples.size() / 2);
+        const std::size_t late = *std::max_element(samples.begin() + samples.size() / 2, samples.end());
+        std::printf("soak: heap in use %s: first half at most %zu bytes, second half at most %zu bytes\n", when,
                     early, late);
-        if (late > early + 64 * 1024) failure = "the heap grows from run to run";
+        return late > early + 64 * 1024;
+    };
+    if (failure.empty() && grows(heap, "after a program run")) failure = "the heap grows from run to run";
+    if (failure.empty() && grows(device.heapAtLevelStart, "at a level start")) {
+        failure = "the heap grows from level to level";
     }
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(), ignored);
