@@ -95,18 +95,10 @@ bool CellShowsPreview(zx::bench::XScreen& screen, int column, int row) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Measure(const std::string& game, const std::filesystem::path& levels, int rounds, bool software) {
     zx::bench::XScreen screen;
     Driver input;
-    if (!screen.Open() || !input.Open()) {
-        std::fprintf(stderr, "click_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
-        return 1;
-    }
-    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
-    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
-    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
-    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
-
+    const char* label = software ? " (SDL software renderer, no OpenGL)" : "";
     const auto folder = std::filesystem::temp_directory_path() / ("zomperix-click-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "spin.dat").close();
@@ -116,6 +108,10 @@ int main(int argc, char** argv) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
+        if (software) {
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+            setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        }
         execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -179,7 +175,26 @@ int main(int argc, char** argv) {
     }
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) { return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(q * latencies.size()))]; };
-    std::printf("injected click to presented preview, %d rounds: min %.2f ms, median %.2f ms, p99 %.2f ms, max %.2f ms\n",
-                rounds, latencies.front(), at(0.5), at(0.99), latencies.back());
+    std::printf("injected click to presented preview%s, %d rounds: min %.2f ms, median %.2f ms, p99 %.2f ms, "
+                "max %.2f ms\n",
+                label, rounds, latencies.front(), at(0.5), at(0.99), latencies.back());
     return stop(0);
+}
+
+int main(int argc, char** argv) {
+    zx::bench::XScreen screen;
+    Driver input;
+    if (!screen.Open() || !input.Open()) {
+        std::fprintf(stderr, "click_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
+        return 1;
+    }
+    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
+    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
+    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
+    // As SDL chooses by default, then with its software renderer and no
+    // OpenGL window surface.
+    const int first = Measure(game, levels, rounds, false);
+    const int second = Measure(game, levels, rounds, true);
+    return first != 0 ? first : second;
 }

@@ -26,6 +26,8 @@
 #include "players/DefaultLevelBlock.h"
 #include "players/PlayerFiles.h"
 #include "screen/LevelFile.h"
+#include "shell/Cp437.h"
+#include "shell/Font.h"
 #include "shell/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
@@ -40,7 +42,11 @@ struct SoakFailed {
 
 class RandomDevice : public zx::Device {
 public:
-    RandomDevice(std::uint64_t seed, long events) : random_(seed), eventsLeft_(events) {}
+    RandomDevice(std::uint64_t seed, long events) : random_(seed), eventsLeft_(events) {
+        // Room for every sample up front, so that the samples themselves
+        // do not show as heap growth.
+        heapAtLevelStart.reserve(1 << 18);
+    }
 
     void Watch(zx::Game* game) {
         game_ = game;
@@ -79,48 +85,102 @@ public:
 private:
     void Push(zx::InputEvent event) { pending_.push_back(event); }
 
+    // True when the surface shows the text's glyph pixels at (x, y) in
+    // any colour but black: which screen the game is on.
+    bool Shows(int x, int y, std::string_view cp437) const {
+        for (std::size_t i = 0; i < cp437.size(); ++i) {
+            const zx::Glyph8& glyph = zx::GlyphOf(static_cast<std::uint8_t>(cp437[i]));
+            for (int row = 0; row < 8; ++row) {
+                for (int column = 0; column < 8; ++column) {
+                    const bool set = glyph[row] & (0x80 >> column);
+                    const int px = x + 8 * static_cast<int>(i) + column;
+                    if (set != (game_->gfx.Pixel(px, y + row) != 0)) return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    int Between(int low, int high) { return low + static_cast<int>(random_() % static_cast<unsigned>(high - low + 1)); }
+    bool Chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
+
+    void Key(std::uint8_t character) {
+        Push({.kind = zx::InputEvent::Kind::Key, .character = character});
+    }
+
+    // Where the next click goes: mostly at what the screen offers, now and
+    // then anywhere, so that every screen sees stray input too.
+    void AimClick(int& x, int& y) {
+        using zx::operator""_cp;
+        x = Between(0, 639);
+        y = Between(0, 479);
+        if (!game_ || Chance(15)) return;
+        const zx::PuzzleState& p = game_->puzzle;
+        if (Shows(410, 300, "Linke Taste :"_cp)) {
+            if (Chance(55) && p.ColumnCount > 0) {  // a cell
+                x = Between(6, std::max(6, p.Columns() * 30 - 1));
+                y = Between(6, std::max(6, p.Rows() * 25 - 1));
+            } else {  // the stone panel; the quit and give-up stones rarely
+                x = Between(6, 634);
+                y = Between(328, 470);
+                if (y < 399 && x > 95 && x < 275 && Chance(80)) y = Between(400, 470);
+            }
+        } else if (Shows(348, 186, "Nein"_cp)) {  // a yes/no question
+            const bool yes = Shows(264, 160, "Intro zeigen ?"_cp) ? Chance(2) : Chance(30);
+            x = yes ? Between(251, 299) : Between(341, 389);
+            y = Between(181, 199);
+        } else if (Shows(288, 80, "Steuerung"_cp)) {  // the main menu
+            const unsigned pick = random_() % 100;
+            if (pick < 3) { x = 322; y = 133; }            // Beenden
+            else if (pick < 10) { x = 236; y = 245; }      // Anleitung
+            else if (pick < 17) { x = 396; y = 245; }      // Story
+            else if (pick < 55) { x = 252; y = 357; }      // Laden
+            else { x = 388; y = 357; }                     // Neu
+        } else if (Shows(224, 64, "Wählen Sie den Level !!!"_cp)) {
+            x = Between(5, 630);
+            y = Between(171, 377);
+        } else if (Shows(224, 160, "Möchten Sie ..."_cp) || Shows(264, 160, "Möchten Sie ..."_cp)) {
+            x = Between(237, 403);
+            y = Chance(50) ? Between(203, 221) : Between(251, 269);
+        }
+    }
+
     void MakeEvent() {
+        using zx::operator""_cp;
         if (eventsLeft_-- <= 0) throw SoakEnded{};
         ++events;
-        const unsigned roll = random_() % 100;
-        if (roll < 8) {
-            // Keys: letters and Enter for the name, digits for the value,
-            // backspace, now and then a key without a character.
-            static const char keys[] = "AnnaBertZ0123456789\r\r\r\b";
-            zx::InputEvent key{.kind = zx::InputEvent::Kind::Key};
+        // The name entry takes letters, now and then a backspace, and Enter.
+        const bool naming = game_ && Shows(80, 160, "Wie lautet Ihr Name ?: "_cp);
+        // After Enter the screen still shows the question and waits for a
+        // click, so a click comes now and then.
+        if ((naming && Chance(80)) || Chance(4)) {
+            static const char letters[] = "AnnaBertCarlaDoraEmilFritz";
             if (random_() % 10 == 0) {
-                key.scanCode = static_cast<std::uint8_t>(0x3B + random_() % 10);
+                Push({.kind = zx::InputEvent::Kind::Key, .scanCode = static_cast<std::uint8_t>(0x3B + random_() % 10)});
+            } else if (Chance(naming ? 15 : 30)) {
+                Key(Chance(80) ? 13 : 8);
+            } else if (Chance(15)) {
+                Key(static_cast<std::uint8_t>('0' + random_() % 10));
             } else {
-                key.character = static_cast<std::uint8_t>(keys[random_() % (sizeof keys - 1)]);
+                Key(static_cast<std::uint8_t>(letters[random_() % (sizeof letters - 1)]));
             }
-            Push(key);
-            return;
+            if (naming) return;
         }
         int x, y;
-        const unsigned area = random_() % 100;
-        if (area < 35) {  // the stone panel
-            x = static_cast<int>(random_() % 640);
-            y = 320 + static_cast<int>(random_() % 160);
-        } else if (area < 70) {  // the grid
-            x = static_cast<int>(random_() % 420);
-            y = static_cast<int>(random_() % 330);
-        } else if (area < 80) {  // the yes and no boxes
-            x = random_() % 2 ? 251 + static_cast<int>(random_() % 49) : 341 + static_cast<int>(random_() % 49);
-            y = 181 + static_cast<int>(random_() % 19);
-        } else {
-            x = static_cast<int>(random_() % 640);
-            y = static_cast<int>(random_() % 480);
-        }
+        AimClick(x, y);
         Push({.kind = zx::InputEvent::Kind::PointerMove, .x = x, .y = y});
-        if (random_() % 4 == 0) return;  // a move only
+        if (Chance(15)) return;  // a move only
         const unsigned b = random_() % 100;
         const zx::MouseButton button =
-            b < 80 ? zx::MouseButton::Left : (b < 95 ? zx::MouseButton::Right : zx::MouseButton::Middle);
+            b < 85 ? zx::MouseButton::Left : (b < 97 ? zx::MouseButton::Right : zx::MouseButton::Middle);
         Push({.kind = zx::InputEvent::Kind::ButtonDown, .x = x, .y = y, .button = button});
         // Mostly a release later, sometimes in the same breath.
-        if (random_() % 3 == 0) Push({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
-        else releaseDue_.push_back({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
-        if (releaseDue_.size() > 1 || random_() % 2) {
+        if (Chance(40)) {
+            Push({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
+        } else {
+            releaseDue_.push_back({.kind = zx::InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
+        }
+        if (releaseDue_.size() > 1 || Chance(50)) {
             for (const auto& up : releaseDue_) Push(up);
             releaseDue_.clear();
         }
@@ -238,6 +298,7 @@ int main(int argc, char** argv) {
     auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     long runs = 0, fullLists = 0;
     std::vector<std::size_t> heap;
+    heap.reserve(1 << 18);
     std::string failure;
     try {
         for (;;) {
