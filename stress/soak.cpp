@@ -78,7 +78,7 @@ public:
     zx::TimeMs MinFrameIntervalMs() const override { return 16; }
     void SetInterruptKeyEnabled(bool) override {}
 
-    long events = 0, placements = 0, levelsStarted = 0, checks = 0, presents_ = 0;
+    long events = 0, placements = 0, levelsStarted = 0, levelsSolved = 0, checks = 0, presents_ = 0;
     long lockedLinesSeen = 0;
     std::vector<std::size_t> heapAtLevelStart;
 
@@ -218,6 +218,8 @@ private:
         }
         if (stock == lastStock_ - 1) ++placements;
         lastStock_ = stock;
+        if (p.Solved && !lastSolved_) ++levelsSolved;
+        lastSolved_ = p.Solved;
         for (int r = 1; r <= p.Rows(); ++r) CheckLine(p.RowLock[r] != 0, r, true);
         for (int c = 1; c <= p.Columns(); ++c) CheckLine(p.ColumnLock[c] != 0, c, false);
     }
@@ -250,6 +252,7 @@ private:
     std::vector<zx::InputEvent> releaseDue_;
     zx::Game* game_ = nullptr;
     int lastStock_ = 0;
+    bool lastSolved_ = false;
     std::array<std::array<std::vector<int>, zx::kMaxColumns + 1>, 2> locked_;
 };
 
@@ -331,10 +334,10 @@ int main(int argc, char** argv) {
         failure = failed.message;
     }
     std::printf("soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs (%ld ended on a "
-                "full player list), %ld levels started, %ld placements, %ld locked lines watched, %ld checks, "
+                "full player list), %ld levels started, %ld solved, %ld placements, %ld locked lines watched, %ld checks, "
                 "%ld frames\n",
                 device.events, elapsed(), static_cast<unsigned long long>(seed),
-                static_cast<double>(device.NowUs()) / 60e6, runs, fullLists, device.levelsStarted,
+                static_cast<double>(device.NowUs()) / 60e6, runs, fullLists, device.levelsStarted, device.levelsSolved,
                 device.placements, device.lockedLinesSeen, device.checks, device.presents_);
     // Nothing of a run or of a level may stay on the heap: the in-use
     // figure after the later runs, and at the start of the later levels,
