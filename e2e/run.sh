@@ -129,7 +129,7 @@ echo "e2e: session ended with exit code 0"
 # The player files, byte for byte: as the headless run left them, and as
 # they must be after one new player who solved level 1.
 printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/spin.dat"
-{ printf 'Anna\r\nZahlengarten\r\n50\r\n%s\r\n' "${LEVEL1_MARK:-1}"; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/sav1.sav"
+{ printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/sav1.sav"
 printf '0\r\n' >"$work/spin2.dat"
 for file in spin.dat spin2.dat sav1.sav; do
   cmp -s "$work/real/$file" "$work/$file" || fail "$file is not as it must be after one new player who solved level 1: $(od -c "$work/real/$file" | head -5)"
