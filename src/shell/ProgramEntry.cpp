@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "Game.h"
+#include "core/PlacementTurn.h"
 #include "players/MainMenu.h"
+#include "screen/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/ScreenHelpers.h"
@@ -90,8 +92,8 @@ int RunProgram(Game& game, std::ostream& err) {
         ShowOpening(game);
         game.mouse.MouseReset();
         MainMenu(game, false);
-        // Until levels can be played, a chosen level ends the program.
-        game.sys.GraphicsClose();
+        LoadLevel(game);
+        PlacementLoop(game);
     });
 }
 
