@@ -35,7 +35,7 @@ constexpr HelpLine kSignBody[] = {
     {8, "zu den Zahlen addiert oder von ihnen abgezogen wird."_cp},
 };
 constexpr HelpLine kValueBody[] = {
-    {6, "Mit diesem Stein stellen Sie den Wert ein, um den die Steine ändern."_cp},
+    {6, "Mit diesem Stein stellen Sie den Wert ein, mit dem die Steine rechnen."_cp},
     {8, "Ein Klick auf das Plus-Feld erhöht ihn um 1,"_cp},
     {10, "ein Klick auf das Minus-Feld verringert ihn um 1."_cp},
     {12, "Klicken Sie auf die Zahl, so können Sie den Wert eintippen."_cp},
