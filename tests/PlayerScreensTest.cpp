@@ -445,7 +445,7 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice first;
         Game run(first);
-        first.Click(320, 300).Click(360, 190);  // dedication, no intro
+        first.Click(320, 300).Click(360, 190).Click(320, 300);  // dedication, no intro, title
         first.Click(kNeu[0], kNeu[1]).Type("Anna").Key(13).Click(320, 300).Click(500, 210).Click(320, 300);
         first.Pause(400).TakeSnapshot("level 12").Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
         std::ostringstream err;
@@ -466,7 +466,7 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice second;
         Game run(second);
-        second.Click(320, 300).Click(360, 190);
+        second.Click(320, 300).Click(360, 190).Click(320, 300);
         second.Click(kLaden[0], kLaden[1]).Click(kJa[0], kJa[1]).Click(320, 300).Pause(600).Click(100, 178).Click(320, 300);
         second.Pause(400).Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
         std::ostringstream err;

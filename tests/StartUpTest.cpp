@@ -89,7 +89,7 @@ TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
 }
 
 TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroFromTheMenusQuit) {
-    device.Click(320, 300).Click(360, 190);
+    device.Click(320, 300).Click(360, 190).Click(320, 300);  // the last click ends the title screen
     device.Click(320, 132).Click(270, 190).Click(320, 300);  // Beenden, Ja, the information page
     const auto outcome = RunWholeProgram();
     ASSERT_TRUE(outcome.exitCode.has_value());

@@ -68,9 +68,9 @@ protected:
         test::WriteFile("spin.dat", "");
     }
 
-    // The dedication, no intro.
+    // The dedication, no intro, the title screen.
     void Opening() {
-        device.Click(320, 300).Click(360, 190);
+        device.Click(320, 300).Click(360, 190).Click(320, 300);
     }
 
     void NewPlayer(std::string_view name) {

@@ -5,6 +5,8 @@
 
 #include "Game.h"
 #include "core/PlacementTurn.h"
+#include "pages/Intro.h"
+#include "pages/TitleScreen.h"
 #include "players/MainMenu.h"
 #include "screen/LevelFile.h"
 #include "shell/Cp437.h"
@@ -89,7 +91,13 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
 
 int RunProgram(Game& game, std::ostream& err) {
     return RunWithStops(game, err, [&] {
-        ShowOpening(game);
+        if (ShowOpening(game)) {
+            PlayIntro(game);
+            ShowTitleScreen(game, 1500);
+        } else {
+            ShowPresenters(game);
+            ShowTitleScreen(game, 0);
+        }
         game.mouse.MouseReset();
         MainMenu(game, false);
         LoadLevel(game);

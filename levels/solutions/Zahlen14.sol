@@ -1,0 +1,5 @@
+# Zahlen14: 5 x 5, Einer, Horizontal and Vertikal
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+Horizontal minus 1 4 5
+Vertikal plus 4 4 1
+Einer plus 2 5 4

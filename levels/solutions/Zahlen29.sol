@@ -1,0 +1,3 @@
+# Zahlen29: 4 x 5, one VertikalA
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+VertikalA plus 3 4 2

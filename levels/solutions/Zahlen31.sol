@@ -1,0 +1,3 @@
+# Zahlen31: 5 x 5, one KreuzA
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+KreuzA plus 3 1 4

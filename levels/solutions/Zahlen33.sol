@@ -1,0 +1,5 @@
+# Zahlen33: 6 x 6, the three (A) stones
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+VertikalA plus 3 3 1
+HorizontalA minus 2 5 2
+KreuzA minus 2 1 5

@@ -1,0 +1,6 @@
+# Zahlen35: 7 x 6, a lock before the (A) stones
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+LockX plus 1 1 3
+VertikalA plus 4 5 5
+HorizontalA minus 2 6 2
+Einer minus 5 6 2

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "IntroTestSupport.h"
+
+#include <cstring>
+
+#include "pages/ZomperFigure.h"
+
+namespace zx::test {
+
+Snapshot Picture(const Game& game) {
+    Snapshot s;
+    s.name = "surface";
+    s.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    return s;
+}
+
+Snapshot Reference(const std::function<void(Game&)>& draw) {
+    ScriptedDevice device;
+    Game game(device);
+    game.sys.GraphicsOpen(9, 2, "");
+    draw(game);
+    return Picture(game);
+}
+
+void DrawFiguresWithLabels(Game& game) {
+    for (const FigurePlace& f : kFigurePlaces) {
+        DrawZomperFigure(game, f.kind, f.x, f.y);
+        game.gfx.SetPenColour(f.colour);
+        game.gfx.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);
+        game.gfx.DrawText(f.x - 24, 255, "Zomper");
+    }
+}
+
+::testing::AssertionResult SameIn(const Snapshot& a, const Snapshot& b, int left, int top, int right, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (a.At(x, y) != b.At(x, y)) {
+                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(a.At(x, y))
+                                                     << " but " << int(b.At(x, y)) << " in the reference";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace zx::test

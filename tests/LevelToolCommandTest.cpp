@@ -1,0 +1,129 @@
+// The zomperix-levels program itself, run as a level author runs it: its
+// exit codes, what it prints for good and bad files, and that render
+// draws the very screen the game shows for the level.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "TestSupport.h"
+#include "platform/Png.h"
+#include "screen/LevelFile.h"
+
+namespace zx {
+namespace {
+
+// The tool is built beside the test program.
+std::filesystem::path ToolPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zomperix-levels";
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ToolRun RunTool(const std::string& arguments) {
+    ToolRun run;
+    const std::string command = "'" + ToolPath().string() + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class LevelToolCommand : public test::ScenarioTest {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "zomperix-levels is not built";
+    }
+    const std::string levels = std::string(ZX_SOURCE_DIR) + "/levels";
+};
+
+TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
+    const ToolRun help = RunTool("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("verify [--solutions DIR] FILE..."), std::string::npos);
+
+    const ToolRun shipped = RunTool("verify " + levels + "/Zahlen1.lvl " + levels + "/Zahlen50.lvl");
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("Zahlen1.lvl: 3 x 2, stock Einer 1, MaxValue 1: solved by its 1 placement\n"),
+              std::string::npos)
+        << shipped.output;
+    EXPECT_NE(shipped.output.find("2 of 2 levels passed; verified in "), std::string::npos);
+
+    // One good level, one whose solution stops short, one that cannot be read.
+    std::filesystem::copy_file(levels + "/Zahlen4.lvl", "Zahlen4.lvl");
+    std::filesystem::create_directory("solutions");
+    std::ofstream("solutions/Zahlen4.sol") << "Einer plus 1 1 1\n";
+    std::ofstream("Bad1.lvl") << "3\n2\nzwei\n";
+    const ToolRun mixed = RunTool("verify " + levels + "/Zahlen1.lvl Zahlen4.lvl Bad1.lvl");
+    EXPECT_EQ(mixed.exitCode, 1);
+    EXPECT_NE(mixed.output.find("Zahlen4.lvl: 3 x 3, stock Einer 2, MaxValue 3: FAILED: solutions/Zahlen4.sol, "
+                                "line 1: the level is not solved after the last placement: row 1 differs by"),
+              std::string::npos)
+        << mixed.output;
+    EXPECT_NE(mixed.output.find("Bad1.lvl: FAILED: Bad1.lvl: Runtime error 106 (invalid numeric format): Bad1.lvl, "
+                                "line 3: \"zwei\" is not an integer"),
+              std::string::npos)
+        << mixed.output;
+    EXPECT_NE(mixed.output.find("1 of 3 levels passed"), std::string::npos);
+
+    EXPECT_EQ(RunTool("verify").exitCode, 2);
+    EXPECT_EQ(RunTool("shuffle").exitCode, 2);
+}
+
+TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
+    const std::string generate = "generate --size 4x3 --stock Einer=1,Horizontal=1 --max 3 --seed 5 Made1.lvl";
+    const ToolRun made = RunTool(generate);
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    std::ifstream first("Made1.lvl", std::ios::binary);
+    const std::string firstText((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(RunTool(generate).exitCode, 0);
+    std::ifstream second("Made1.lvl", std::ios::binary);
+    EXPECT_EQ(firstText, std::string((std::istreambuf_iterator<char>(second)), std::istreambuf_iterator<char>()));
+
+    const ToolRun verified = RunTool("verify Made1.lvl");
+    EXPECT_EQ(verified.exitCode, 0) << verified.output;
+    const ToolRun solved = RunTool("solve Made1.lvl");
+    EXPECT_EQ(solved.exitCode, 0) << solved.output;
+    EXPECT_NE(solved.output.find("solved with 2 placements"), std::string::npos) << solved.output;
+
+    EXPECT_EQ(RunTool("generate --size 3x3 --stock LockX=1 Lock1.lvl").exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists("Lock1.lvl"));
+}
+
+TEST_F(LevelToolCommand, RendersTheScreenTheGameDraws) {
+    const ToolRun render = RunTool("render --player Anna " + levels + "/Zahlen21.lvl screen.png");
+    ASSERT_EQ(render.exitCode, 0) << render.output;
+    RgbImage drawn;
+    std::string error;
+    ASSERT_TRUE(ReadPng("screen.png", drawn, error)) << error;
+
+    game.sys.GraphicsOpen(9, 2, "");
+    game.CurrentPlayer.PlayerName = "Anna";
+    game.CurrentPlayer.LevelBlockName = "Zahlengarten";
+    game.LevelNumber = 21;
+    std::filesystem::copy_file(levels + "/Zahlen21.lvl", "Zahlen21.lvl");
+    LoadLevel(game);
+    Snapshot shown;
+    shown.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+    const RgbImage expected = shown.ToImage(false);
+    ASSERT_EQ(drawn.width, expected.width);
+    ASSERT_EQ(drawn.height, expected.height);
+    EXPECT_TRUE(drawn.pixels == expected.pixels);
+
+    EXPECT_EQ(RunTool("render Missing1.lvl out.png").exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists("out.png"));
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,166 @@
+// The level block that ships with the game: every level is solvable by
+// its solution under the game's rules, the files are what the block's
+// plan makes, the stones come in the order a player learns them, and the
+// game itself, on its own screen, agrees with the solutions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TestSupport.h"
+#include "core/SolutionCheck.h"
+#include "core/StoneEffects.h"
+#include "levels/Block.h"
+#include "levels/LevelFiles.h"
+#include "levels/Replay.h"
+#include "players/DefaultLevelBlock.h"
+#include "screen/GameScreen.h"
+#include "screen/LevelFile.h"
+
+namespace zx::levels {
+namespace {
+
+const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
+
+std::filesystem::path ShippedLevel(int number) {
+    return kLevels / LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(number));
+}
+
+std::string WithoutCarriageReturns(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = bytes.str();
+    std::erase(text, '\r');
+    return text;
+}
+
+int Stones(const PuzzleState& level) {
+    int stones = 0;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
+    return stones;
+}
+
+TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
+    for (int number = 1; number <= kDefaultLevelCount; ++number) {
+        const LevelVerdict verdict = VerifyLevel(ShippedLevel(number));
+        EXPECT_TRUE(verdict.passed) << verdict.problem;
+        // The solution uses the whole stock: no stone is left over to guess with.
+        if (verdict.passed) {
+            EXPECT_EQ(static_cast<int>(verdict.placements), Stones(verdict.level)) << number;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(ShippedLevel(kDefaultLevelCount + 1)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(kLevels / "spin.dat"));
+    EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
+}
+
+TEST(ShippedLevels, AreExactlyWhatTheBlocksPlanMakes) {
+    const std::vector<LevelPlan> plans = ShippedBlockPlan();
+    ASSERT_EQ(plans.size(), kDefaultLevelCount);
+    for (int number = 1; number <= kDefaultLevelCount; ++number) {
+        const LevelPlan& plan = plans[static_cast<std::size_t>(number - 1)];
+        const std::optional<MadeLevel> made = MakeLevel(plan);
+        ASSERT_TRUE(made.has_value()) << number;
+        EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(number)), FormatLevelFile(made->level, plan.note)) << number;
+        const std::vector<Placement> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
+        EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, "")) << number;
+    }
+}
+
+TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
+    std::array<int, kStoneKinds + 1> firstLevel{};
+    int firstMinus = 0;
+    int firstBigBase = 0;
+    for (int number = 1; number <= kDefaultLevelCount; ++number) {
+        const PuzzleState level = ReadLevelAt(ShippedLevel(number));
+        int newKinds = 0;
+        int kinds = 0;
+        for (int kind = 1; kind <= kStoneKinds; ++kind) {
+            if (level.StoneStock[kind] == 0) continue;
+            ++kinds;
+            if (firstLevel[kind] == 0) {
+                firstLevel[kind] = number;
+                ++newKinds;
+            }
+        }
+        // A new kind comes alone; a lock stone needs one known stone to cross its line.
+        if (newKinds > 0) {
+            EXPECT_EQ(newKinds, 1) << "level " << number;
+            const bool lockLevel = level.StoneStock[LockX] + level.StoneStock[LockY] > 0;
+            EXPECT_LE(kinds, lockLevel ? 2 : 1) << "level " << number;
+        }
+        for (const Placement& p : ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))) {
+            if (!p.plus && firstMinus == 0) firstMinus = number;
+            if (!IsLockStone(p.kind) && p.baseValue > 1 && firstBigBase == 0) firstBigBase = number;
+        }
+    }
+    const int order[] = {Einer, Horizontal, Vertikal, Kreuz, LockX, LockY, HorizontalA, VertikalA, KreuzA};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        EXPECT_LT(firstLevel[order[i - 1]], firstLevel[order[i]]) << StoneKindName(order[i]);
+    }
+    EXPECT_LE(firstMinus, 3);
+    EXPECT_LE(firstBigBase, 3);
+
+    const PuzzleState first = ReadLevelAt(ShippedLevel(1));
+    EXPECT_EQ(first.ColumnCount * first.RowCount, 6);
+    EXPECT_EQ(Stones(first), 1);
+    const PuzzleState last = ReadLevelAt(ShippedLevel(kDefaultLevelCount));
+    EXPECT_EQ(last.ColumnCount * last.RowCount, 100);
+    EXPECT_GE(Stones(last), 12);
+}
+
+// Each level loaded by the game from its file and played on its own
+// screen: for every placement of the solution the stone, sign and base
+// value are set as the panel sets them, the centre as the placement turn
+// does, and the preview is committed by a left click.
+class ShippedLevelPlayed : public test::ScenarioTest {};
+
+TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
+    game.sys.GraphicsOpen(9, 2, "");
+    game.CurrentPlayer.PlayerName = "Anna";
+    game.CurrentPlayer.LevelBlockName = std::string(kDefaultLevelBlock);
+    for (int number = 1; number <= kDefaultLevelCount; ++number) {
+        std::filesystem::copy_file(ShippedLevel(number), ShippedLevel(number).filename());
+        game.LevelNumber = static_cast<std::uint8_t>(number);
+        LoadLevel(game);
+        ReplaceLegendText(game, kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game, kLegendRightY, kLegendHelp, kLegendOtherStone);
+        PuzzleState replayed = ReadLevelAt(ShippedLevel(number));
+        ASSERT_FALSE(SolutionCheck(game)) << number;
+        const std::vector<Placement> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
+        for (std::size_t i = 0; i < solution.size(); ++i) {
+            const Placement& m = solution[i];
+            PuzzleState& p = game.puzzle;
+            ASSERT_GT(p.StoneStock[m.kind], 0);
+            ASSERT_FALSE(p.CellLocked(m.column, m.row)) << number << ": " << FormatPlacement(m);
+            p.SelectedStone = static_cast<std::uint8_t>(m.kind);
+            p.Sign = m.plus ? "plus" : "minus";
+            p.BaseValue = static_cast<std::uint8_t>(m.baseValue);
+            p.CenterColumn = static_cast<std::uint8_t>(m.column);
+            p.CenterRow = static_cast<std::uint8_t>(m.row);
+            game.mouse.MouseReset();
+            p.PreviewBoard = p.Board;
+            p.ChangedMarks = {};
+            const int stockBefore = p.StoneStock[m.kind];
+            device.Click(200, 150);
+            ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;
+            // A lock on a line that does not have the difference 0 would be ignored.
+            ASSERT_EQ(p.StoneStock[m.kind], stockBefore - 1) << number << ": " << FormatPlacement(m);
+            PlayPlacement(replayed, m);
+            EXPECT_EQ(p.Board, replayed.Board) << number << ": " << FormatPlacement(m);
+            EXPECT_EQ(p.RowLock, replayed.RowLock);
+            EXPECT_EQ(p.ColumnLock, replayed.ColumnLock);
+            EXPECT_EQ(SolutionCheck(game), i + 1 == solution.size()) << number << ": " << FormatPlacement(m);
+        }
+        if (number == 1 || number == kDefaultLevelCount) {
+            Snapshot solved;
+            solved.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+            test::WriteSnapshot(solved, "ShippedLevel" + std::to_string(number) + ".solved");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zx::levels
