@@ -151,6 +151,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     EXPECT_TRUE(line("all levels", 24, "GESCHAFFT !!!"));
     EXPECT_TRUE(line("fun", 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp));
     EXPECT_TRUE(line("fun", 23, "        ")) << "the lines before are erased";
+    Keep("notice");
     EXPECT_TRUE(line("notice", 22, kFinaleNotice[0]));
     EXPECT_TRUE(line("notice", 23, kFinaleNotice[1]));
     EXPECT_TRUE(line("back", 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp));
