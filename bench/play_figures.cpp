@@ -91,7 +91,8 @@ void WriteLevelAndPlayer(zx::Game& game) {
     std::string s = "10\r\n10\r\n";
     for (int i = 0; i < 100; ++i) s += std::to_string(i % 7 - 3) + "\r\n";
     for (int i = 0; i < 20; ++i) s += "5\r\n";
-    for (int k = 1; k <= 9; ++k) s += (k == zx::Kreuz ? "999" : "0") + std::string("\r\n");
+    // Every stone in stock, so that every panel box has a help page.
+    for (int k = 1; k <= 9; ++k) s += "999\r\n";
     s += "9\r\n";
     std::ofstream("Messen1.lvl", std::ios::binary) << s;
     std::ofstream("spin.dat", std::ios::binary) << "1\r\nBench\r\nMessen\r\n1\r\n";
@@ -252,7 +253,7 @@ void HelpPageMemory(int cycles) {
     WriteLevelAndPlayer(game);
     // The whole script first, so that only the game allocates while it runs.
     for (int i = 0; i < cycles; ++i) {
-        script.Pause(10).Click(50 + 90 * (i % 7), i % 2 ? 435 : 363, zx::MouseButton::Right);
+        script.Pause(10).Click(50 + 90 * (i % 7), i / 7 % 2 ? 435 : 363, zx::MouseButton::Right);
         script.Pause(10).Click(320, 300);
     }
     device.inUse.reserve(static_cast<std::size_t>(cycles) + 1);
@@ -274,7 +275,7 @@ void HelpPageMemory(int cycles) {
     const long long first = static_cast<long long>(device.inUse[10]);
     const long long last = static_cast<long long>(device.inUse.back());
     const auto [low, high] = std::minmax_element(device.inUse.begin() + 10, device.inUse.end());
-    std::printf("help pages: %zu opened and closed; heap in use before page 11 %lld bytes, before the last %lld bytes "
+    std::printf("help pages: %zu opened and closed, all fourteen in turn; heap in use before page 11 %lld bytes, before the last %lld bytes "
                 "(%+lld), range %zu..%zu\n",
                 device.inUse.size(), first, last, last - first, *low, *high);
 }
