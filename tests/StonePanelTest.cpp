@@ -196,5 +196,17 @@ TEST_F(StonePanel, GivingUpForTheMainMenuStartsItWithNoPlayerChosen) {
     EXPECT_TRUE(game.PlayerChosen);
 }
 
+TEST_F(StonePanel, AClickOnThePanelsBottomLineActsOnTheLastColumnInTheUpperRow) {
+    WriteBlock({SmallLevel(9)});
+    StartOn(1);
+    Tap(device, test::kSignBox);
+    Tap(device, At{140, 479}).Pause(10).TakeSnapshot("after");  // confined to y = 472, below every box
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(game.puzzle.Sign, kSignPlus) << "the sign stone's column again: the sign is back";
+    EXPECT_EQ(game.puzzle.CenterColumn, 4);
+    EXPECT_EQ(game.puzzle.CenterRow, 1);
+}
+
 }  // namespace
 }  // namespace zx
