@@ -434,15 +434,20 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
     }
 }
 
-// From the prompt: a new player reaches the level choice, and a second
+// From the prompt: a new player reaches the chosen level, and a second
 // run of the program loads that player again.
 TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     WriteFile("spin.dat", "");
+    // Two small levels to start on.
+    for (const char* name : {"Zahlen1.lvl", "Zahlen12.lvl"}) {
+        WriteFile(name, "1\r\n1\r\n0\r\n1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    }
     {
         ScriptedDevice first;
         Game run(first);
         first.Click(320, 300).Click(360, 190).Click(320, 300);  // dedication, no intro, title
         first.Click(kNeu[0], kNeu[1]).Type("Anna").Key(13).Click(320, 300).Click(500, 210).Click(320, 300);
+        first.Pause(400).TakeSnapshot("level 12").Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
         std::ostringstream err;
         int code = -1;
         try {
@@ -452,6 +457,9 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
         }
         EXPECT_EQ(code, 0) << err.str();
         EXPECT_EQ(run.LevelNumber, 12);
+        const Snapshot* level = first.FindSnapshot("level 12");
+        ASSERT_NE(level, nullptr);
+        EXPECT_TRUE(test::ShowsText(*level, 522, 90, "12"_cp, White)) << "the chosen level is played";
     }
     EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
     EXPECT_EQ(ReadFile("sav1.sav"), FreshSaveFile("Anna"));
@@ -460,6 +468,7 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
         Game run(second);
         second.Click(320, 300).Click(360, 190).Click(320, 300);
         second.Click(kLaden[0], kLaden[1]).Click(kJa[0], kJa[1]).Click(320, 300).Pause(600).Click(100, 178).Click(320, 300);
+        second.Pause(400).Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
         std::ostringstream err;
         int code = -1;
         try {

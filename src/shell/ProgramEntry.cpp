@@ -4,9 +4,11 @@
 #include <ostream>
 
 #include "Game.h"
+#include "core/PlacementTurn.h"
 #include "pages/Intro.h"
 #include "pages/TitleScreen.h"
 #include "players/MainMenu.h"
+#include "screen/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/ScreenHelpers.h"
@@ -98,8 +100,8 @@ int RunProgram(Game& game, std::ostream& err) {
         }
         game.mouse.MouseReset();
         MainMenu(game, false);
-        // Until levels can be played, a chosen level ends the program.
-        game.sys.GraphicsClose();
+        LoadLevel(game);
+        PlacementLoop(game);
     });
 }
 

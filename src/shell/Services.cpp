@@ -83,15 +83,17 @@ void Services::PresentIfDue() {
 }
 
 void Services::Pump(unsigned query) {
+    // Input just taken in is shown together with the game's answer to it,
+    // at the next pass: shown at once, it would hold the answer back for
+    // a whole frame interval.
     bool drained = DrainEvents();
-    PresentIfDue();
+    if (!drained) PresentIfDue();
     if (drained || !(CurrentIdleKey() == keyAfterLastPump_)) queriedSinceChange_ = 0;
     if (query != kPollNone && (queriedSinceChange_ & query) != 0) {
         // This query came round again and nothing changed: nothing can
         // change until input arrives, so sleep until it does.
         device.WaitForEvent(PresentDeadline());
-        DrainEvents();
-        PresentIfDue();
+        if (!DrainEvents()) PresentIfDue();
         queriedSinceChange_ = 0;
     }
     queriedSinceChange_ |= query;

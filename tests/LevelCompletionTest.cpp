@@ -1,0 +1,178 @@
+// What follows a solved level: the save file, the congratulation and the
+// way on, and the finale after the last open level of the block.
+#include <gtest/gtest.h>
+
+#include "PlayingTestSupport.h"
+#include "core/PlacementTurn.h"
+#include "players/LevelCompletion.h"
+#include "shell/Cp437.h"
+
+namespace zx {
+namespace {
+
+using test::At;
+using test::CellAt;
+using test::SetStoneAt;
+using test::Tap;
+
+int CentredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+
+// Solved by one Einer, plus, base value 1, on the cell (1,1).
+test::LevelSpec OneStoneLevel() {
+    test::LevelSpec level = test::SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 0;
+    return level;
+}
+
+class LevelCompletion : public test::PlayingTest {
+protected:
+    test::RunOutcome Play() {
+        return test::RunUntilStop([&] { PlacementLoop(game); });
+    }
+    void Solve() {
+        Tap(device, SetStoneAt(Einer));
+        Tap(device, CellAt(1, 1));
+        Tap(device, CellAt(1, 1));  // place
+    }
+    std::string SaveFileMarks() {
+        std::string marks;
+        std::string file = test::ReadFile("sav1.sav");
+        std::size_t pos = 0;
+        for (int line = 0; (pos = file.find("\r\n")) != std::string::npos; ++line) {
+            if (line >= 3) marks += file.substr(0, pos);
+            file.erase(0, pos + 2);
+        }
+        return marks;
+    }
+};
+
+TEST_F(LevelCompletion, ASolvedLevelIsSavedAndTheLevelChoiceLeadsToTheNext) {
+    WriteBlock({OneStoneLevel(), OneStoneLevel(), OneStoneLevel()});
+    StartOn(2);
+    Solve();
+    device.Pause(400).TakeSnapshot("congratulations");
+    Tap(device, At{320, 300});
+    Tap(device, At{320, 212}, MouseButton::Right);
+    Tap(device, At{320, 212}, MouseButton::Middle);
+    Tap(device, At{224, 212});  // the box's outline
+    Tap(device, test::kChooseLevel);
+    Tap(device, test::LevelCellAt(2));  // done: the choice comes again
+    Tap(device, test::kAnywhere).Pause(10).TakeSnapshot("choice again");
+    Tap(device, test::LevelCellAt(3));
+    Tap(device, test::kAnywhere).Pause(10).TakeSnapshot("level 3");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+
+    const Snapshot& done = Keep("congratulations");
+    EXPECT_TRUE(test::ShowsText(done, 216, 80, "HERZLICHEN GLÜCKWUNSCH !!!"_cp, Yellow));
+    EXPECT_TRUE(test::ShowsText(done, 264, 160, "Möchten Sie ..."_cp, White));
+    EXPECT_TRUE(test::ShowsText(done, 232, 208, "einen Level auswählen"_cp, White));
+    EXPECT_TRUE(test::ShowsText(done, 244, 256, "ins Hauptmenu gehen"_cp, White));
+    EXPECT_TRUE(done.pointerVisible);
+    EXPECT_TRUE(test::ShowsText(Shot("choice again"), 176, 176, "2:Erledigt !"_cp, LightRed));
+    EXPECT_TRUE(test::ShowsText(Keep("level 3"), 522, 90, "3"_cp, White));
+    EXPECT_EQ(game.LevelNumber, 3);
+    EXPECT_EQ(SaveFileMarks(), "010");
+    EXPECT_EQ(game.puzzle.CenterColumn, 0);
+    EXPECT_EQ(game.puzzle.CenterRow, 0);
+    EXPECT_EQ(game.puzzle.StoneStock[Einer], 2) << "the new level's stock";
+}
+
+TEST_F(LevelCompletion, TheSaveFileHoldsTheMarkWhileTheDialogueStillWaits) {
+    WriteBlock({OneStoneLevel(), OneStoneLevel()});
+    StartOn(1);
+    Solve();
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(SaveFileMarks(), "10");
+}
+
+TEST_F(LevelCompletion, TheMainMenuAfterASolvedLevelKeepsThePlayerChosen) {
+    WriteBlock({OneStoneLevel(), OneStoneLevel()});
+    StartOn(1);
+    Solve();
+    Tap(device, test::kGoToMenu).Pause(10).TakeSnapshot("menu");
+    Tap(device, At{320, 132});  // Beenden
+    Tap(device, test::kNo).Pause(10).TakeSnapshot("level choice");
+    Tap(device, test::LevelCellAt(2));
+    Tap(device, test::kAnywhere);
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_TRUE(test::ShowsText(Shot("menu"), 288, 48, "ZOMPERIX"_cp, White));
+    EXPECT_TRUE(test::ShowsText(Shot("level choice"), 16, 176, "1:Erledigt !"_cp, LightRed));
+    EXPECT_EQ(game.LevelNumber, 2);
+}
+
+struct FinaleCase {
+    const char* name;
+    int levels;
+    std::string doneBefore;  // marks of the levels before, '1' done
+    int play;
+};
+
+class Finale : public LevelCompletion, public ::testing::WithParamInterface<FinaleCase> {};
+
+TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
+    const FinaleCase& c = GetParam();
+    WriteBlock({OneStoneLevel(), OneStoneLevel(), OneStoneLevel()});
+    levelCount_ = c.levels;
+    StartOn(c.play);
+    for (int i = 0; i < c.levels; ++i) game.CurrentPlayer.LevelDone[i + 1] = c.doneBefore[i] == '1';
+    Solve();
+    // The figures come at once; the texts after 4 s and then every 7 s.
+    device.Pause(2000).TakeSnapshot("figures");
+    device.Pause(4000).TakeSnapshot("congratulations");
+    device.Pause(7000).TakeSnapshot("all levels");
+    device.Pause(7000).TakeSnapshot("fun");
+    device.Pause(7000).TakeSnapshot("notice");
+    device.Pause(7000).TakeSnapshot("back");
+    device.Click(320, 300, MouseButton::Right).Pause(10).TakeSnapshot("still back");
+    device.Click(320, 300).Pause(10).TakeSnapshot("menu");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(SaveFileMarks(), std::string(c.levels, '1'));
+
+    const Snapshot& figures = Keep("figures");
+    const std::tuple<int, const char*, int> labels[] = {{320, "Zett", Red}, {170, "Ix", Magenta}, {470, "Ypsi", Yellow}};
+    for (auto [x, name, colour] : labels) {
+        EXPECT_TRUE(test::ShowsText(figures, x - 4 * static_cast<int>(std::string_view(name).size()), 245, name, colour))
+            << name;
+        EXPECT_TRUE(test::ShowsText(figures, x - 24, 255, "Zomper", colour)) << name;
+    }
+    EXPECT_EQ(test::CountColour(test::Block(figures, 0, 320, 639, 479), Black), 640 * 160) << "no text yet";
+
+    const auto line = [&](const char* shot, int n, std::string_view text) {
+        return test::ShowsText(Shot(shot), CentredX(text), 16 * n, text, Cyan);
+    };
+    EXPECT_TRUE(line("congratulations", 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp));
+    const std::string count = "Alle : SIE HABEN ALLE " + std::to_string(c.levels) + " LEVEL DES LEVEL-BLOCKS";
+    EXPECT_TRUE(line("all levels", 22, count));
+    EXPECT_TRUE(line("all levels", 23, "Testfeld"));
+    EXPECT_TRUE(line("all levels", 24, "GESCHAFFT !!!"));
+    EXPECT_TRUE(line("fun", 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp));
+    EXPECT_TRUE(line("fun", 23, "        ")) << "the lines before are erased";
+    Keep("notice");
+    EXPECT_TRUE(line("notice", 22, kFinaleNotice[0]));
+    EXPECT_TRUE(line("notice", 23, kFinaleNotice[1]));
+    EXPECT_TRUE(line("back", 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp));
+    EXPECT_TRUE(test::ShowsText(Keep("back"), 272, 448, "Maus-Taste !"_cp, White));
+    EXPECT_TRUE(line("still back", 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp));
+    for (const char* shot : {"figures", "congratulations", "all levels", "fun", "notice", "back"}) {
+        EXPECT_FALSE(Shot(shot).pointerVisible) << shot;
+    }
+    EXPECT_TRUE(test::ShowsText(Shot("menu"), 288, 48, "ZOMPERIX"_cp, White));
+    EXPECT_TRUE(game.PlayerChosen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, Finale,
+                         ::testing::Values(FinaleCase{"OneLevel", 1, "0", 1},
+                                           FinaleCase{"LastOpenOfThree", 3, "101", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
+    EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");
+    for (std::string_view line : kFinaleNotice) EXPECT_LE(line.size(), 80u);
+}
+
+}  // namespace
+}  // namespace zx

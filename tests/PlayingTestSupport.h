@@ -1,0 +1,170 @@
+// Pieces shared by the tests that play levels: level files written by
+// the test, the places to click on the game screen, and a scenario test
+// that starts on a loaded level.
+#pragma once
+
+#include <array>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "core/PuzzleState.h"
+#include "players/PlayerFiles.h"
+#include "screen/LevelFile.h"
+
+namespace zx::test {
+
+inline void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+inline std::string ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A level as its file holds it; cells row by row as they look on screen.
+struct LevelSpec {
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::vector<int>> cells;  // [row][column], from 0
+    std::vector<int> rowTargets;
+    std::vector<int> columnTargets;
+    std::array<int, 9> stock{};  // LockX .. KreuzA
+    int maxValue = 9;
+};
+
+// Targets that make the grid as given solved.
+inline LevelSpec SolvedLevel(std::vector<std::vector<int>> cells, std::array<int, 9> stock) {
+    LevelSpec level;
+    level.rows = static_cast<int>(cells.size());
+    level.columns = static_cast<int>(cells[0].size());
+    level.cells = std::move(cells);
+    level.rowTargets.assign(level.rows, 0);
+    level.columnTargets.assign(level.columns, 0);
+    for (int r = 0; r < level.rows; ++r) {
+        for (int c = 0; c < level.columns; ++c) {
+            level.rowTargets[r] += level.cells[r][c];
+            level.columnTargets[c] += level.cells[r][c];
+        }
+    }
+    level.stock = stock;
+    return level;
+}
+
+inline void WriteLevel(const std::string& name, const LevelSpec& level) {
+    std::string s = std::to_string(level.columns) + "\r\n" + std::to_string(level.rows) + "\r\n";
+    for (int c = 0; c < level.columns; ++c) {
+        for (int r = 0; r < level.rows; ++r) s += std::to_string(level.cells[r][c]) + "\r\n";
+    }
+    for (int t : level.rowTargets) s += std::to_string(t) + "\r\n";
+    for (int t : level.columnTargets) s += std::to_string(t) + "\r\n";
+    for (int n : level.stock) s += std::to_string(n) + "\r\n";
+    s += std::to_string(level.maxValue) + "\r\n";
+    WriteFile(name, s);
+}
+
+// Where to click, in pixels: strictly inside after rounding down to 8.
+struct At {
+    int x;
+    int y;
+};
+inline At PanelBoxAt(int column, int row) { return {(column - 1) * 90 + 50, row == 1 ? 363 : 435}; }
+inline At SetStoneAt(int kind) {
+    return kind <= LockY ? PanelBoxAt(kind + 5, 1) : PanelBoxAt(kind - Einer + 1, 2);
+}
+inline At CellAt(int column, int row) { return {(column - 1) * 30 + 20, (row - 1) * 25 + 17}; }
+inline constexpr At kInformationBox{50, 363};
+inline constexpr At kGiveUpBox{140, 363};
+inline constexpr At kQuitBox{230, 363};
+inline constexpr At kSignBox{320, 363};
+inline constexpr At kPlusField{384, 360};
+inline constexpr At kNumberField{408, 360};
+inline constexpr At kMinusField{440, 360};
+inline constexpr At kYes{270, 190};
+inline constexpr At kNo{360, 190};
+inline constexpr At kChooseLevel{320, 212};
+inline constexpr At kGoToMenu{320, 260};
+inline constexpr At kAnywhere{320, 300};
+// The level selection's cell of level n (n < 50).
+inline At LevelCellAt(int n) { return {(n - 1) % 4 * 160 + 84, (n - 1) / 4 * 16 + 178}; }
+
+// Waits of the game (the 300 ms after every centre pass) take in every
+// step that is due; a click that comes later than any of them is never
+// lost to the MouseReset that follows such a wait.
+inline ScriptedDevice& Tap(ScriptedDevice& device, At at, MouseButton button = MouseButton::Left) {
+    return device.Pause(400).Click(at.x, at.y, button);
+}
+
+// A scenario test whose game starts on level `level` of the player
+// "Anna" (player 1) in the block "Testfeld", with the files written.
+class PlayingTest : public ScenarioTest {
+protected:
+    // The level files Testfe1.lvl .. TestfeN.lvl.
+    void WriteBlock(std::initializer_list<LevelSpec> levels) {
+        int n = 0;
+        for (const LevelSpec& level : levels) WriteLevel(LevelFileName("Testfeld", static_cast<std::uint8_t>(++n)), level);
+        levelCount_ = n;
+    }
+
+    void StartOn(int level) {
+        game.mouse.StartUp();
+        game.sys.GraphicsOpen(9, 2, "");
+        game.mouse.MouseReset();
+        game.CurrentPlayer.PlayerName = "Anna";
+        game.CurrentPlayer.LevelBlockName = "Testfeld";
+        game.CurrentPlayer.LevelCount = static_cast<std::uint8_t>(levelCount_);
+        game.CurrentPlayer.PlayerNumber = 1;
+        WriteFile("spin.dat", "1\r\nAnna\r\nTestfeld\r\n" + std::to_string(levelCount_) + "\r\n");
+        WriteSaveFile(game.CurrentPlayer);
+        game.PlayerChosen = true;
+        game.LevelNumber = static_cast<std::uint8_t>(level);
+        LoadLevel(game);
+    }
+
+    const Snapshot& Shot(const std::string& name) {
+        const Snapshot* s = device.FindSnapshot(name);
+        if (!s) {
+            ADD_FAILURE() << "no snapshot " << name;
+            static Snapshot none;
+            return none;
+        }
+        return *s;
+    }
+
+    // Writes the snapshot as a PNG named after the test.
+    const Snapshot& Keep(const std::string& name) {
+        const Snapshot& s = Shot(name);
+        if (s.pixels.empty()) return s;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string file = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
+        for (char& c : file) {
+            if (c == '/' || c == ' ') c = '_';
+        }
+        WriteSnapshot(s, file);
+        return s;
+    }
+
+    int levelCount_ = 0;
+};
+
+// The pixels of a rectangle, corners included.
+inline std::vector<std::uint8_t> Block(const Snapshot& s, int left, int top, int right, int bottom) {
+    std::vector<std::uint8_t> pixels;
+    if (s.pixels.empty()) return pixels;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) pixels.push_back(s.At(x, y));
+    }
+    return pixels;
+}
+
+inline int CountColour(const std::vector<std::uint8_t>& pixels, int colour) {
+    int n = 0;
+    for (auto p : pixels) n += p == colour;
+    return n;
+}
+
+}  // namespace zx::test
