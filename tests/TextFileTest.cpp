@@ -1,6 +1,8 @@
 // Reading and writing the game's text files.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -132,6 +134,20 @@ TEST_F(TextFiles, WritersWriteCrLfLinesAndReplaceTheFileWhole) {
         if (entry.path().filename() != "spin.dat") ++leftovers;
     }
     EXPECT_EQ(leftovers, 0) << "no temporary file is left behind";
+}
+
+TEST_F(TextFiles, AWriteRemovesTemporariesThatKilledGamesLeftBehind) {
+    // A process id that cannot be running, and this test's own one.
+    WriteFile(".spin.dat.tmp999999999-1", "half");
+    const std::string mine = ".spin.dat.tmp" + std::to_string(::getpid()) + "-7";
+    WriteFile(mine, "mine");
+    WriteFile(".sav1.sav.tmp999999999-1", "another file's");
+    TextFileWriter w("spin.dat");
+    w.WriteNumber(0);
+    w.Commit();
+    EXPECT_FALSE(std::filesystem::exists(".spin.dat.tmp999999999-1"));
+    EXPECT_TRUE(std::filesystem::exists(mine)) << "a running game's temporary stays";
+    EXPECT_TRUE(std::filesystem::exists(".sav1.sav.tmp999999999-1")) << "only the written file's are looked at";
 }
 
 TEST_F(TextFiles, AFailedWriteLeavesTheOldFileAndNamesTheFile) {

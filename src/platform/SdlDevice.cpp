@@ -186,6 +186,12 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // A puzzle left open on the desktop should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A 640 x 480 picture scaled by whole factors needs no GPU: the
+    // software renderer starts in a fraction of the time and memory that
+    // loading an OpenGL stack takes, and presents faster where that
+    // stack renders in software itself. SDL_RENDER_DRIVER still chooses.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
     device->sdlStarted_ = true;
     gDeviceOpen = true;

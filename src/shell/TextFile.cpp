@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,36 @@ bool ReadWholeFile(const std::string& path, std::string& out, int& err) {
     }
     ::close(fd);
     return true;
+}
+
+// ".NAME.tmpPID-NUMBER": where a writer puts the new file before the rename.
+std::string TemporaryPrefix(const std::string& path) { return "." + path + ".tmp"; }
+
+// A game killed while writing leaves its temporary file behind; the next
+// successful write of the same file removes those of processes that are
+// gone (a game still running in the same folder keeps its own).
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name(entry->d_name);
+        if (name.substr(0, prefix.size()) != prefix) continue;
+        const std::string_view rest = name.substr(prefix.size());
+        const std::size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string_view::npos) continue;
+        long pid = 0;
+        bool digits = true;
+        for (const char c : rest.substr(0, dash)) {
+            if (c < '0' || c > '9' || pid > 99999999) {
+                digits = false;
+                break;
+            }
+            pid = pid * 10 + (c - '0');
+        }
+        if (!digits || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(entry->d_name);
+    }
 }
 
 }  // namespace
@@ -184,7 +215,8 @@ void TextFileWriter::WriteNumber(long value) { WriteText(std::to_string(value));
 void TextFileWriter::Commit() {
     const std::string path = DiskName(name_);
     std::random_device random;
-    const std::string temporary = "." + path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
+    const std::string temporary =
+        TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(random());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -221,6 +253,7 @@ void TextFileWriter::Commit() {
         ::fsync(dir);
         ::close(dir);
     }
+    RemoveStaleTemporaries(path);
 }
 
 }  // namespace zx
