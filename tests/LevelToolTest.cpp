@@ -44,15 +44,15 @@ const LevelSpec kExample = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {0, 0
 // The same with more stones: a lock fits row 2 (difference 0) but not row 1.
 const LevelSpec kWithLocks = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {1, 0, 1, 1, 0, 0, 0, 0, 0}, 2};
 
-PuzzleState Parsed(const LevelSpec& spec) {
-    WriteFile("Probe1.lvl", LevelText(spec));
+PuzzleState Parsed(const LevelSpec& level) {
+    WriteFile("Probe1.lvl", LevelText(level));
     return ReadLevelAt("Probe1.lvl");
 }
 
 class LevelVerify : public ::testing::Test {
 protected:
-    std::string Problem(const LevelSpec& spec, const std::string& solution) {
-        WriteFile("set/Probe1.lvl", LevelText(spec));
+    std::string Problem(const LevelSpec& level, const std::string& solution) {
+        WriteFile("set/Probe1.lvl", LevelText(level));
         WriteFile("set/solutions/Probe1.sol", solution);
         const LevelVerdict verdict = VerifyLevel("set/Probe1.lvl");
         return verdict.passed ? "" : verdict.problem;
