@@ -33,45 +33,76 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Passes everything to the real device and notes, for every left press
-// on the grid while a stone is chosen (a centre click), how long until
-// the preview has been shown: the first picture after it without the
-// pointer, which the placement hides.
-class TimingDevice : public zx::Device {
+// Passes everything to the real device; the probes below look at what
+// goes through.
+class ForwardingDevice : public zx::Device {
 public:
-    explicit TimingDevice(zx::Device& inner) : inner_(inner) {}
-
-    const zx::Game* game = nullptr;
-    std::vector<double> samples;
+    explicit ForwardingDevice(zx::Device& inner) : inner_(inner) {}
 
     bool HasMouse() const override { return inner_.HasMouse(); }
     zx::TimeUs NowUs() override { return inner_.NowUs(); }
     bool PollEvent(zx::InputEvent& event) override {
         if (!inner_.PollEvent(event)) return false;
-        if (event.kind == zx::InputEvent::Kind::ButtonDown && event.button == zx::MouseButton::Left && game &&
-            game->puzzle.StoneChosen && event.x < 392 && event.y < 312) {
-            pressAt_ = Clock::now();
-            waiting_ = true;
-        }
+        Saw(event);
         return true;
     }
     void WaitForEvent(zx::TimeUs deadline) override { inner_.WaitForEvent(deadline); }
     void Present(const zx::Frame& frame) override {
         inner_.Present(frame);
-        if (waiting_ && !frame.pointerVisible) {
-            samples.push_back(Ms(Clock::now() - pressAt_));
-            waiting_ = false;
-        }
+        Shown(frame);
     }
     zx::TimeMs MinFrameIntervalMs() const override { return inner_.MinFrameIntervalMs(); }
     void SetInterruptKeyEnabled(bool enabled) override { inner_.SetInterruptKeyEnabled(enabled); }
     void CloseDisplay() override { inner_.CloseDisplay(); }
 
+protected:
+    virtual void Saw(const zx::InputEvent&) {}
+    virtual void Shown(const zx::Frame&) {}
+
 private:
     zx::Device& inner_;
+};
+
+// Notes, for every left press on the grid while a stone is chosen (a
+// centre click), how long until the preview has been shown: the first
+// picture after it without the pointer, which the placement hides.
+class TimingDevice : public ForwardingDevice {
+public:
+    using ForwardingDevice::ForwardingDevice;
+
+    const zx::Game* game = nullptr;
+    std::vector<double> samples;
+
+private:
+    void Saw(const zx::InputEvent& event) override {
+        if (event.kind == zx::InputEvent::Kind::ButtonDown && event.button == zx::MouseButton::Left && game &&
+            game->puzzle.StoneChosen && event.x < 392 && event.y < 312) {
+            pressAt_ = Clock::now();
+            waiting_ = true;
+        }
+    }
+    void Shown(const zx::Frame& frame) override {
+        if (waiting_ && !frame.pointerVisible) {
+            samples.push_back(Ms(Clock::now() - pressAt_));
+            waiting_ = false;
+        }
+    }
+
     Clock::time_point pressAt_;
     bool waiting_ = false;
 };
+
+// The level written by WriteLevelAndPlayer, played until the script or
+// the player stops it; the exit code of the stop.
+int PlayLevel(zx::Game& game, std::ostream& err) {
+    return zx::RunWithStops(game, err, [&] {
+        game.mouse.StartUp();
+        game.sys.GraphicsOpen(9, 2, "");
+        game.mouse.MouseReset();
+        zx::LoadLevel(game);
+        zx::PlacementLoop(game);
+    });
+}
 
 void PrintStats(const char* what, std::vector<double> v) {
     if (v.empty()) {
@@ -175,13 +206,7 @@ void WindowLatency(int placements) {
         click(320, 300, 1);            // the information page
     });
     std::ostringstream err;
-    const int code = zx::RunWithStops(game, err, [&] {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
-        zx::LoadLevel(game);
-        zx::PlacementLoop(game);
-    });
+    const int code = PlayLevel(game, err);
     player.join();
     std::printf("window run ended with exit code %d %s\n", code, err.str().c_str());
     PrintStats("window: centre click taken in -> preview presented", device.samples);
@@ -205,13 +230,7 @@ void HeadlessLatency(int placements) {
     }
     std::ostringstream err;
     try {
-        zx::RunWithStops(game, err, [&] {
-            game.mouse.StartUp();
-            game.sys.GraphicsOpen(9, 2, "");
-            game.mouse.MouseReset();
-            zx::LoadLevel(game);
-            zx::PlacementLoop(game);
-        });
+        PlayLevel(game, err);
     } catch (const zx::ScriptEnded&) {
     }
     PrintStats("headless: centre click taken in -> preview presented", device.samples);
@@ -221,28 +240,17 @@ void HeadlessLatency(int placements) {
 
 // Notes the heap in use each time the game takes in a right press, that
 // is when it is about to open the next help page.
-class HeapProbe : public zx::Device {
+class HeapProbe : public ForwardingDevice {
 public:
-    explicit HeapProbe(zx::Device& inner) : inner_(inner) {}
+    using ForwardingDevice::ForwardingDevice;
     std::vector<std::size_t> inUse;
 
-    bool HasMouse() const override { return inner_.HasMouse(); }
-    zx::TimeUs NowUs() override { return inner_.NowUs(); }
-    bool PollEvent(zx::InputEvent& event) override {
-        if (!inner_.PollEvent(event)) return false;
+private:
+    void Saw(const zx::InputEvent& event) override {
         if (event.kind == zx::InputEvent::Kind::ButtonDown && event.button == zx::MouseButton::Right) {
             inUse.push_back(mallinfo2().uordblks);
         }
-        return true;
     }
-    void WaitForEvent(zx::TimeUs deadline) override { inner_.WaitForEvent(deadline); }
-    void Present(const zx::Frame& frame) override { inner_.Present(frame); }
-    zx::TimeMs MinFrameIntervalMs() const override { return inner_.MinFrameIntervalMs(); }
-    void SetInterruptKeyEnabled(bool enabled) override { inner_.SetInterruptKeyEnabled(enabled); }
-    void CloseDisplay() override { inner_.CloseDisplay(); }
-
-private:
-    zx::Device& inner_;
 };
 
 void HelpPageMemory(int cycles) {
@@ -259,13 +267,7 @@ void HelpPageMemory(int cycles) {
     device.inUse.reserve(static_cast<std::size_t>(cycles) + 1);
     std::ostringstream err;
     try {
-        zx::RunWithStops(game, err, [&] {
-            game.mouse.StartUp();
-            game.sys.GraphicsOpen(9, 2, "");
-            game.mouse.MouseReset();
-            zx::LoadLevel(game);
-            zx::PlacementLoop(game);
-        });
+        PlayLevel(game, err);
     } catch (const zx::ScriptEnded&) {
     }
     if (device.inUse.size() < 11) {

@@ -18,26 +18,13 @@
 #include <thread>
 #include <vector>
 
+#include "ProcStat.h"
 #include "Game.h"
 #include "platform/SdlDevice.h"
 
 namespace {
 
-// utime + stime of a process in clock ticks.
-long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
-}
+using zx::bench::CpuTicks;
 
 void IdleCpu(const std::string& game, int seconds) {
     const auto folder = std::filesystem::temp_directory_path() / ("zomperix-bench-" + std::to_string(getpid()));

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProcStat.h"
 #include "shell/Cp437.h"
 #include "shell/Surface.h"
 // Last: Xlib's macros would clash with the game's names.
@@ -27,26 +28,13 @@
 
 namespace {
 
+using zx::bench::CpuTicks;
+
 using Clock = std::chrono::steady_clock;
 using zx::operator""_cp;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-long CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), {});
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
 }
 
 // A field of /proc/pid/status in kB, or -1.
