@@ -45,6 +45,18 @@ struct Frame {
     bool pointerVisible = false;
     int pointerX = 0;
     int pointerY = 0;
+    // Changes whenever a pixel does; 0 when unknown. Equal versions let
+    // a device skip converting an unchanged picture.
+    std::uint64_t version = 0;
+};
+
+// A rectangle of the picture the pointer is kept in, edges included.
+struct PointerArea {
+    int left = 0;
+    int top = 0;
+    int right = kScreenWidth - 1;
+    int bottom = kScreenHeight - 1;
+    bool operator==(const PointerArea&) const = default;
 };
 
 class Device {
@@ -72,6 +84,16 @@ public:
 
     // The shortest useful distance between two presents (a display refresh).
     virtual TimeMs MinFrameIntervalMs() const = 0;
+
+    // True when the device shows the pointer itself, as the system's
+    // pointer in the arrow's shape: a move then needs no new picture, and
+    // only the frame's pointerVisible counts.
+    virtual bool ShowsPointerItself() const { return false; }
+
+    // The game's pointer stays inside this area; a device whose system
+    // pointer could wander outside keeps that inside too, so that any
+    // motion back moves the game's pointer at once.
+    virtual void ConfinePointer(const PointerArea& area) { (void)area; }
 
     // Terminal interrupt (Ctrl+C, Ctrl+Break) on or off.
     virtual void SetInterruptKeyEnabled(bool enabled) = 0;

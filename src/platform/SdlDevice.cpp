@@ -7,7 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <limits>
+#include <system_error>
 #include <thread>
+
+#include <pthread.h>
 
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
@@ -31,36 +35,65 @@ constexpr int kDecorationHeight = 64;
 // The last stretch of a timed wait that is spun rather than slept.
 constexpr TimeUs kSpinUs = 200;
 
-// Longest sleep between looks at the termination flag.
-constexpr TimeMs kMaxWaitMs = 250;
-
-// Set from the signal handler; nothing else is safe to touch there.
-std::atomic<int> gTerminationRequested{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-struct sigaction gOldTerm;
-struct sigaction gOldHup;
 bool gDeviceOpen = false;
 
-extern "C" void OnTerminationSignal(int) { gTerminationRequested.store(1); }
+}  // namespace
 
-bool InstallSignalHandlers() {
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    if (sigaction(SIGTERM, &action, &gOldTerm) != 0) return false;
-    if (sigaction(SIGHUP, &action, &gOldHup) != 0) {
-        sigaction(SIGTERM, &gOldTerm, nullptr);
-        return false;
+// SIGTERM and SIGHUP become a quit event: a thread takes them with
+// sigwait and wakes the event wait, so the game sleeps without a timeout
+// and still stops at once. Blocked before SDL starts, so that no thread
+// of SDL's takes them either.
+class TerminationSignals {
+public:
+    bool Start() {
+        sigemptyset(&set_);
+        sigaddset(&set_, SIGTERM);
+        // A hangup that the caller ignores (nohup) stays ignored.
+        struct sigaction hup {};
+        if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler != SIG_IGN) sigaddset(&set_, SIGHUP);
+        if (pthread_sigmask(SIG_BLOCK, &set_, &oldMask_) != 0) return false;
+        blocked_ = true;
+        return true;
     }
-    return true;
-}
 
-void RestoreSignalHandlers() {
-    sigaction(SIGTERM, &gOldTerm, nullptr);
-    sigaction(SIGHUP, &gOldHup, nullptr);
-}
+    // After SDL_Init: the pushes need SDL's event queue.
+    bool Watch() {
+        try {
+            thread_ = std::thread([this] { Run(); });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    ~TerminationSignals() {
+        if (thread_.joinable()) {
+            stopping_.store(true);
+            pthread_kill(thread_.native_handle(), SIGTERM);
+            thread_.join();
+        }
+        if (blocked_) pthread_sigmask(SIG_SETMASK, &oldMask_, nullptr);
+    }
+
+private:
+    void Run() {
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&set_, &signal) != 0 || stopping_.load()) return;
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    }
+
+    sigset_t set_{};
+    sigset_t oldMask_{};
+    bool blocked_ = false;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+namespace {
 
 bool IsInvisibleDriver(const char* name) {
     return SDL_strcmp(name, "offscreen") == 0 || SDL_strcmp(name, "dummy") == 0;
@@ -175,6 +208,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
         return nullptr;
     }
     std::unique_ptr<SdlDevice> device(new SdlDevice());
+    device->signals_ = std::make_unique<TerminationSignals>();
+    if (!device->signals_->Start()) {
+        error = "Grafikfenster nicht verfügbar: Signale lassen sich nicht einrichten";
+        return nullptr;
+    }
     auto fail = [&](const char* step) {
         error = std::string("Grafikfenster nicht verfügbar: ") + step + ": " + SDL_GetError();
         return nullptr;
@@ -192,6 +230,11 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
     // stack renders in software itself. SDL_RENDER_DRIVER still chooses.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Capturing the mouse while a button is held costs a round trip to the
+    // X server per button event; under a flood of clicks those pile up.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // The click that gives the window focus is a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
     device->sdlStarted_ = true;
     gDeviceOpen = true;
@@ -231,26 +274,25 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     if (device->texture_ == nullptr) return fail("SDL_CreateTexture");
 
-    gTerminationRequested.store(0);
-    if (!InstallSignalHandlers()) {
+    if (!device->signals_->Watch()) {
         error = "Grafikfenster nicht verfügbar: Signale lassen sich nicht einrichten";
         return nullptr;
     }
-    device->signalsInstalled_ = true;
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     device->UpdateFrameInterval();
-
-    device->shown_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, kArgb[0]);
-    device->Upload();
-    device->Show();
+    device->UpdatePointerShape();
+    // Nothing is shown before the game's first picture: a black frame
+    // first would only delay it.
     return device;
 }
 
 SdlDevice::~SdlDevice() {
-    if (signalsInstalled_) RestoreSignalHandlers();
+    // Before SDL goes: the watch pushes into SDL's queue.
+    signals_.reset();
     if (sdlStarted_) SDL_StopTextInput();
+    if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -266,7 +308,6 @@ TimeUs SdlDevice::NowUs() {
 }
 
 bool SdlDevice::PollEvent(InputEvent& event) {
-    TakeTermination();
     if (queue_.empty()) Pump();
     if (queue_.empty()) return false;
     event = queue_.front();
@@ -277,12 +318,12 @@ bool SdlDevice::PollEvent(InputEvent& event) {
 void SdlDevice::WaitForEvent(TimeUs deadline) {
     using namespace std::chrono;
     for (;;) {
-        TakeTermination();
         Pump();
         if (!queue_.empty()) return;
         if (deadline == kNoDeadline) {
+            // No timeout: a termination signal arrives as an event too.
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(kMaxWaitMs)) == 1) Handle(event);
+            if (SDL_WaitEvent(&event) == 1) Handle(event);
             continue;
         }
         const TimeUs remainingUs = deadline - NowUs();
@@ -300,29 +341,54 @@ void SdlDevice::WaitForEvent(TimeUs deadline) {
             return;
         }
         SDL_Event event;
-        const TimeMs wait = std::min(remaining - 2, kMaxWaitMs);
+        const TimeMs wait = std::min<TimeMs>(remaining - 2, std::numeric_limits<int>::max());
         if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
     }
 }
 
 void SdlDevice::Present(const Frame& frame) {
-    if (frame.pixels != nullptr) {
-        const std::size_t count = shown_.size();
-        for (std::size_t i = 0; i < count; ++i) shown_[i] = kArgb[frame.pixels[i] & 0x0F];
-    } else {
-        std::fill(shown_.begin(), shown_.end(), kArgb[0]);
-    }
-    if (frame.pointerVisible) {
-        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
-            shown_[static_cast<std::size_t>(y) * kScreenWidth + x] = 0xFF000000u | rgb;
-        });
-    }
     if (hidden_) {
         SDL_ShowWindow(window_);
         hidden_ = false;
     }
-    Upload();
+    if (cursor_ != nullptr) {
+        // The system draws the pointer: a new picture only when the
+        // picture changed.
+        if (frame.pointerVisible != cursorShown_) {
+            SDL_ShowCursor(frame.pointerVisible ? SDL_ENABLE : SDL_DISABLE);
+            cursorShown_ = frame.pointerVisible;
+        }
+        if (uploaded_ && frame.version != 0 && frame.version == uploadedVersion_) return;
+    }
+    if (!Upload(frame)) return;
+    uploaded_ = true;
+    uploadedVersion_ = frame.version;
     Show();
+}
+
+void SdlDevice::ConfinePointer(const PointerArea& area) {
+    area_ = area;
+    KeepPointerInside();
+}
+
+// The system pointer goes back to where the game shows its pointer
+// whenever it leaves the area, but only while it is over the window and
+// the window has the focus: the player can still leave the window, and a
+// window in the background never holds the pointer.
+void SdlDevice::KeepPointerInside() {
+    if (area_ == PointerArea{} || !havePointer_) return;
+    const int x = Clamp(pointerX_, area_.left, area_.right);
+    const int y = Clamp(pointerY_, area_.top, area_.bottom);
+    if (x == pointerX_ && y == pointerY_) return;
+    if (SDL_GetMouseFocus() != window_) return;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) return;
+    int windowX = 0;
+    int windowY = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+    SDL_WarpMouseInWindow(window_, windowX, windowY);
+    // Until the warp's own motion arrives, the pointer counts as there.
+    pointerX_ = x;
+    pointerY_ = y;
 }
 
 void SdlDevice::SetInterruptKeyEnabled(bool enabled) {
@@ -353,12 +419,15 @@ void SdlDevice::Handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     Push({.kind = InputEvent::Kind::Quit});
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    UpdatePointerShape();
+                    [[fallthrough]];
+                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                    Show();
+                    // Before the first picture there is nothing to show again.
+                    if (uploaded_) Show();
                     Push({.kind = InputEvent::Kind::Expose});
                     break;
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -373,8 +442,8 @@ void SdlDevice::Handle(const SDL_Event& event) {
             if (texture_ != nullptr) SDL_DestroyTexture(texture_);
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-            Upload();
-            Show();
+            // The shell presents the picture again for the Expose.
+            uploaded_ = false;
             Push({.kind = InputEvent::Kind::Expose});
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -382,9 +451,11 @@ void SdlDevice::Handle(const SDL_Event& event) {
             Push({.kind = InputEvent::Kind::Expose});
             break;
         case SDL_MOUSEMOTION:
-            Push({.kind = InputEvent::Kind::PointerMove,
-                  .x = ClampX(event.motion.x),
-                  .y = ClampY(event.motion.y)});
+            pointerX_ = ClampX(event.motion.x);
+            pointerY_ = ClampY(event.motion.y);
+            havePointer_ = true;
+            Push({.kind = InputEvent::Kind::PointerMove, .x = pointerX_, .y = pointerY_});
+            KeepPointerInside();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -476,19 +547,66 @@ void SdlDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
     Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode});
 }
 
-void SdlDevice::TakeTermination() {
-    if (gTerminationRequested.exchange(0) != 0) Push({.kind = InputEvent::Kind::Quit});
-}
-
 void SdlDevice::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    Show();
+    UpdatePointerShape();
+    if (uploaded_) Show();
 }
 
-void SdlDevice::Upload() {
-    if (texture_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, shown_.data(), kScreenWidth * 4);
+// Converts the picture straight into the texture: no copy of it is kept,
+// as the texture shows it again on expose.
+bool SdlDevice::Upload(const Frame& frame) {
+    if (texture_ == nullptr) return false;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return false;
+    auto* bytes = static_cast<std::uint8_t*>(locked);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch);
+        if (frame.pixels == nullptr) {
+            std::fill(row, row + kScreenWidth, kArgb[0]);
+            continue;
+        }
+        const std::uint8_t* in = frame.pixels + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+        for (int x = 0; x < kScreenWidth; ++x) row[x] = kArgb[in[x] & 0x0F];
+    }
+    if (frame.pointerVisible && cursor_ == nullptr) {
+        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
+            reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch)[x] = 0xFF000000u | rgb;
+        });
+    }
+    SDL_UnlockTexture(texture_);
+    return true;
+}
+
+// The system pointer in the arrow's shape at the window's scale, so that
+// a move costs no picture. Where the system offers no colour pointer, the
+// device draws the arrow into the picture.
+void SdlDevice::UpdatePointerShape() {
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int scale = std::max(1, static_cast<int>(scaleX));
+    if (cursor_ != nullptr && scale == cursorScale_) return;
+    SDL_Surface* shape = SDL_CreateRGBSurfaceWithFormat(0, kPointerWidth * scale, kPointerHeight * scale, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (shape == nullptr) return;
+    for (int y = 0; y < shape->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * shape->pitch);
+        for (int x = 0; x < shape->w; ++x) {
+            const std::uint8_t p = PointerPixel(x / scale, y / scale);
+            row[x] = p == 0 ? 0u : p == 1 ? 0xFF000000u : 0xFFFFFFFFu;
+        }
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(shape, 0, 0);
+    SDL_FreeSurface(shape);
+    if (cursor == nullptr) return;  // keeps the old size, or the drawn arrow
+    SDL_SetCursor(cursor);
+    if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+    cursor_ = cursor;
+    cursorScale_ = scale;
 }
 
 void SdlDevice::Show() {

@@ -15,9 +15,12 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 union SDL_Event;
 
 namespace zx {
+
+class TerminationSignals;
 
 class SdlDevice : public Device {
 public:
@@ -35,6 +38,8 @@ public:
     void WaitForEvent(TimeUs deadline) override;
     void Present(const Frame& frame) override;
     TimeMs MinFrameIntervalMs() const override { return frameIntervalMs_; }
+    bool ShowsPointerItself() const override { return cursor_ != nullptr; }
+    void ConfinePointer(const PointerArea& area) override;
     void SetInterruptKeyEnabled(bool enabled) override;
     void CloseDisplay() override;
 
@@ -48,23 +53,37 @@ private:
     void HandleText(const char* utf8);
     void Push(const InputEvent& event);
     void PushKey(std::uint8_t character, std::uint8_t scanCode);
-    void TakeTermination();
 
     void ToggleFullscreen();
-    void Upload();
+    bool Upload(const Frame& frame);
     void Show();
     void UpdateFrameInterval();
+    void UpdatePointerShape();
+    void KeepPointerInside();
 
+    std::unique_ptr<TerminationSignals> signals_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool sdlStarted_ = false;
-    bool signalsInstalled_ = false;
     bool hidden_ = false;
 
-    // The last picture shown, pointer included, as ARGB8888; re-shown on
-    // expose and resize without the shell.
-    std::vector<std::uint32_t> shown_;
+    // The texture holds the last picture (without a system pointer) and
+    // shows it again on expose and resize without the shell.
+    bool uploaded_ = false;
+    std::uint64_t uploadedVersion_ = 0;
+
+    // The system pointer in the arrow's shape, or null when the arrow is
+    // drawn into the picture.
+    SDL_Cursor* cursor_ = nullptr;
+    int cursorScale_ = 0;
+    bool cursorShown_ = false;
+
+    // The last pointer position SDL reported, and the confinement.
+    bool havePointer_ = false;
+    int pointerX_ = 0;
+    int pointerY_ = 0;
+    PointerArea area_;
 
     std::deque<InputEvent> queue_;
     TimeMs frameIntervalMs_ = 16;

@@ -35,6 +35,8 @@ public:
     bool PointerVisible() const { return state_.visible != 0; }
     int PointerX() const;  // where the pointer is shown: inside the ranges
     int PointerY() const;
+    // The ranges set by functions 7 and 8.
+    PointerArea Area() const { return {state_.minX, state_.minY, state_.maxX, state_.maxY}; }
 
     // Changes whenever anything a later call could report has changed;
     // the shell sleeps only while it stands still.

@@ -26,7 +26,9 @@ void Services::SetBreakCheck(bool on) { device.SetInterruptKeyEnabled(on); }
 
 Services::FrameKey Services::CurrentFrameKey() const {
     const bool visible = driver.PointerVisible();
-    return FrameKey{gfx.Version(), visible, visible ? driver.PointerX() : 0, visible ? driver.PointerY() : 0};
+    // A pointer the device shows itself is no part of the picture.
+    const bool drawn = visible && !device.ShowsPointerItself();
+    return FrameKey{gfx.Version(), visible, drawn ? driver.PointerX() : 0, drawn ? driver.PointerY() : 0};
 }
 
 Services::IdleKey Services::CurrentIdleKey() const {
@@ -69,13 +71,18 @@ TimeUs Services::PresentDeadline() const {
 }
 
 void Services::PresentIfDue() {
+    const PointerArea area = driver.Area();
+    if (!(area == confinedTo_)) {
+        device.ConfinePointer(area);
+        confinedTo_ = area;
+    }
     if (!graphicsOpen_) return;
     const FrameKey key = CurrentFrameKey();
     if (frameShown_ && key == shownKey_) return;
     const TimeUs now = device.NowUs();
     // Show a change caused by input at once; otherwise at most once a refresh.
     if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device.MinFrameIntervalMs() * 1000) return;
-    device.Present(Frame{gfx.Pixels(), key.pointerVisible, key.pointerX, key.pointerY});
+    device.Present(Frame{gfx.Pixels(), key.pointerVisible, driver.PointerX(), driver.PointerY(), gfx.Version()});
     frameShown_ = true;
     shownKey_ = key;
     lastPresent_ = now;

@@ -101,6 +101,7 @@ private:
     bool inputSincePresent_ = false;
     unsigned queriedSinceChange_ = 0;
     IdleKey keyAfterLastPump_;
+    PointerArea confinedTo_;
 };
 
 }  // namespace zx

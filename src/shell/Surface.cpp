@@ -42,9 +42,11 @@ std::uint8_t Surface::Pixel(int x, int y) const {
 void Surface::PutPixel(int x, int y, int colour) { Plot(x, y, ToColour(colour)); }
 
 void Surface::ClearScreen() {
-    if (std::any_of(pixels_.begin(), pixels_.end(), [](std::uint8_t p) { return p != 0; })) {
+    // Nothing drawn since the last clear: it is black still. Otherwise fill
+    // without looking first; a scan costs more than the fill.
+    if (version_ != clearedAt_) {
         std::fill(pixels_.begin(), pixels_.end(), 0);
-        ++version_;
+        clearedAt_ = ++version_;
     }
     penX_ = 0;
     penY_ = 0;

@@ -82,6 +82,7 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     std::uint64_t version_ = 0;
+    std::uint64_t clearedAt_ = 0;  // the version the last clear left; all black then
 };
 
 }  // namespace zx
