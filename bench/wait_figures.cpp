@@ -1,78 +1,43 @@
-// Figures for the waits in a real window: the CPU the game uses while it
-// waits for a click, and how exactly WaitMs keeps its time.
+// Figures for the waits in a real window: how exactly WaitMs keeps its
+// time, and the CPU and the wake-ups of the game at every kind of wait,
+// beside a bare SDL window waiting in SDL_WaitEvent in the same run. CPU
+// time is read from schedstat (nanoseconds, every thread), wake-ups are
+// the times a thread was put on a CPU.
 //
-// Needs a display (DISPLAY set, e.g. under Xvfb). Usage:
-//     wait_figures [path/to/zomperix] [idle seconds]
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Needs an X display of 640 x 480 without a window manager (Xvfb) with
+// XTEST, and the shipped levels. Exits 1 when a figure could not be
+// taken. Usage:
+//     wait_figures [path/to/zomperix] [path/to/levels] [seconds per wait (10)]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "ProcStat.h"
 #include "Game.h"
 #include "platform/SdlDevice.h"
+// Last: Xlib's macros would clash with the game's names.
+#include "GameTour.h"
 
 namespace {
 
-using zx::bench::CpuTicks;
+using namespace zx::bench;
 
-void IdleCpu(const std::string& game, int seconds) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zomperix-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "spin.dat").close();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // start-up, then the dedication waits
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    const long before = CpuTicks(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const long after = CpuTicks(pid);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::filesystem::remove_all(folder);
-    if (before < 0 || after < 0) {
-        std::printf("idle cpu: the game did not run (%s)\n", game.c_str());
-        return;
-    }
-    const double cpu = static_cast<double>(after - before) / ticksPerSecond;
-    std::printf("idle cpu at the dedication's click wait: %.3f s of CPU in %.1f s = %.2f %% of one core\n", cpu, wall,
-                100.0 * cpu / wall);
-    std::printf("exit code after SIGTERM: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-}
-
-void WaitAccuracy() {
+bool WaitAccuracy() {
     std::string error;
     auto device = zx::SdlDevice::Open(error);
-    if (!device) {
-        std::printf("WaitMs: no window (%s)\n", error.c_str());
-        return;
-    }
+    if (!device) return Missing("WaitMs accuracy: no window (" + error + ")");
     zx::Game game(*device);
     game.mouse.StartUp();
     game.sys.GraphicsOpen(9, 2, "");
     std::vector<double> each;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     auto last = start;
     for (int i = 0; i < 100; ++i) {
         game.sys.WaitMs(30);
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = Clock::now();
         each.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
     }
@@ -80,23 +45,88 @@ void WaitAccuracy() {
     std::sort(each.begin(), each.end());
     double sum = 0;
     for (double v : each) sum += v;
-    std::printf("WaitMs(30) x 100: min %.3f ms, median %.3f ms, max %.3f ms, mean %.3f ms\n", each.front(),
-                each[each.size() / 2], each.back(), sum / each.size());
-    std::printf("total %.3f ms for 3000 ms: drift %.3f ms\n", total, total - 3000.0);
+    std::printf("WaitMs(30) x 100: min %.3f ms, median %.3f ms, max %.3f ms, mean %.3f ms; total %.3f ms for "
+                "3000 ms: drift %.3f ms\n",
+                each.front(), each[each.size() / 2], each.back(), sum / static_cast<double>(each.size()), total,
+                total - 3000.0);
     game.sys.GraphicsClose();
+    return true;
+}
+
+double gSeconds = 10;
+
+void Print(const char* what, const Load& load) {
+    std::printf("  %-28s %7.3f %% of a core, %6.2f wake-ups/s\n", what, load.percent, load.wakeupsPerSecond);
+    std::fflush(stdout);
+}
+
+// Settles, then measures the process where it waits now.
+bool At(pid_t pid, const char* what) {
+    Pause(500);
+    const Load load = Measure(pid, gSeconds);
+    if (load.percent < 0) return Missing(std::string("CPU at ") + what + ": the process is gone");
+    Print(what, load);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "wait_figures needs a display: set DISPLAY (for example run it under Xvfb)\n");
+    XScreen screen;
+    XInput input;
+    if (!screen.Open() || !input.Open()) {
+        std::fprintf(stderr, "wait_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
         return 1;
     }
-    const std::string game = std::filesystem::absolute(
-        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(argv[0]).parent_path() / "zomperix");
-    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
+    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
+    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    gSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 10.0;
+    const std::string bare = (self / "bare_window").string();
+
     WaitAccuracy();
-    IdleCpu(game, seconds);
-    return 0;
+    std::printf("CPU and wake-ups while waiting, %.1f s each (schedstat, all threads):\n", gSeconds);
+    {
+        Program baseline(bare, nullptr);
+        Tour tour(screen, input);
+        if (tour.Dedication()) At(baseline.Pid(), "bare SDL window (baseline)");
+    }
+    {
+        // The intro's typing: timed waits between the letters.
+        Program run(game, LayFolder(levels));
+        Tour tour(screen, input);
+        if (tour.Dedication() && At(run.Pid(), "dedication") && tour.Prompt() && At(run.Pid(), "intro prompt")) {
+            input.Click(275, 190);  // "Ja"
+            Pause(1500);
+            At(run.Pid(), "intro typing");
+        }
+    }
+    {
+        Program run(game, LayFolder(levels, true));
+        Tour tour(screen, input);
+        const pid_t pid = run.Pid();
+        bool ok = tour.Dedication() && tour.Prompt() && tour.Title() && At(pid, "title") && tour.Menu() &&
+                  At(pid, "main menu") && tour.QuitDialog() && At(pid, "dialog (quit?)") && tour.DialogNo() &&
+                  tour.LoadScreen() && At(pid, "load screen") && tour.LoadYesToLevelChoice() &&
+                  At(pid, "level choice") && tour.Level(50) && At(pid, "panel pass (10 x 10)");
+        if (ok) {
+            // Help on the Einer stone: a right click on its box.
+            const zx::PanelBox box = tour.Einer();
+            const std::vector<int> before = screen.Grab(0, 0, 640, 480);
+            input.Click((box.left + box.right) / 2, (box.top + box.bottom) / 2, 3);
+            ok = WaitForNewStill(screen, before) ? At(pid, "help page") : Missing("the help page did not appear");
+        }
+        if (ok) {
+            input.Click(320, 300);
+            ok = tour.Expect(zx::kLegendX, zx::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow,
+                             "the panel after the help page") &&
+                 tour.ChooseEiner() && At(pid, "centre loop");
+        }
+        if (ok) {
+            input.Click(19, 11);
+            ok = WaitFor([&] { return tour.CellShowsPreview(); }, 5000) ? At(pid, "decision wait")
+                                                                         : Missing("no preview in the decision wait");
+        }
+    }
+    return ExitStatus();
 }
