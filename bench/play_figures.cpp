@@ -31,6 +31,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Figures that could not be taken; any makes the run fail.
+int gMissing = 0;
+
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // Passes everything to the real device; the probes below look at what
@@ -52,6 +55,8 @@ public:
         Shown(frame);
     }
     zx::TimeMs MinFrameIntervalMs() const override { return inner_.MinFrameIntervalMs(); }
+    bool ShowsPointerItself() const override { return inner_.ShowsPointerItself(); }
+    void ConfinePointer(const zx::PointerArea& area) override { inner_.ConfinePointer(area); }
     void SetInterruptKeyEnabled(bool enabled) override { inner_.SetInterruptKeyEnabled(enabled); }
     void CloseDisplay() override { inner_.CloseDisplay(); }
 
@@ -106,7 +111,8 @@ int PlayLevel(zx::Game& game, std::ostream& err) {
 
 void PrintStats(const char* what, std::vector<double> v) {
     if (v.empty()) {
-        std::printf("%s: no samples\n", what);
+        std::printf("FIGURE NOT TAKEN: %s: no samples\n", what);
+        ++gMissing;
         return;
     }
     std::sort(v.begin(), v.end());
@@ -172,7 +178,8 @@ void WindowLatency(int placements) {
     std::string error;
     auto sdl = zx::SdlDevice::Open(error);
     if (!sdl) {
-        std::printf("window: none (%s)\n", error.c_str());
+        std::printf("FIGURE NOT TAKEN: window: none (%s)\n", error.c_str());
+        ++gMissing;
         return;
     }
     TimingDevice device(*sdl);
@@ -209,6 +216,10 @@ void WindowLatency(int placements) {
     const int code = PlayLevel(game, err);
     player.join();
     std::printf("window run ended with exit code %d %s\n", code, err.str().c_str());
+    if (code != 0) {
+        std::printf("FIGURE NOT TAKEN: the window run did not end with exit code 0\n");
+        ++gMissing;
+    }
     PrintStats("window: centre click taken in -> preview presented", device.samples);
 }
 
@@ -271,7 +282,8 @@ void HelpPageMemory(int cycles) {
     } catch (const zx::ScriptEnded&) {
     }
     if (device.inUse.size() < 11) {
-        std::printf("help pages: only %zu pages opened\n", device.inUse.size());
+        std::printf("FIGURE NOT TAKEN: help pages: only %zu pages opened\n", device.inUse.size());
+        ++gMissing;
         return;
     }
     const long long first = static_cast<long long>(device.inUse[10]);
@@ -289,9 +301,9 @@ int main(int argc, char** argv) {
     HeadlessLatency(placements);
     HelpPageMemory(1000);
     if (!std::getenv("DISPLAY")) {
-        std::printf("window: skipped, no DISPLAY (run it under Xvfb with xdotool installed)\n");
-        return 0;
+        std::printf("FIGURE NOT TAKEN: window: no DISPLAY (run it under Xvfb with xdotool installed)\n");
+        return 1;
     }
     WindowLatency(placements);
-    return 0;
+    return gMissing == 0 ? 0 : 1;
 }

@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure: the headless drawing
 # benchmarks, then the real binary in a real window on an Xvfb of its own
-# (640 x 480, no window manager): WaitMs accuracy and idle CPU, start-up,
-# idle CPU at the main menu and peak memory, and an injected click to the
-# presented preview.
-set -euo pipefail
+# (640 x 480, no window manager), each figure beside a bare SDL window
+# measured in the same run: WaitMs accuracy, CPU and wake-ups at every
+# kind of wait, start-up, memory and SIGTERM with both renderers, pointer
+# motion and a click flood, click to picture; then the soak before and
+# after the direct fill of ClearScreen.
+#
+#   bench/run.sh            the full figures (about 15 minutes)
+#   bench/run.sh --short    a short form for CI (a few minutes), without
+#                           the soak's before and after
+#
+# Exits 1 when any benchmark could not take a figure. SOAK_BASE names the
+# commit whose soak is the "before" (the last one that scanned the screen
+# before clearing it).
+set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" --target zomperix bench -j "${JOBS:-4}" >/dev/null
+short=0
+[ "${1:-}" = "--short" ] && short=1
+"$root/scripts/deps.sh" || exit 1
+cmake -S "$root" -B "$build" >/dev/null || exit 1
+cmake --build "$build" --target zomperix bench soak -j "${JOBS:-4}" >/dev/null || exit 1
 
-"$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+failed=()
+run() {
+  echo "== $*"
+  "$@" || failed+=("$(basename "$1")")
+}
+
+if [ $short = 1 ]; then
+  run "$build/draw_figures" --benchmark_min_time=0.05
+else
+  run "$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+fi
 
 work="$(mktemp -d)"
 Xvfb -displayfd 5 -screen 0 640x480x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
@@ -20,6 +43,51 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
-"$build/wait_figures" "$build/zomperix" 10
-"$build/window_figures" "$build/zomperix" 10 10
-"$build/click_figures" "$build/zomperix" "$root/levels" 200
+
+if [ $short = 1 ]; then
+  run "$build/wait_figures" "$build/zomperix" "$root/levels" 1
+  run "$build/window_figures" "$build/zomperix" "$root/levels" 3
+  run "$build/input_figures" "$build/zomperix" "$root/levels" 2 5
+  run "$build/click_figures" "$build/zomperix" "$root/levels" 20
+  run "$build/play_figures" 4
+else
+  run "$build/wait_figures" "$build/zomperix" "$root/levels" 10
+  run "$build/window_figures" "$build/zomperix" "$root/levels" 10
+  run "$build/input_figures" "$build/zomperix" "$root/levels" 10 60
+  run "$build/click_figures" "$build/zomperix" "$root/levels" 200
+  run "$build/play_figures" 40
+fi
+
+# The soak, 10^6 events, before and after, alternating, on the same build flags.
+soak_figures() {
+  local base="${SOAK_BASE:-151d327}" before="$work/before"
+  mkdir -p "$before/src"
+  git -C "$root" archive "$base" | tar -x -C "$before/src" || { echo "FIGURE NOT TAKEN: no commit $base to build the soak before"; return 1; }
+  cmake -S "$before/src" -B "$before/build" >/dev/null &&
+    cmake --build "$before/build" --target soak -j "${JOBS:-4}" >/dev/null || { echo "FIGURE NOT TAKEN: the soak of $base did not build"; return 1; }
+  local t0 t1 name bin
+  for round in 1 2; do
+    for name in before after; do
+      bin="$build/soak"
+      [ $name = before ] && bin="$before/build/soak"
+      t0=$(date +%s%N)
+      "$bin" 1000000 900 >"$work/soak.log" 2>&1 || { echo "FIGURE NOT TAKEN: the soak ($name) failed"; tail -3 "$work/soak.log"; return 1; }
+      t1=$(date +%s%N)
+      eval "soak_${name}_$round=$(( (t1 - t0) / 1000000 ))"
+      echo "soak, 10^6 events, $name (round $round): $(( (t1 - t0) / 1000000 )) ms"
+    done
+  done
+  local b=$(( soak_before_1 < soak_before_2 ? soak_before_1 : soak_before_2 ))
+  local a=$(( soak_after_1 < soak_after_2 ? soak_after_1 : soak_after_2 ))
+  echo "soak, 10^6 events, best of two: before $b ms, after $a ms: $(awk "BEGIN { printf \"%.2f\", $b / $a }") x faster"
+}
+if [ $short = 0 ]; then
+  echo "== soak before and after"
+  soak_figures || failed+=(soak)
+fi
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "bench: FAILED: figures missing from ${failed[*]}" >&2
+  exit 1
+fi
+echo "bench: every figure taken"

@@ -97,8 +97,12 @@ int main(int argc, char** argv) {
         Tour tour(screen, input);
         if (tour.Dedication() && At(run.Pid(), "dedication") && tour.Prompt() && At(run.Pid(), "intro prompt")) {
             input.Click(275, 190);  // "Ja"
-            Pause(1500);
-            At(run.Pid(), "intro typing");
+            // From the first letter on: the words are typed a letter each
+            // 300 ms, with longer pauses between them.
+            Pause(100);
+            const Load load = Measure(run.Pid(), std::max(gSeconds, 5.0));
+            if (load.percent < 0) Missing("CPU in the intro: the process is gone");
+            else Print("intro typing (and pauses)", load);
         }
     }
     {
