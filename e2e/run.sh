@@ -6,7 +6,10 @@
 #      the headless device's picture, pixel for pixel outside the pointer;
 #      then the exit code and the player files, byte for byte;
 #   2. closing the window ends the program with exit code 0;
-#   3. Ctrl+C in the game's terminal does nothing.
+#   3. Ctrl+C in the game's terminal does nothing;
+#   4. while the game confines its pointer (the panel pass), the X pointer
+#      is kept inside the area too, so motion back moves it at once, and
+#      is free again once the confinement ends.
 # Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
 # ImageMagick and script (util-linux).
 set -euo pipefail
@@ -163,4 +166,38 @@ snap prompt
 wait_exit 5
 [ "$code" = 0 ] || fail "after Ctrl+C the game ended with exit code $code"
 echo "e2e: Ctrl+C in the terminal did nothing; the game went on"
+
+# 4. The panel pass confines the pointer to the panel, y = 328..472: the
+# X pointer moved out with relative motion (as a mouse moves it) stays at
+# the edge, and the first motion back inside moves it from there.
+pointer_y() { eval "$(xdotool getmouselocation --shell)"; echo "$Y"; }
+lay_folder "$work/confine"
+start_game "$work/confine"
+snap dedication
+for step in "320 300" "360 190"; do xdotool mousemove $step click 1; sleep $step_s; done
+snap title
+xdotool mousemove 320 300 click 1; sleep $step_s
+xdotool mousemove 388 357 click 1; sleep $step_s
+xdotool type --delay 30 Anna; xdotool key Return; sleep $step_s
+for step in "320 300" "80 179" "320 300"; do xdotool mousemove $step click 1; sleep $step_s; done
+snap game
+xdotool mousemove 420 400; sleep $step_s
+xdotool mousemove_relative -- 0 -200; sleep $step_s
+y="$(pointer_y)"
+[ "$y" = 328 ] || fail "confinement: the X pointer moved out to y = $y and stayed there instead of at the panel's edge y = 328"
+xdotool mousemove_relative 0 10; sleep $step_s
+y="$(pointer_y)"
+[ "$y" = 338 ] || fail "confinement: 10 pixels back inside, the X pointer is at y = $y instead of 338"
+# The quit stone, "Ja": the information page confines nothing.
+xdotool mousemove 230 363 click 1; sleep $step_s
+xdotool mousemove 270 190 click 1; sleep $step_s
+snap information
+xdotool mousemove 420 400; sleep $step_s
+xdotool mousemove_relative -- 0 -390; sleep $step_s
+y="$(pointer_y)"
+[ "$y" = 10 ] || fail "confinement: after it ended the X pointer went to y = $y instead of 10"
+xdotool mousemove 320 300 click 1
+wait_exit 10
+[ "$code" = 0 ] || fail "the confinement run ended with exit code $code"
+echo "e2e: a confinement keeps the X pointer inside and lets it go when it ends"
 echo "e2e: all passed"
