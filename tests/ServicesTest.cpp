@@ -117,5 +117,51 @@ TEST_F(ServicesTest, ClosingTheWindowStopsWithExitCodeZero) {
     EXPECT_EQ(device.NowMs(), 50);
 }
 
+// A window whose system pointer is the arrow: moves need no picture.
+class SystemPointerDevice : public ScriptedDevice {
+public:
+    bool ShowsPointerItself() const override { return true; }
+    void ConfinePointer(const PointerArea& area) override { areas.push_back(area); }
+    std::vector<PointerArea> areas;
+};
+
+TEST(ServicesSystemPointer, MovesPresentNothingWhileShowingAndHidingDo) {
+    SystemPointerDevice device;
+    device.ReturnWhenIdle();
+    Game game(device);
+    game.mouse.StartUp();
+    game.sys.GraphicsOpen(9, 2, "");
+    game.mouse.MouseShow();
+    game.sys.WaitMs(1);
+    const std::size_t shown = device.PresentCount();
+    EXPECT_TRUE(device.LastFrame().pointerVisible);
+    device.MoveTo(100, 100).MoveTo(200, 150).MoveTo(300, 200);
+    game.sys.WaitMs(100);
+    EXPECT_EQ(device.PresentCount(), shown) << "three moves, no new picture";
+    EXPECT_EQ(game.mouse.MousePoll().X, 300 / 8) << "yet the driver follows the pointer";
+    game.mouse.MouseHide();
+    game.sys.WaitMs(1);
+    EXPECT_EQ(device.PresentCount(), shown + 1);
+    EXPECT_FALSE(device.LastFrame().pointerVisible);
+}
+
+TEST(ServicesSystemPointer, TheDeviceKeepsThePointerInTheDriversArea) {
+    SystemPointerDevice device;
+    device.ReturnWhenIdle();
+    Game game(device);
+    game.mouse.StartUp();
+    game.sys.GraphicsOpen(9, 2, "");
+    game.mouse.MouseSetArea(1, 41, 79, 59);
+    game.sys.WaitMs(1);
+    ASSERT_FALSE(device.areas.empty());
+    EXPECT_EQ(device.areas.back(), (PointerArea{8, 328, 632, 472}));
+    const std::size_t told = device.areas.size();
+    game.sys.WaitMs(1);
+    EXPECT_EQ(device.areas.size(), told) << "told once per change";
+    game.mouse.MouseReset();
+    game.sys.WaitMs(1);
+    EXPECT_EQ(device.areas.back(), PointerArea{}) << "free again after a reset";
+}
+
 }  // namespace
 }  // namespace zx
