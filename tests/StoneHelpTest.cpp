@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "pages/StoneHelp.h"
+#include "game/PlacementTurn.h"
+#include "screens/StoneHelp.h"
 #include "shell/Cp437.h"
 
 namespace zx {

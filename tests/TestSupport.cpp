@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "shell/Font.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx::test {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 #include "shell/ProgramStop.h"
 

@@ -6,9 +6,9 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
-#include "pages/Intro.h"
-#include "pages/TitleScreen.h"
-#include "shell/ProgramEntry.h"
+#include "screens/Intro.h"
+#include "screens/TitleScreen.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
