@@ -32,8 +32,8 @@ std::int16_t ReadSigned16(TextFileReader& file, std::string_view what) {
 
 }  // namespace
 
-void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName) {
-    TextFileReader file(cp437FileName, TextFileReader::LetterCase::AnyIfMissing);
+void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName, const std::string& folder) {
+    TextFileReader file(folder, cp437FileName, TextFileReader::LetterCase::AnyIfMissing);
     // Filled on a copy, so that a bad file leaves the state as it was.
     PuzzleState level = puzzle;
     level.ColumnCount = static_cast<std::uint8_t>(ReadInRange(file, 1, kMaxColumns, "the column count"));

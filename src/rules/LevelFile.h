@@ -1,4 +1,4 @@
-// Level files: one integer per line, in the current directory, named
+// Level files: one integer per line, in the game folder, named
 // after the level block and the level number.
 //
 //   ColumnCount, RowCount (1..10)
@@ -30,6 +30,6 @@ std::string LevelFileName(std::string_view levelBlockName, std::uint8_t levelNum
 // not an integer, counts outside 1..10, a value that does not fit its
 // field, or a MaxValue of 0 stop the program with a run-time error naming
 // the file, the line and the problem; the puzzle state is then unchanged.
-void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName);
+void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName, const std::string& folder = ".");
 
 }  // namespace zx

@@ -1,11 +1,5 @@
 #include "tools/LevelFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
@@ -16,25 +10,16 @@ namespace zx::levels {
 
 namespace {
 
-// Runs fn(name) with the file's folder as the current directory and
-// goes back to the previous one afterwards, also when fn throws.
-template <class Fn>
-auto InFolderOf(const std::filesystem::path& file, Fn&& fn) {
-    const int previous = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (previous < 0) throw RunTimeError(kPathNotFound, ".", 0, std::strerror(errno));
-    struct Back {
-        int fd;
-        ~Back() {
-            if (::fchdir(fd) != 0) std::abort();  // nothing else could be trusted after this
-            ::close(fd);
-        }
-    } back{previous};
+// The folder (as the game's readers and writers take it) and the file's
+// name in the game's character set.
+struct FolderAndName {
+    std::string folder;
+    std::string name;
+};
+
+FolderAndName Split(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
-    const std::string name = Utf8ToCp437(file.filename().string());
-    if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
-        throw RunTimeError(kPathNotFound, Utf8ToCp437(file.string()), 0, std::strerror(errno));
-    }
-    return fn(name);
+    return {folder.empty() ? "." : folder.string(), Utf8ToCp437(file.filename().string())};
 }
 
 }  // namespace
@@ -42,15 +27,14 @@ auto InFolderOf(const std::filesystem::path& file, Fn&& fn) {
 PuzzleState ReadLevelAt(const std::filesystem::path& levelFile) {
     PuzzleState level;
     level.ResetForLevel();
-    InFolderOf(levelFile, [&](const std::string& name) {
-        ReadLevelFile(level, name);
-        return 0;
-    });
+    const FolderAndName at = Split(levelFile);
+    ReadLevelFile(level, at.name, at.folder);
     return level;
 }
 
 std::vector<Placement> ReadSolutionAt(const std::filesystem::path& solutionFile) {
-    return InFolderOf(solutionFile, [](const std::string& name) { return ReadSolutionFile(name); });
+    const FolderAndName at = Split(solutionFile);
+    return ReadSolutionFile(at.name, at.folder);
 }
 
 std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
@@ -65,18 +49,16 @@ void WriteTextAt(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path(), error);
         if (error) throw RunTimeError(kPathNotFound, Utf8ToCp437(file.parent_path().string()), 0, error.message());
     }
-    InFolderOf(file, [&](const std::string& name) {
-        TextFileWriter writer(name);
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            writer.WriteText(std::string_view(text).substr(start, end - start));
-            start = end + 1;
-        }
-        writer.Commit();
-        return 0;
-    });
+    const FolderAndName at = Split(file);
+    TextFileWriter writer(at.folder, at.name);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        writer.WriteText(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    writer.Commit();
 }
 
 LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::filesystem::path& solutionFolder) {

@@ -1,6 +1,6 @@
 // Level and solution files anywhere on disk, for the level tool and the
-// tests. The game's readers and writers work in the current directory
-// only, so each access runs inside the file's own folder.
+// tests, read and written by the game's own readers and writers in the
+// file's folder; the process's current directory never changes.
 #pragma once
 
 #include <filesystem>

@@ -78,8 +78,8 @@ std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_v
     return p;
 }
 
-std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName) {
-    TextFileReader file(cp437FileName);
+std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName, const std::string& folder) {
+    TextFileReader file(folder, cp437FileName);
     std::vector<Placement> solution;
     while (!file.AtEnd()) {
         const int line = file.Line();

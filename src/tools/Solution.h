@@ -27,9 +27,9 @@ std::string FormatPlacement(const Placement& placement);
 // the problem.
 std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_view fileName, int line);
 
-// Reads a solution file in the current directory through the game's
+// Reads a solution file in the folder through the game's
 // text file reader.
-std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName);
+std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName, const std::string& folder = ".");
 
 // The whole file: a comment head, then one line per placement.
 std::string FormatSolution(const std::vector<Placement>& solution, std::string_view head);
