@@ -371,7 +371,7 @@ TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, GridRedraw, ::testing::ValuesIn(kRedraws),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
     // A 9 raised and held at 9 is still shown as touched.

@@ -169,7 +169,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
 INSTANTIATE_TEST_SUITE_P(Blocks, Finale,
                          ::testing::Values(FinaleCase{"OneLevel", 1, "0", 1},
                                            FinaleCase{"LastOpenOfThree", 3, "101", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
     EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");

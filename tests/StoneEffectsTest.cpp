@@ -144,7 +144,7 @@ TEST_P(StoneEffect, ChangesThePreviewAndMarksWhatItWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, StoneEffect, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoneEffectBounds, LeavesCellsBeyondTheGridAlone) {
     // Left over from a bigger level: nothing of the stone may reach them.
