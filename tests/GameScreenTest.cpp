@@ -327,28 +327,12 @@ protected:
     }
 };
 
-TEST_P(GridRedraw, PreviewShowsThePreviewBoardAndItsDifferences) {
+// The preview board in its colours (locked green, changed light blue)
+// and the differences it leaves, as pictures checked by eye.
+TEST_P(GridRedraw, PreviewMatchesItsPicture) {
     AimAndPreview();
-    const PuzzleState& p = game.puzzle;
     const Snapshot s = Screen();
-    if (std::string(GetParam().name) == "KreuzAWithLockedLines") test::WriteSnapshot(s, "GameScreen.preview");
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) {
-            const int v = p.PreviewBoard[c][r];
-            const int colour = p.CellLocked(c, r) ? Green : p.ChangedMarks[c][r] ? LightBlue : Yellow;
-            EXPECT_TRUE(test::ShowsText(s, (c - 1) * 30 + (v < 0 ? 12 : 20), (r - 1) * 25 + 14, std::to_string(v),
-                                        colour))
-                << c << "," << r;
-        }
-    }
-    for (int r = 1; r <= 10; ++r) {
-        EXPECT_EQ(p.RowDiff[r], p.RowTarget[r] - p.PreviewRowSum[r]);
-        const int d = p.RowDiff[r];
-        EXPECT_TRUE(test::ShowsText(s, 307, (r - 1) * 25 + 14, d >= 0 ? "+" + std::to_string(d) : std::to_string(d),
-                                    d == 0 ? Yellow : Magenta))
-            << "row " << r;
-    }
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(p.ColumnDiff[c], p.ColumnTarget[c] - p.PreviewColumnSum[c]);
+    EXPECT_TRUE(test::MatchesGolden(s, std::string("PreviewOf") + GetParam().name));
     EXPECT_TRUE(test::ShowsText(s, 514, 300, "Stein setzen"_cp, Yellow));
     EXPECT_TRUE(test::ShowsText(s, 514, 310, "NICHT setzen"_cp, Yellow));
 }
@@ -365,7 +349,8 @@ TEST_P(GridRedraw, CancelLeavesTheGridAsTheFullDrawShowsIt) {
     const Snapshot cancelled = Screen();
     ShowGameScreen(game);
     EXPECT_EQ(GridRegionDifference(cancelled, Screen()), "");
-    for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.puzzle.RowDiff[r], game.puzzle.RowTarget[r] - game.puzzle.RowSum[r]);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.puzzle.RowDiff[r], kBigLevel.rowDiffs[r - 1]) << r;
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(game.puzzle.ColumnDiff[c], kBigLevel.columnDiffs[c - 1]) << c;
 }
 
 TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {

@@ -110,6 +110,8 @@ struct FinaleCase {
     int play;
 };
 
+void PrintTo(const FinaleCase& c, std::ostream* os) { *os << c.name; }
+
 class Finale : public LevelCompletion, public ::testing::WithParamInterface<FinaleCase> {};
 
 TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {

@@ -55,6 +55,10 @@ struct LineCase {
     int expectedPixels;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << "," << c.y1 << ") to (" << c.x2 << "," << c.y2 << ")";
+}
+
 class LineEnds : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineEnds, IncludeBothEndPointsAndLeaveThePenWhereItWas) {
@@ -173,6 +177,8 @@ struct OutlineCase {
     int seedX, seedY;
     Box bounds;  // of the outline
 };
+
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
 
 class FloodStaysInside : public ::testing::TestWithParam<OutlineCase> {};
 
