@@ -8,9 +8,9 @@
 #include <string>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "players/LevelSelection.h"
-#include "players/MainMenu.h"
+#include "game/PlacementTurn.h"
+#include "game/LevelSelection.h"
+#include "game/MainMenu.h"
 
 namespace zx {
 namespace {
