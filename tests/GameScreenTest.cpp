@@ -40,24 +40,21 @@ struct TestLevel {
 };
 
 std::string LevelText(const TestLevel& level) {
-    std::ostringstream out;
-    out << level.columns << "\r\n" << level.rows << "\r\n";
+    test::LevelValues values{level.columns, level.rows, {}, {}, {}, level.stocks, level.maxValue};
     for (int c = 1; c <= level.columns; ++c) {
-        for (int r = 1; r <= level.rows; ++r) out << level.cell(c, r) << "\r\n";
+        int sum = 0;
+        for (int r = 1; r <= level.rows; ++r) {
+            values.cellsByColumn.push_back(level.cell(c, r));
+            sum += level.cell(c, r);
+        }
+        values.columnTargets.push_back(sum + level.columnDiffs[c - 1]);
     }
     for (int r = 1; r <= level.rows; ++r) {
         int sum = 0;
         for (int c = 1; c <= level.columns; ++c) sum += level.cell(c, r);
-        out << sum + level.rowDiffs[r - 1] << "\r\n";
+        values.rowTargets.push_back(sum + level.rowDiffs[r - 1]);
     }
-    for (int c = 1; c <= level.columns; ++c) {
-        int sum = 0;
-        for (int r = 1; r <= level.rows; ++r) sum += level.cell(c, r);
-        out << sum + level.columnDiffs[c - 1] << "\r\n";
-    }
-    for (int stock : level.stocks) out << stock << "\r\n";
-    out << level.maxValue << "\r\n";
-    return out.str();
+    return test::LevelFileText(values);
 }
 
 int BigCell(int c, int r) { return (c * 3 + r * 7) % 19 - 9; }
