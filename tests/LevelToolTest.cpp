@@ -78,16 +78,16 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
                                             "<CenterColumn> <CenterRow>, found 4 fields"},
         {kExample, "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
         {kExample, "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
-        {kExample, "Horizontal plus 1 2 1x\n", "line 1: the centre row \"1x\" is not a number"},
+        {kExample, "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
         {kExample, "Einer plus 1 1 1\n", "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
                                          "refused: no Einer stone is left in stock"},
         {kExample, "Horizontal plus 2 2 1\n", "refused: the base value 2 is outside 1..1"},
         {kExample, "Horizontal plus 0 2 1\n", "refused: the base value 0 is outside 1..1"},
-        {kExample, "Horizontal plus 1 4 1\n", "refused: the centre (4,1) is outside the 3 x 2 grid"},
-        {kExample, "Horizontal plus 1 1 0\n", "refused: the centre (1,0) is outside the 3 x 2 grid"},
+        {kExample, "Horizontal plus 1 4 1\n", "refused: the center (4,1) is outside the 3 x 2 grid"},
+        {kExample, "Horizontal plus 1 1 0\n", "refused: the center (1,0) is outside the 3 x 2 grid"},
         {kWithLocks, "LockX plus 1 1 1\n", "refused: LockX on row 1, whose difference is 3, not 0"},
         {kWithLocks, "LockX plus 1 1 2\n\nEiner plus 1 1 2\n",
-         "line 3: placement 2 (Einer plus 1 1 2) is refused: the centre (1,2) lies in a locked row or column"},
+         "line 3: placement 2 (Einer plus 1 1 2) is refused: the center (1,2) lies in a locked row or column"},
         {kWithLocks, "LockX plus 1 2 2\nHorizontal plus 1 2 2\n", "lies in a locked row or column"},
         {kWithLocks, "Horizontal plus 1 2 1\nEiner plus 1 1 1\n",
          "line 1: the level is already solved after placement 1 of 2"},
@@ -147,7 +147,7 @@ TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
     test::WriteFile("Far1.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 9}));
     const SolveResult none = Solve(ReadLevelAt("Far1.lvl"), SolveLimits{});
     EXPECT_EQ(none.outcome, SolveResult::Outcome::NoneAtAll);
-    EXPECT_EQ(none.positions, 18);  // both signs, base 1..9, one centre; no stone left for more
+    EXPECT_EQ(none.positions, 18);  // both signs, base 1..9, one center; no stone left for more
 
     // Nor can three: the cell stops at 9.
     test::WriteFile("Far2.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 3, 0, 0, 0, 0, 0, 0}, 9}));

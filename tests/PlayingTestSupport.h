@@ -86,7 +86,7 @@ inline constexpr At kAnywhere{320, 300};
 // The level selection's cell of level n (n < 50).
 inline At LevelCellAt(int n) { return {(n - 1) % 4 * 160 + 84, (n - 1) / 4 * 16 + 178}; }
 
-// Waits of the game (the 300 ms after every centre pass) take in every
+// Waits of the game (the 300 ms after every center pass) take in every
 // step that is due; a click that comes later than any of them is never
 // lost to the MouseReset that follows such a wait.
 inline ScriptedDevice& Tap(ScriptedDevice& device, At at, MouseButton button = MouseButton::Left) {

@@ -47,10 +47,10 @@ constexpr BlockLetter kLetters[3] = {
      {{0, 30, 150, 30}, {0, 100, 30, 0}}, 2},
 };
 
-constexpr int kStarCentres[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
+constexpr int kStarCenters[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
 
 void EraseStar(Console& con, int corner) {
-    const auto& c = kStarCentres[corner - 1];
+    const auto& c = kStarCenters[corner - 1];
     con.gfx.SetFill(SolidFill, Black);
     con.gfx.FillBox(c[0] - 50, c[1] - 50, c[0] + 50, c[1] + 50);
 }
@@ -106,8 +106,8 @@ const std::array<SpeechRow, 13> kIntroDialogue = {{
 }};
 
 void DrawCornerStar(Console& con, int corner) {
-    const int cx = kStarCentres[corner - 1][0];
-    const int cy = kStarCentres[corner - 1][1];
+    const int cx = kStarCenters[corner - 1][0];
+    const int cy = kStarCenters[corner - 1][1];
     con.gfx.DrawLine(cx - 20, cy, cx + 20, cy);
     con.gfx.DrawLine(cx, cy - 20, cx, cy + 20);
     con.gfx.DrawLine(cx - 20, cy - 20, cx + 20, cy + 20);

@@ -80,9 +80,9 @@ void DrawZomperFigure(Console& con, int kind, int x, int y) {
 
 namespace {
 
-// A text centred under a figure.
-void DrawLabel(Surface& gfx, int centreX, int y, std::string_view text) {
-    gfx.DrawText(centreX - 4 * static_cast<int>(text.size()), y, text);
+// A text centerd under a figure.
+void DrawLabel(Surface& gfx, int centerX, int y, std::string_view text) {
+    gfx.DrawText(centerX - 4 * static_cast<int>(text.size()), y, text);
 }
 
 }  // namespace

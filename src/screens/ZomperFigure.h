@@ -34,7 +34,7 @@ void DrawZomperWithLabels(Console& con, const ZomperCastMember& member);
 void EraseSpeechBand(Surface& gfx);
 
 // Kind 1..3 (1: green eyes, magenta hair; 2: blue eyes, red hair;
-// 3: light blue eyes, yellow hair), (x, y) the centre of the face.
+// 3: light blue eyes, yellow hair), (x, y) the center of the face.
 // Draws over whatever is there and leaves the pen white.
 void DrawZomperFigure(Console& con, int kind, int x, int y);
 
