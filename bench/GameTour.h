@@ -8,8 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/PuzzleState.h"
-#include "screen/GameScreen.h"
+#include "rules/PuzzleState.h"
+#include "screens/GameScreen.h"
+#include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/Surface.h"
 // Last: Xlib's macros would clash with the game's names.
@@ -106,14 +107,14 @@ public:
         input_.Click(x, y);
         Pause(300);
         input_.Click(320, 300);
-        return Expect(kLegendX, kLegendLeftY, kLegendChooseStone, Yellow, "the game screen");
+        return Expect(layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone, Yellow, "the game screen");
     }
-    PanelBox Einer() const { return SetStoneBox(zx::Einer); }
-    // The Einer stone chosen: the centre loop.
+    Rect Einer() const { return SetStoneBox(zx::Einer); }
+    // The Einer stone chosen: the center loop.
     bool ChooseEiner() {
-        const PanelBox box = Einer();
+        const Rect box = Einer();
         input_.Click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        return Expect(kLegendX, kLegendLeftY, kLegendPlaceStone, Yellow, "the chosen stone");
+        return Expect(layout::kLegendX, layout::kLegendLeftY, kLegendPlaceStone, Yellow, "the chosen stone");
     }
 
     // True when the first cell's box shows a previewed value.

@@ -74,7 +74,7 @@ public:
         Button(button, false);
     }
     void Key(const char* keysym) {
-        const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
+        const ::KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
         XTestFakeKeyEvent(display_, code, True, CurrentTime);
         XTestFakeKeyEvent(display_, code, False, CurrentTime);
         XFlush(display_);

@@ -1,7 +1,7 @@
 // Figures for input the player makes while thinking, in the real game
 // binary and in a bare SDL window beside it in the same run:
 //   - pointer motion at 125, 500 and 1000 Hz (XTEST motion on a circle):
-//     the CPU share of the process, at the main menu and in the centre
+//     the CPU share of the process, at the main menu and in the center
 //     loop of level 1 (the pointer confined to the grid);
 //   - a flood of 5000 clicks a second where a click does nothing (the main
 //     menu's top-left corner): resident memory before and after, and how
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         Tour tour(screen, input);
         if (tour.ToMenu()) Motion("game, main menu", run.Pid(), input, 320, 240, 100, motionSeconds);
         if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
-            Motion("game, centre loop (confined)", run.Pid(), input, 150, 120, 60, motionSeconds);
+            Motion("game, center loop (confined)", run.Pid(), input, 150, 120, 60, motionSeconds);
         }
     }
 

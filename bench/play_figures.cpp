@@ -19,13 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "Game.h"
-#include "core/PlacementTurn.h"
+#include "game/LoadLevel.h"
+#include "game/Game.h"
+#include "game/PlacementTurn.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SdlDevice.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
-#include "shell/ProgramEntry.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
+#include "game/ProgramEntry.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ private:
 };
 
 // Notes, for every left press on the grid while a stone is chosen (a
-// centre click), how long until the preview has been shown: the first
+// center click), how long until the preview has been shown: the first
 // picture after it without the pointer, which the placement hides.
 class TimingDevice : public ForwardingDevice {
 public:
@@ -220,7 +221,7 @@ void WindowLatency(int placements) {
         std::printf("FIGURE NOT TAKEN: the window run did not end with exit code 0\n");
         ++gMissing;
     }
-    PrintStats("window: centre click taken in -> preview presented", device.samples);
+    PrintStats("window: center click taken in -> preview presented", device.samples);
 }
 
 // ---- Headless --------------------------------------------------------
@@ -244,7 +245,7 @@ void HeadlessLatency(int placements) {
         PlayLevel(game, err);
     } catch (const zx::ScriptEnded&) {
     }
-    PrintStats("headless: centre click taken in -> preview presented", device.samples);
+    PrintStats("headless: center click taken in -> preview presented", device.samples);
 }
 
 // ---- Help pages and memory ---------------------------------------------

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/SdlDevice.h"
 // Last: Xlib's macros would clash with the game's names.
 #include "GameTour.h"
@@ -115,16 +115,16 @@ int main(int argc, char** argv) {
                   At(pid, "level choice") && tour.Level(50) && At(pid, "panel pass (10 x 10)");
         if (ok) {
             // Help on the Einer stone: a right click on its box.
-            const zx::PanelBox box = tour.Einer();
+            const zx::Rect box = tour.Einer();
             const std::vector<int> before = screen.Grab(0, 0, 640, 480);
             input.Click((box.left + box.right) / 2, (box.top + box.bottom) / 2, 3);
             ok = WaitForNewStill(screen, before) ? At(pid, "help page") : Missing("the help page did not appear");
         }
         if (ok) {
             input.Click(320, 300);
-            ok = tour.Expect(zx::kLegendX, zx::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow,
+            ok = tour.Expect(zx::layout::kLegendX, zx::layout::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow,
                              "the panel after the help page") &&
-                 tour.ChooseEiner() && At(pid, "centre loop");
+                 tour.ChooseEiner() && At(pid, "center loop");
         }
         if (ok) {
             input.Click(19, 11);
