@@ -60,7 +60,7 @@ fi
 
 # The soak, 10^6 events, before and after, alternating, on the same build flags.
 soak_figures() {
-  local base="${SOAK_BASE:-151d327}" before="$work/before"
+  local base="${SOAK_BASE:-cd45f33}" before="$work/before"
   mkdir -p "$before/src"
   git -C "$root" archive "$base" | tar -x -C "$before/src" || { echo "FIGURE NOT TAKEN: no commit $base to build the soak before"; return 1; }
   cmake -S "$before/src" -B "$before/build" >/dev/null &&
