@@ -9,7 +9,8 @@
 #   3. Ctrl+C in the game's terminal does nothing;
 #   4. while the game confines its pointer (the panel pass), the X pointer
 #      is kept inside the area too, so motion back moves it at once, and
-#      is free again once the confinement ends.
+#      is free again once the confinement ends;
+#   5. a click that comes together with the window's focus is a click.
 # Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
 # ImageMagick and script (util-linux).
 set -euo pipefail
@@ -200,4 +201,18 @@ xdotool mousemove 320 300 click 1
 wait_exit 10
 [ "$code" = 0 ] || fail "the confinement run ended with exit code $code"
 echo "e2e: a confinement keeps the X pointer inside and lets it go when it ends"
+
+# 5. The focus goes to the root window and comes back with a click at
+# once, as a click on a window in the background gives it the focus.
+lay_folder "$work/focus"
+start_game "$work/focus"
+snap dedication
+xdotool mousemove 320 300
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '' | head -1)"; sleep $step_s
+xdotool windowfocus "$window" click 1
+snap prompt
+"$build/x_close" "$window"
+wait_exit 5
+[ "$code" = 0 ] || fail "the focus run ended with exit code $code"
+echo "e2e: the click that gave the window its focus counted"
 echo "e2e: all passed"

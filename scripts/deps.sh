@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, if missing:
 # the build, the tests and benchmarks, the X session (Xvfb, xdotool,
-# ImageMagick, script) and the fuzzers (clang with libFuzzer).
+# ImageMagick, script), the fuzzers (clang with libFuzzer) and Mesa for
+# the benchmarks' OpenGL renderer.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxtst-dev xvfb xdotool imagemagick bsdutils clang-14 libclang-rt-14-dev)
+  libx11-dev libxtst-dev xvfb xdotool imagemagick bsdutils clang-14 libclang-rt-14-dev
+  libgl1-mesa-dri)  # the benchmarks' OpenGL renderer on Xvfb
 missing=()
 for p in "${packages[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

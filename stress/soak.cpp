@@ -9,6 +9,7 @@
 //
 // Usage: soak [events (1000000)] [time limit in seconds (600)] [seed]
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -290,7 +291,9 @@ int main(int argc, char** argv) {
     const double limit = argc > 2 ? std::atof(argv[2]) : 600.0;
     const std::uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
     const fs::path source = ZX_SOURCE_DIR;
-    const fs::path folder = fs::temp_directory_path() / ("zomperix-soak-" + std::to_string(seed));
+    // The process id too: soaks of the same seed may run side by side.
+    const fs::path folder =
+        fs::temp_directory_path() / ("zomperix-soak-" + std::to_string(seed) + "-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::current_path(folder);

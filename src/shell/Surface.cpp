@@ -55,15 +55,30 @@ void Surface::ClearScreen() {
 void Surface::SetPenColour(int colour) { pen_ = ToColour(colour); }
 
 void Surface::DrawText(int x, int y, std::string_view cp437) {
+    bool changed = false;
     for (const char ch : cp437) {
         const Glyph8& glyph = GlyphOf(static_cast<std::uint8_t>(ch));
-        for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 8; ++column) {
-                if (glyph[row] & (0x80 >> column)) PlotPen(x + column, y + row);
+        if (x >= 0 && y >= 0 && x + 8 <= kScreenWidth && y + 8 <= kScreenHeight) {
+            // A cell wholly on the screen: no clipping per pixel.
+            for (int row = 0; row < 8; ++row) {
+                std::uint8_t* line = &pixels_[static_cast<std::size_t>(y + row) * kScreenWidth + static_cast<std::size_t>(x)];
+                for (int column = 0; column < 8; ++column) {
+                    if ((glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) && line[column] != pen_) {
+                        line[column] = pen_;
+                        changed = true;
+                    }
+                }
+            }
+        } else {
+            for (int row = 0; row < 8; ++row) {
+                for (int column = 0; column < 8; ++column) {
+                    if (glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) PlotPen(x + column, y + row);
+                }
             }
         }
         x += 8;
     }
+    if (changed) ++version_;
 }
 
 void Surface::DrawLine(int x1, int y1, int x2, int y2) {
@@ -109,7 +124,18 @@ std::uint8_t Surface::FillColourAt() const { return fillPattern_ == EmptyFill ? 
 
 void Surface::FillSpan(int x1, int x2, int y) {
     const std::uint8_t colour = FillColourAt();
-    for (int x = x1; x <= x2; ++x) Plot(x, y, colour);
+    if (y < 0 || y >= kScreenHeight) return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, kScreenWidth - 1);
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(y) * kScreenWidth];
+    bool changed = false;
+    for (int x = x1; x <= x2; ++x) {
+        if (line[x] != colour) {
+            line[x] = colour;
+            changed = true;
+        }
+    }
+    if (changed) ++version_;
 }
 
 void Surface::FillBox(int left, int top, int right, int bottom) {
@@ -130,8 +156,9 @@ void Surface::FloodRegion(int x, int y, int borderColour) {
     // recursion, and a fill colour that differs from the border still ends.
     std::vector<bool> visited(pixels_.size(), false);
     auto open = [&](int px, int py) {
-        return OnScreen(px, py) && !visited[static_cast<std::size_t>(py) * kScreenWidth + px] &&
-               Pixel(px, py) != border;
+        if (!OnScreen(px, py)) return false;
+        const std::size_t at = static_cast<std::size_t>(py) * kScreenWidth + static_cast<std::size_t>(px);
+        return !visited[at] && pixels_[at] != border;
     };
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
@@ -142,10 +169,16 @@ void Surface::FloodRegion(int x, int y, int borderColour) {
         while (open(left - 1, sy)) --left;
         int right = sx;
         while (open(right + 1, sy)) ++right;
-        for (int px = left; px <= right; ++px) {
-            visited[static_cast<std::size_t>(sy) * kScreenWidth + px] = true;
-            Plot(px, sy, colour);
+        const std::size_t line = static_cast<std::size_t>(sy) * kScreenWidth;
+        bool changed = false;
+        for (std::size_t at = line + static_cast<std::size_t>(left); at <= line + static_cast<std::size_t>(right); ++at) {
+            visited[at] = true;
+            if (pixels_[at] != colour) {
+                pixels_[at] = colour;
+                changed = true;
+            }
         }
+        if (changed) ++version_;
         for (const int ny : {sy - 1, sy + 1}) {
             bool inRun = false;
             for (int px = left; px <= right; ++px) {
