@@ -65,16 +65,17 @@ soak_figures() {
   git -C "$root" archive "$base" | tar -x -C "$before/src" || { echo "FIGURE NOT TAKEN: no commit $base to build the soak before"; return 1; }
   cmake -S "$before/src" -B "$before/build" >/dev/null &&
     cmake --build "$before/build" --target soak -j "${JOBS:-4}" >/dev/null || { echo "FIGURE NOT TAKEN: the soak of $base did not build"; return 1; }
-  local t0 t1 name bin
+  local t0 t1 name bin TIMEFORMAT="user %U s, system %S s"
   for round in 1 2; do
     for name in before after; do
       bin="$build/soak"
       [ $name = before ] && bin="$before/build/soak"
       t0=$(date +%s%N)
-      "$bin" 1000000 900 >"$work/soak.log" 2>&1 || { echo "FIGURE NOT TAKEN: the soak ($name) failed"; tail -3 "$work/soak.log"; return 1; }
+      { time "$bin" 1000000 900 >"$work/soak.log" 2>&1; } 2>"$work/soak.time" ||
+        { echo "FIGURE NOT TAKEN: the soak ($name) failed"; tail -3 "$work/soak.log"; return 1; }
       t1=$(date +%s%N)
       eval "soak_${name}_$round=$(( (t1 - t0) / 1000000 ))"
-      echo "soak, 10^6 events, $name (round $round): $(( (t1 - t0) / 1000000 )) ms"
+      echo "soak, 10^6 events, $name (round $round): $(( (t1 - t0) / 1000000 )) ms ($(cat "$work/soak.time"); the system time is the player files' fsyncs)"
     done
   done
   local b=$(( soak_before_1 < soak_before_2 ? soak_before_1 : soak_before_2 ))
