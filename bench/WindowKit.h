@@ -179,6 +179,22 @@ public:
         return true;
     }
 
+    // Waits for the process to end by itself; the time since `from`, or -1
+    // when it is still there after `limitMs`.
+    double WaitExit(Clock::time_point from, double limitMs, int* exitCode = nullptr) {
+        while (pid_ > 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return MsSince(from);
+            }
+            if (MsSince(from) > limitMs) return -1;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return -1;
+    }
+
     // SIGTERM; the time until the process is gone, or -1.
     double Stop(int* exitCode = nullptr) {
         double ms = -1;

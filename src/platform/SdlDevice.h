@@ -1,5 +1,6 @@
 // The real window: an SDL2 window showing the 640 x 480 picture at a
-// whole scale factor, with the game's own pointer drawn over it.
+// whole scale factor, with the game's arrow as the system's pointer (or,
+// where the system has no colour pointer, drawn over the picture).
 //
 // SDL stays inside this file's .cpp; the shell sees only a Device.
 #pragma once
