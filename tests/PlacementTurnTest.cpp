@@ -106,6 +106,23 @@ TEST_F(PlacementTurn, EveryPlacementIsPreviewedThenPlacedOrRefused) {
     EXPECT_TRUE(test::ShowsText(placed, 477, 182, "2"_cp, Brown)) << "the count in the chosen-stone box";
 }
 
+TEST_F(PlacementTurn, AClickDuringThePauseAfterAPlacementOpensNoPreview) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    Tap(device, SetStoneAt(Horizontal));
+    Tap(device, CellAt(2, 3));
+    Tap(device, CellAt(2, 3));  // place
+    // A second click 80 ms later, inside the 300 ms pause (a double click).
+    device.Pause(80).Click(CellAt(3, 2).x, CellAt(3, 2).y);
+    device.Pause(600).TakeSnapshot("after the pause");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_TRUE(LegendIs(Shot("after the pause"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+    EXPECT_TRUE(Shot("after the pause").pointerVisible);
+    EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
+    EXPECT_EQ(game.puzzle.Board[3][2], 0) << "row 2 untouched";
+}
+
 TEST_F(PlacementTurn, BothButtonsOnAValidCentrePlaceTheStoneAndTheLoopGoesOn) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);

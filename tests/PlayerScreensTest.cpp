@@ -305,7 +305,7 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
 TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
     WriteThreePlayers();
     device.MoveTo(kNein[0], kNein[1]).Press().Pause(600).TakeSnapshot("held 1").Pause(500)
-        .TakeSnapshot("held 2").Pause(500).TakeSnapshot("held 3").Release().Click(kAbbrechen[0], kAbbrechen[1]);
+        .TakeSnapshot("held 2").Pause(500).TakeSnapshot("held 3").Release().Pause(600).Click(kAbbrechen[0], kAbbrechen[1]);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_TRUE(test::ShowsText(Shot("held 1"), 192, 192, "Berthold"_cp, Cyan));
