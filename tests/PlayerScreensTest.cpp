@@ -235,6 +235,18 @@ TEST_F(PlayerScreens, ANewPlayerThatCannotBeStoredLeavesTheListAsItWas) {
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_NE(outcome.errorOutput.find("sav4.sav"), std::string::npos) << outcome.errorOutput;
     EXPECT_EQ(ReadFile("spin.dat"), list);
+
+    // The save file written, then the list cannot take the player: the
+    // save file goes again.
+    std::filesystem::remove("sav4.sav");
+    std::filesystem::remove("spin2.dat");
+    std::filesystem::create_directory("spin2.dat");
+    device.Type("Dora").Key(13);
+    outcome = test::RunUntilStop([&] { NewPlayer(game); });
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_NE(outcome.errorOutput.find("spin2.dat"), std::string::npos) << outcome.errorOutput;
+    EXPECT_EQ(ReadFile("spin.dat"), list);
+    EXPECT_FALSE(std::filesystem::exists("sav4.sav")) << "a failed Neu leaves no save file behind";
 }
 
 TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {

@@ -101,6 +101,13 @@ struct ReadFailure {
 // The whole file, or why not. Opened without blocking, so that a FIFO or
 // a device under the name is refused instead of waited on for ever.
 bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failure) {
+    // A socket cannot even be opened; say what it is.
+    if (struct stat named {}; ::stat(path.c_str(), &named) == 0) {
+        if (std::string problem = NotRegularProblem(named.st_mode); !problem.empty()) {
+            failure = {EISDIR, std::move(problem)};
+            return false;
+        }
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         failure = {errno, std::strerror(errno)};
