@@ -229,5 +229,26 @@ TEST_F(PlacementTurn, ALevelSolvedAtItsStartIsCompletedOnceAStoneIsChosenAndTheL
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 1) << "no stone was used";
 }
 
+TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
+    // One Einer, plus 1, on cell (1,1) solves it.
+    test::LevelSpec level = test::SolvedLevel({{0, 0}, {0, 0}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = -1;
+    for (const int stopMs : {0, 150, 299}) {
+        SCOPED_TRACE(stopMs);
+        WriteBlock({level, OpenLevel({0, 0, 1, 0, 0, 0, 0, 0, 0})});
+        StartOn(1);
+        Tap(device, SetStoneAt(Einer));
+        Tap(device, CellAt(1, 1));
+        Tap(device, CellAt(1, 1));  // placed: solved
+        device.Pause(stopMs).Quit();  // the window closed in the pause
+        const auto outcome = Play();
+        ASSERT_TRUE(outcome.exitCode.has_value());
+        EXPECT_EQ(*outcome.exitCode, 0);
+        EXPECT_EQ(test::ReadFile("sav1.sav").substr(0, 27), "Anna\r\nTestfeld\r\n2\r\n1\r\n0\r\n")
+            << "the save file holds the level as solved";
+        game.CurrentPlayer.LevelDone.fill(0);
+    }
+}
+
 }  // namespace
 }  // namespace zx
