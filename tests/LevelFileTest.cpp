@@ -12,10 +12,6 @@
 namespace zx {
 namespace {
 
-void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
 // The 3 x 2 example level that one Horizontal stone, plus, base 1, in row 1 solves.
 const char* const kExampleLevel =
     "3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n8\r\n0\r\n0\r\n4\r\n4\r\n"
@@ -41,7 +37,7 @@ protected:
 };
 
 TEST_F(LevelFileRead, ReadsTheExampleLevel) {
-    WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", kExampleLevel);
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Test12.lvl");
@@ -63,7 +59,7 @@ TEST_F(LevelFileRead, ReadsTheExampleLevel) {
 }
 
 TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
-    WriteFile("Kurz1.lvl",
+    test::WriteFile("Kurz1.lvl",
               "2     columns\n\n 1 the rows\r\n\t5\r\n-3 x\r\n\r\n\r\n7\n1\n4\n6\n0\n0\n0\n0\n0\n0\n0\n-2\n3 last\n99\n");
     PuzzleState p;
     p.ResetForLevel();
@@ -82,7 +78,7 @@ TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
 
 TEST_F(LevelFileRead, RefusesAFileCutShortNamingTheFirstMissingValue) {
     // Everything up to MaxValue is there, but the last value has no line end.
-    WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
+    test::WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Ohne1.lvl");
@@ -100,7 +96,7 @@ TEST_F(LevelFileRead, RefusesAFileCutShortNamingTheFirstMissingValue) {
         {"\r\n \r\n", "Kurz2.lvl is empty; the column count is missing"},
     };
     for (const Cut& cut : cuts) {
-        WriteFile("Kurz2.lvl", cut.contents);
+        test::WriteFile("Kurz2.lvl", cut.contents);
         try {
             ReadLevelFile(p, "Kurz2.lvl");
             ADD_FAILURE() << cut.message << ": taken";
@@ -123,7 +119,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
     p.Sign = "minus";
     p.BaseValue = 7;
     p.ResetForLevel();
-    WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", kExampleLevel);
     ReadLevelFile(p, "Test12.lvl");
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -145,7 +141,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
 }
 
 TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
-    WriteFile("GRUNDK7.LVL", kExampleLevel);
+    test::WriteFile("GRUNDK7.LVL", kExampleLevel);
     PuzzleState p;
     ReadLevelFile(p, LevelFileName("Grundkurs", 7));
     EXPECT_EQ(p.ColumnCount, 3);
@@ -159,9 +155,9 @@ std::string LevelWithMax(int maxValue) {
 }
 
 TEST_F(LevelFileRead, PrefersTheExactNameAndChoosesAmongCaseVariantsByByteOrder) {
-    WriteFile("grundk7.lvl", LevelWithMax(2));
-    WriteFile("Grundk7.lvl", LevelWithMax(3));
-    WriteFile("GRUNDK7.LVL", LevelWithMax(4));
+    test::WriteFile("grundk7.lvl", LevelWithMax(2));
+    test::WriteFile("Grundk7.lvl", LevelWithMax(3));
+    test::WriteFile("GRUNDK7.LVL", LevelWithMax(4));
     PuzzleState p;
     ReadLevelFile(p, "Grundk7.lvl");
     EXPECT_EQ(p.MaxValue, 3) << "the exact name, whatever else is there";
@@ -171,16 +167,16 @@ TEST_F(LevelFileRead, PrefersTheExactNameAndChoosesAmongCaseVariantsByByteOrder)
     EXPECT_EQ(p.MaxValue, 4) << "of GRUNDK7.LVL and grundk7.lvl the first in byte order";
 
     // The German capitals fold to their small letters, on disk as UTF-8.
-    WriteFile("\xC3\x9C" "BUNG3.LVL", LevelWithMax(5));  // ÜBUNG3.LVL
+    test::WriteFile("\xC3\x9C" "BUNG3.LVL", LevelWithMax(5));  // ÜBUNG3.LVL
     ReadLevelFile(p, "\x81" "bung3.lvl");                  // übung3.lvl in CP437
     EXPECT_EQ(p.MaxValue, 5);
-    WriteFile("STRA\xC3\x84" "E1.LVL", LevelWithMax(6));  // STRAÄE1.LVL
+    test::WriteFile("STRA\xC3\x84" "E1.LVL", LevelWithMax(6));  // STRAÄE1.LVL
     ReadLevelFile(p, "Stra\x84" "e1.lvl");
     EXPECT_EQ(p.MaxValue, 6);
 }
 
 TEST_F(LevelFileRead, SkipsAByteOrderMark) {
-    WriteFile("Bom1.lvl", "\xEF\xBB\xBF" + std::string(kExampleLevel));
+    test::WriteFile("Bom1.lvl", "\xEF\xBB\xBF" + std::string(kExampleLevel));
     PuzzleState p;
     ReadLevelFile(p, "Bom1.lvl");
     EXPECT_EQ(p.ColumnCount, 3);
@@ -238,7 +234,7 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Test12.lvl");
-        if (!c.contents.empty()) WriteFile("Test12.lvl", c.contents);
+        if (!c.contents.empty()) test::WriteFile("Test12.lvl", c.contents);
         PuzzleState p;
         p.ResetForLevel();
         p.ColumnCount = 4;
@@ -260,7 +256,7 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
 
 TEST_F(LevelFileRead, OpensNothingOutsideTheCurrentDirectory) {
     // A level that a block name with a path in it would reach.
-    WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
+    test::WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
     std::filesystem::create_directory(scratch.Path() / "play");
     std::filesystem::current_path(scratch.Path() / "play");
     for (const char* block : {"../x", "..\\x", "/tmp/x", "C:x"}) {
