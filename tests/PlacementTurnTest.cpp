@@ -250,5 +250,116 @@ TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
     }
 }
 
+// The column through the click, and whether it opened a preview.
+TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
+    // Column 2 is right, row 1 is not.
+    test::LevelSpec level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 1, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 1;
+    WriteBlock({level});
+    StartOn(1);
+    Tap(device, SetStoneAt(LockY));
+    Tap(device, CellAt(2, 2));
+    Tap(device, CellAt(2, 2));  // lock column 2
+    device.Pause(400);
+    Tap(device, SetStoneAt(Einer));
+    Tap(device, CellAt(2, 1)).Pause(10).TakeSnapshot("in the locked column");
+    Tap(device, CellAt(3, 1)).Pause(10).TakeSnapshot("beside it");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(game.puzzle.ColumnLock[2], 1);
+    EXPECT_TRUE(LegendIs(Shot("in the locked column"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+    EXPECT_TRUE(LegendIs(Shot("beside it"), kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+    EXPECT_EQ(game.puzzle.CenterColumn, 3);
+}
+
+TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
+    // 4 columns and 8 rows: the grid's right edge (x = 120) and its
+    // bottom (y = 200) fall on multiples of 8.
+    test::LevelSpec level = test::SolvedLevel(std::vector<std::vector<int>>(8, std::vector<int>(4, 0)),
+                                              {0, 0, 9, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 1;
+    WriteBlock({level});
+    StartOn(1);
+    Tap(device, SetStoneAt(Einer));
+    struct Probe {
+        const char* name;
+        At at;
+        int column;  // 0: no preview
+        int row;
+    };
+    const Probe probes[] = {
+        {"last column's right 5 pixels", {122, 17}, 0, 0},
+        {"last row's bottom 5 pixels", {50, 203}, 0, 0},
+        {"the grid's last pixel", {125, 205}, 0, 0},
+        {"just inside the right edge", {119, 17}, 4, 1},
+        {"just inside the bottom", {50, 199}, 2, 8},
+        {"the border between columns 1 and 2", {35, 17}, 1, 1},
+        {"just right of that border", {40, 17}, 2, 1},
+        {"the border between rows 1 and 2", {20, 30}, 1, 1},
+    };
+    for (const Probe& probe : probes) {
+        Tap(device, probe.at).Pause(10).TakeSnapshot(probe.name);
+        if (probe.column != 0) Tap(device, CellAt(1, 1), MouseButton::Right);  // not placed
+    }
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        const Snapshot& shot = Shot(probe.name);
+        if (probe.column == 0) {
+            EXPECT_TRUE(LegendIs(shot, kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+            continue;
+        }
+        EXPECT_TRUE(LegendIs(shot, kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+        // The previewed cell shows its value plus 1 in the preview colour.
+        const bool first = probe.column == 1 && probe.row == 1;
+        EXPECT_TRUE(test::ShowsText(shot, 30 * probe.column - 10, 25 * probe.row - 11, first ? "2"_cp : "1"_cp,
+                                    LightBlue))
+            << "column " << probe.column << ", row " << probe.row;
+    }
+    EXPECT_EQ(game.puzzle.StoneStock[Einer], 9) << "nothing was placed";
+}
+
+TEST_F(PlacementTurn, ThePointerIsConfinedToThePanelThenToTheGrid) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    device.MoveTo(10, 10).Pause(10).TakeSnapshot("panel pass, pointer above");
+    device.MoveTo(639, 479).Pause(10).TakeSnapshot("panel pass, pointer at the corner");
+    Tap(device, SetStoneAt(Horizontal));
+    device.MoveTo(600, 450).Pause(400).TakeSnapshot("center loop, pointer beside");
+    device.MoveTo(0, 0).Pause(10).TakeSnapshot("center loop, pointer at the top left");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    struct Expected {
+        const char* name;
+        int x;
+        int y;
+    };
+    for (const Expected e : {Expected{"panel pass, pointer above", 10, 328},
+                             Expected{"panel pass, pointer at the corner", 632, 472},
+                             Expected{"center loop, pointer beside", 392, 312},
+                             Expected{"center loop, pointer at the top left", 8, 8}}) {
+        const Snapshot& shot = Shot(e.name);
+        EXPECT_TRUE(shot.pointerVisible) << e.name;
+        EXPECT_EQ(shot.pointerX, e.x) << e.name;
+        EXPECT_EQ(shot.pointerY, e.y) << e.name;
+    }
+}
+
+TEST_F(PlacementTurn, BothButtonsOnAPanelBoxRunItsActionThenItsHelpPage) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    device.Pause(400).MoveTo(test::kSignBox.x, test::kSignBox.y).PressTogether(MouseButton::Right, MouseButton::Left);
+    device.Pause(100).Release(MouseButton::Left).Release(MouseButton::Right).Pause(100).TakeSnapshot("help page");
+    Tap(device, test::kAnywhere).Pause(100).TakeSnapshot("game screen");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(game.puzzle.Sign, kSignMinus) << "the action ran";
+    EXPECT_TRUE(test::ShowsText(Shot("help page"), 216, 48, "Hilfe zum PLUS/MINUS-STEIN"_cp, White))
+        << "then the help page of the same box";
+    const auto sign = test::Block(Shot("game screen"), 289, 333, 349, 393);
+    EXPECT_EQ(test::CountColour(sign, Cyan), 61 * 21) << "the sign stone shows a minus only";
+}
+
 }  // namespace
 }  // namespace zx
