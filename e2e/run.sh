@@ -9,8 +9,8 @@
 #   3. Ctrl+C in the game's terminal does nothing;
 #   4. a click 80 ms after a placement, inside the pause after it, opens
 #      no preview (pause_click.txt);
-#   5. a level solved and the game stopped 50 ms later, by closing the
-#      window and by SIGTERM, is in the save file (solved_stop.txt).
+#   5. a level solved and the game stopped 20 or 250 ms later, by closing
+#      the window and by SIGTERM, is in the save file (solved_stop.txt).
 # Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
 # ImageMagick and script (util-linux).
 set -euo pipefail
@@ -206,23 +206,26 @@ wait_exit 5
 [ "$code" = 0 ] || fail "the double-click session ended with exit code $code"
 echo "e2e: a click 80 ms after a placement opened no preview"
 
-# 5. Solved, then stopped at once: the save file keeps the level.
-sed 's/^click-and-close /click-and-term /' "$root/e2e/solved_stop.txt" >"$work/solved_term.txt"
+# 5. Solved, then stopped at once: the save file keeps the level, early
+# and late in the 300 ms pause after the solving placement.
 expected_save="$work/solved.sav"
 { printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$expected_save"
 for stop in close term; do
-  session_file="$root/e2e/solved_stop.txt"
-  [ "$stop" = term ] && session_file="$work/solved_term.txt"
-  reference "$session_file" "solved-$stop-reference"
-  ref="$out/solved-$stop-reference"
-  cmp -s "$work/solved-$stop-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($stop)"
-  lay_folder "$work/solved-$stop"
-  start_game "$work/solved-$stop"
-  play_steps
-  wait_exit 5
-  [ "$code" = 0 ] || fail "stopped by $stop after solving, the game ended with exit code $code"
-  cmp -s "$work/solved-$stop/sav1.sav" "$expected_save" \
-    || fail "stopped by $stop 50 ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/solved-$stop/sav1.sav" | head -3)"
-  echo "e2e: stopped by $stop 50 ms after the solving placement: sav1.sav holds level 1 as solved"
+  for delay in 20 250; do
+    name="solved-$stop-$delay"
+    sed "s/^click-and-close \(.*\) 50\$/click-and-$stop \1 $delay/" "$root/e2e/solved_stop.txt" >"$work/$name.txt"
+    grep -q "^click-and-$stop .* $delay\$" "$work/$name.txt" || fail "could not make the session $name"
+    reference "$work/$name.txt" "$name-reference"
+    ref="$out/$name-reference"
+    cmp -s "$work/$name-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($name)"
+    lay_folder "$work/$name"
+    start_game "$work/$name"
+    play_steps
+    wait_exit 5
+    [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code"
+    cmp -s "$work/$name/sav1.sav" "$expected_save" \
+      || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
+    echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
+  done
 done
 echo "e2e: all passed"
