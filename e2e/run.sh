@@ -222,7 +222,7 @@ for stop in close term; do
     start_game "$work/$name"
     play_steps
     wait_exit 5
-    [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code"
+    [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code: $(cat "$work/$name/.terminal.log")"
     cmp -s "$work/$name/sav1.sav" "$expected_save" \
       || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
     echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
