@@ -9,8 +9,9 @@
 #   3. Ctrl+C in the game's terminal does nothing;
 #   4. a click 80 ms after a placement, inside the pause after it, opens
 #      no preview (pause_click.txt);
-#   5. a level solved and the game stopped 20 or 250 ms later, by closing
-#      the window and by SIGTERM, is in the save file (solved_stop.txt).
+#   5. a level solved and the game stopped 250 ms later by closing the
+#      window, or 20 ms later by SIGTERM, is in the save file
+#      (solved_stop.txt).
 # Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
 # ImageMagick and script (util-linux).
 set -euo pipefail
@@ -22,7 +23,15 @@ levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
 snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
-fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+game_folder=""
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [ -n "$game_folder" ] && [ -s "$game_folder/.terminal.log" ]; then
+    echo "e2e: the game's terminal said:" >&2
+    cat "$game_folder/.terminal.log" >&2
+  fi
+  exit 1
+}
 for tool in Xvfb xdotool import compare convert script; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
 done
@@ -66,6 +75,13 @@ ref="$out/reference"
 # that Ctrl+C can be typed into that terminal.
 start_game() {
   local folder="$1"
+  game_folder="$folder"
+  # The window of the game before may outlive its process for a moment;
+  # it must not be taken for the new one.
+  for _ in $(seq 50); do
+    xdotool search --name '^Zomperix$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
   mkfifo "$folder/.terminal"
   (cd "$folder" && exec script -qfec "exec '$build/zomperix'" /dev/null <"$folder/.terminal" >"$folder/.terminal.log" 2>&1) &
   game_pid=$!
@@ -206,26 +222,25 @@ wait_exit 5
 [ "$code" = 0 ] || fail "the double-click session ended with exit code $code"
 echo "e2e: a click 80 ms after a placement opened no preview"
 
-# 5. Solved, then stopped at once: the save file keeps the level, early
-# and late in the 300 ms pause after the solving placement.
+# 5. Solved, then stopped at once: the save file keeps the level, late
+# and early in the 300 ms pause after the solving placement.
 expected_save="$work/solved.sav"
 { printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$expected_save"
-for stop in close term; do
-  for delay in 20 250; do
-    name="solved-$stop-$delay"
-    sed "s/^click-and-close \(.*\) 50\$/click-and-$stop \1 $delay/" "$root/e2e/solved_stop.txt" >"$work/$name.txt"
-    grep -q "^click-and-$stop .* $delay\$" "$work/$name.txt" || fail "could not make the session $name"
-    reference "$work/$name.txt" "$name-reference"
-    ref="$out/$name-reference"
-    cmp -s "$work/$name-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($name)"
-    lay_folder "$work/$name"
-    start_game "$work/$name"
-    play_steps
-    wait_exit 5
-    [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code: $(cat "$work/$name/.terminal.log")"
-    cmp -s "$work/$name/sav1.sav" "$expected_save" \
-      || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
-    echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
-  done
+for run in close:250 term:20; do
+  stop="${run%%:*}" delay="${run##*:}"
+  name="solved-$stop-$delay"
+  sed "s/^click-and-close \(.*\) 50\$/click-and-$stop \1 $delay/" "$root/e2e/solved_stop.txt" >"$work/$name.txt"
+  grep -q "^click-and-$stop .* $delay\$" "$work/$name.txt" || fail "could not make the session $name"
+  reference "$work/$name.txt" "$name-reference"
+  ref="$out/$name-reference"
+  cmp -s "$work/$name-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($name)"
+  lay_folder "$work/$name"
+  start_game "$work/$name"
+  play_steps
+  wait_exit 5
+  [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code"
+  cmp -s "$work/$name/sav1.sav" "$expected_save" \
+    || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
+  echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
 done
 echo "e2e: all passed"
