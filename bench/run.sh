@@ -10,6 +10,7 @@
 #   bench/run.sh            the full figures (about 15 minutes)
 #   bench/run.sh --short    a short form for CI (a few minutes), without
 #                           the soak's before and after
+#   bench/run.sh --soak     only the soak's before and after
 #
 # Exits 1 when any benchmark could not take a figure. SOAK_BASE names the
 # commit whose soak is the "before" (the last one that scanned the screen
@@ -18,7 +19,9 @@ set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
 short=0
+soak_only=0
 [ "${1:-}" = "--short" ] && short=1
+[ "${1:-}" = "--soak" ] && soak_only=1
 "$root/scripts/deps.sh" || exit 1
 cmake -S "$root" -B "$build" >/dev/null || exit 1
 cmake --build "$build" --target zomperix bench soak -j "${JOBS:-4}" >/dev/null || exit 1
@@ -30,21 +33,29 @@ run() {
   "$@" || failed+=("$(basename "$1")")
 }
 
-if [ $short = 1 ]; then
+work="$(mktemp -d)"
+xvfb=""
+trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+if [ $soak_only = 1 ]; then
+  :
+elif [ $short = 1 ]; then
   run "$build/draw_figures" --benchmark_min_time=0.05
 else
   run "$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 fi
 
-work="$(mktemp -d)"
-Xvfb -displayfd 5 -screen 0 640x480x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+if [ $soak_only = 0 ]; then
+  Xvfb -displayfd 5 -screen 0 640x480x24 -br -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -1 "$work/display")"
+fi
 
-if [ $short = 1 ]; then
+if [ $soak_only = 1 ]; then
+  :
+elif [ $short = 1 ]; then
   run "$build/wait_figures" "$build/zomperix" "$root/levels" 1
   run "$build/window_figures" "$build/zomperix" "$root/levels" 3
   run "$build/input_figures" "$build/zomperix" "$root/levels" 2 5
@@ -65,17 +76,22 @@ soak_figures() {
   git -C "$root" archive "$base" | tar -x -C "$before/src" || { echo "FIGURE NOT TAKEN: no commit $base to build the soak before"; return 1; }
   cmake -S "$before/src" -B "$before/build" >/dev/null &&
     cmake --build "$before/build" --target soak -j "${JOBS:-4}" >/dev/null || { echo "FIGURE NOT TAKEN: the soak of $base did not build"; return 1; }
+  # The soak's folders in memory where there is a tmpfs: it measures the
+  # game's own work, not the fsyncs of the player files on a shared disk.
+  local tmp="${SOAK_TMPDIR:-/dev/shm}"
+  [ -d "$tmp" ] && [ -w "$tmp" ] || tmp="$work"
+  echo "soak folders in $tmp"
   local t0 t1 name bin TIMEFORMAT="user %U s, system %S s"
   for round in 1 2; do
     for name in before after; do
       bin="$build/soak"
       [ $name = before ] && bin="$before/build/soak"
       t0=$(date +%s%N)
-      { time "$bin" 1000000 900 >"$work/soak.log" 2>&1; } 2>"$work/soak.time" ||
+      { time TMPDIR="$tmp" "$bin" 1000000 900 >"$work/soak.log" 2>&1; } 2>"$work/soak.time" ||
         { echo "FIGURE NOT TAKEN: the soak ($name) failed"; tail -3 "$work/soak.log"; return 1; }
       t1=$(date +%s%N)
       eval "soak_${name}_$round=$(( (t1 - t0) / 1000000 ))"
-      echo "soak, 10^6 events, $name (round $round): $(( (t1 - t0) / 1000000 )) ms ($(cat "$work/soak.time"); the system time is the player files' fsyncs)"
+      echo "soak, 10^6 events, $name (round $round): $(( (t1 - t0) / 1000000 )) ms ($(cat "$work/soak.time"))"
     done
   done
   local b=$(( soak_before_1 < soak_before_2 ? soak_before_1 : soak_before_2 ))
