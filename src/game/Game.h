@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/PlayerRecord.h"
+#include "rules/DefaultLevelBlock.h"
 #include "rules/PuzzleState.h"
 #include "shell/Console.h"
 
@@ -26,6 +28,13 @@ struct Game : Console {
     PlayerRecord CurrentPlayer;
     std::uint8_t LevelNumber = 0;
     bool PlayerChosen = false;
+
+    // Where the program runs: level files missing in the game folder come
+    // from here, read-only (empty: nowhere else).
+    std::string InstalledLevelFolder;
+    // The block and level count every new player is given.
+    std::string NewPlayerBlock{kDefaultLevelBlock};
+    std::uint8_t NewPlayerLevelCount = kDefaultLevelCount;
 };
 
 }  // namespace zx

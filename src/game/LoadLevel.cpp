@@ -4,6 +4,7 @@
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "screens/GameScreen.h"
+#include "shell/ProgramStop.h"
 
 namespace zx {
 
@@ -14,7 +15,20 @@ std::string LevelFileName(const Game& game) {
 void LoadLevel(Game& game) {
     game.gfx.ClearScreen();
     game.puzzle.ResetForLevel();
-    ReadLevelFile(game.puzzle, LevelFileName(game));
+    const std::string name = LevelFileName(game);
+    try {
+        ReadLevelFile(game.puzzle, name);
+    } catch (const RunTimeError& missing) {
+        // Only a level the game folder lacks comes from the installed
+        // levels; one that is there but broken stays an error.
+        if (missing.code() != kFileNotFound || game.InstalledLevelFolder.empty()) throw;
+        try {
+            ReadLevelFile(game.puzzle, name, game.InstalledLevelFolder);
+        } catch (const RunTimeError& installed) {
+            if (installed.code() == kFileNotFound) throw missing;
+            throw;
+        }
+    }
     ShowGameScreen(game);
 }
 

@@ -10,8 +10,9 @@ struct Game;
 // The level file of the current player's block and LevelNumber.
 std::string LevelFileName(const Game& game);
 
-// Clears the screen, resets the puzzle state, reads the level file and
-// shows the whole game screen.
+// Clears the screen, resets the puzzle state, reads the level file (from
+// the game folder, or from the installed levels when the game folder has
+// no such file) and shows the whole game screen.
 void LoadLevel(Game& game);
 
 // The game screen from the committed state, with the pointer hidden.

@@ -2,7 +2,6 @@
 
 #include "game/Game.h"
 #include "screens/Credits.h"
-#include "rules/DefaultLevelBlock.h"
 #include "game/PlayerFiles.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
@@ -52,8 +51,8 @@ void NewPlayer(Game& game) {
     player.PlayerName.clear();
     TypeName(game, player.PlayerName);
 
-    player.LevelBlockName = kDefaultLevelBlock;
-    player.LevelCount = kDefaultLevelCount;
+    player.LevelBlockName = game.NewPlayerBlock;
+    player.LevelCount = game.NewPlayerLevelCount;
     game.mouse.MouseReset();
     game.gfx.SetPenColour(Yellow);
     CenterLine(game.gfx, 25, kFarewellLine);

@@ -34,6 +34,10 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         error = path + ": cannot create file";
         return false;
     }
+    return WritePng(file.get(), path, image, error);
+}
+
+bool WritePng(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -41,28 +45,32 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         error = path + ": out of memory";
         return false;
     }
-    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
+    const int channels = image.alpha ? 4 : 3;
+    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(channels));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         error = path + ": write failed";
         return false;
     }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_init_io(png, file);
+    png_set_IHDR(png, info, image.width, image.height, 8, image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-            row[3 * x] = static_cast<png_byte>(p >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(p >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(p);
+            png_byte* out = &row[static_cast<std::size_t>(channels * x)];
+            out[0] = static_cast<png_byte>(p >> 16);
+            out[1] = static_cast<png_byte>(p >> 8);
+            out[2] = static_cast<png_byte>(p);
+            if (image.alpha) out[3] = static_cast<png_byte>(p >> 24);
         }
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
+    if (std::fflush(file) != 0) {
         error = path + ": write failed";
         return false;
     }

@@ -28,6 +28,9 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
 // the game's writer; creates the folder if needed.
 void WriteTextAt(const std::filesystem::path& file, const std::string& text);
 
+// The bytes such a file holds, for writing it to a stream.
+std::string TextFileBytes(const std::string& text);
+
 // One level checked as the tool's verify does: read with the game's
 // reader, checked for what the game relies on, and its solution
 // replayed. problem names the file (and the line) and says what is wrong.
