@@ -8,7 +8,7 @@
 // Writes OUTDIR/steps.txt (the session with every "solve" spelled out
 // as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
 // per snap, and OUTDIR/exit_code. Session lines:
-//   click X Y | rclick X Y | type TEXT | key Return|BackSpace
+//   click X Y | rclick X Y | type TEXT | key Return|BackSpace | close (the window)
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
 #include <cstdio>
 #include <filesystem>
@@ -140,6 +140,8 @@ int main(int argc, char** argv) {
             if (key == "Return") device.Pause(kStepMs).Key(13);
             else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
             else Die("unknown key " + key);
+        } else if (verb == "close") {
+            device.Pause(kStepMs).Quit();
         } else if (verb == "snap") {
             std::string name;
             int settle = kSettleMs;

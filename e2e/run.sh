@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
 # The real game binary on a real X server (Xvfb, 640 x 480, so the window
-# is at scale 1), driven with real input events by xdotool:
-#   1. the whole session of session.txt in a fresh folder with the shipped
-#      levels and an empty "spin.dat"; at every snap the window must equal
-#      the headless device's picture, pixel for pixel outside the pointer;
-#      then the exit code and the player files, byte for byte;
-#   2. closing the window ends the program with exit code 0;
-#   3. Ctrl+C in the game's terminal does nothing.
-# Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
-# ImageMagick and script (util-linux).
+# is at scale 1), driven with real input events by xdotool. At every snap
+# the window must equal the headless device's picture, pixel for pixel
+# outside the pointer.
+#
+#   e2e/run.sh                  the game of the build folder:
+#     1. the whole session of session.txt in a fresh folder with the shipped
+#        levels and an empty "spin.dat"; then the exit code and the player
+#        files, byte for byte;
+#     2. a second start from another folder with --data-dir loads the player;
+#     3. closing the window ends the program with exit code 0;
+#     4. Ctrl+C in the game's terminal does nothing;
+#     5. started from an empty folder as a copy without installed levels,
+#        with a fresh HOME: the missing level file shows the error box,
+#        and the program ends with the error's code.
+#   INSTALLED=1 e2e/run.sh      the installed game (zomperix on the PATH),
+#     started as from the desktop: from an empty folder, with a fresh HOME;
+#     the session of 1, the player files in $HOME/.local/share/zomperix and
+#     nowhere else, and a second start from another folder loads the player.
+#
+# Pictures and differences go to build/e2e-output (build-installed-e2e
+# for INSTALLED=1). Needs Xvfb, xdotool, ImageMagick and script (util-linux).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
+installed="${INSTALLED:-0}"
 out="$build/e2e-output"
-session="${SESSION:-$root/e2e/session.txt}"
+[ "$installed" = 1 ] && out="$build/e2e-installed-output"
 levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
 snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+"$root/scripts/deps.sh" e2e
 for tool in Xvfb xdotool import compare convert script; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh e2e installs it)"
 done
+cmake -S "$root" -B "$build" -DZX_E2E=ON >/dev/null
 cmake --build "$build" --target zomperix e2e_reference x_close -j "${JOBS:-4}" >/dev/null
+game="$build/zomperix"
+if [ "$installed" = 1 ]; then
+  game="$(command -v zomperix)" || fail "no installed zomperix on the PATH"
+fi
+echo "e2e: the game is $game"
 rm -rf "$out"
 mkdir -p "$out"
 work="$(mktemp -d)"
@@ -49,25 +69,46 @@ lay_folder() {
   : >"$1/spin.dat"
 }
 
-# The headless reference of the same session.
+# The headless reference of a session, in a folder: reference NAME SESSION FOLDER
+reference() {
+  (cd "$3" && "$build/e2e_reference" "$2" "$out/$1") >"$out/$1.log" 2>&1 ||
+    fail "the headless reference of $2 failed: $(cat "$out/$1.log")"
+}
 lay_folder "$work/reference"
-(cd "$work/reference" && "$build/e2e_reference" "$session" "$out/reference") || fail "the headless reference failed"
+reference session "$root/e2e/session.txt" "$work/reference"
+cp -r "$work/reference" "$work/reference-load"
+reference load "$root/e2e/session-load.txt" "$work/reference-load"
+mkdir -p "$work/reference-error"
+: >"$work/reference-error/spin.dat"
+reference error "$root/e2e/session-error.txt" "$work/reference-error"
 
-# Starts the game in a folder, under a terminal of its own (script), so
-# that Ctrl+C can be typed into that terminal.
-start_game() {
-  local folder="$1"
-  mkfifo "$folder/.terminal"
-  (cd "$folder" && exec script -qfec "exec '$build/zomperix'" /dev/null <"$folder/.terminal" >"$folder/.terminal.log" 2>&1) &
-  game_pid=$!
-  exec 6>"$folder/.terminal"   # keeps the terminal's input open
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --name '^Zomperix$' 2>/dev/null | head -1 || true)"
-    [ -n "$window" ] && break
+# Finds the newest top-level window of that name; sets found.
+find_window() {
+  local name="$1" limit="$2"
+  found=""
+  for _ in $(seq $((limit * 10))); do
+    found="$("$build/x_close" --find "$name" 2>/dev/null | tail -1 || true)"
+    [ -n "$found" ] && return 0
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no game window appeared"
+  return 1
+}
+
+# Starts the game in a folder, under a terminal of its own (script), so
+# that Ctrl+C can be typed into that terminal: start_game FOLDER HOME BINARY [OPTIONS]
+start_game() {
+  local folder="$1" home="$2" binary="$3"
+  shift 3
+  local options=""
+  for option in "$@"; do options="$options '$option'"; done
+  mkfifo "$folder/../.terminal-$$-$(basename "$folder")"
+  terminal="$folder/../.terminal-$$-$(basename "$folder")"
+  (cd "$folder" && HOME="$home" XDG_DATA_HOME="" exec script -qfec "exec '$binary'$options" /dev/null \
+      <"$terminal" >"$terminal.log" 2>&1) &
+  game_pid=$!
+  exec 6>"$terminal"   # keeps the terminal's input open
+  find_window Zomperix 10 || fail "no game window appeared"
+  window="$found"
 }
 
 # Sets code to the game's exit code.
@@ -84,12 +125,12 @@ wait_exit() {
   exec 6>&-
 }
 
-# Waits until the window shows the reference picture NAME outside the
-# pointer (the game's pointer where the reference has it, and where the
-# X pointer is).
+# Waits until the window shows the reference picture NAME of session REF
+# outside the pointer (the game's pointer where the reference has it, and
+# where the X pointer is).
 snap() {
-  local name="$1" px py visible mx my diff="" shot="$out/$1.png"
-  read -r px py visible <"$out/reference/$name.pointer"
+  local ref="$1" name="$2" px py visible mx my diff="" shot="$out/$1-$2.png"
+  read -r px py visible <"$out/$ref/$name.pointer"
   local deadline=$((SECONDS + snap_limit))
   while :; do
     eval "$(xdotool getmouselocation --shell)"
@@ -98,69 +139,144 @@ snap() {
     local mask=(-fill black -draw "rectangle $((px - 4)),$((py - 4)) $((px + 16)),$((py + 24))"
                 -draw "rectangle $((mx - 4)),$((my - 4)) $((mx + 16)),$((my + 24))")
     convert "$shot" "${mask[@]}" "$work/a.png"
-    convert "$out/reference/$name.png" "${mask[@]}" "$work/b.png"
-    diff="$(compare -metric AE "$work/a.png" "$work/b.png" "$out/$name.diff.png" 2>&1 || true)"
+    convert "$out/$ref/$name.png" "${mask[@]}" "$work/b.png"
+    diff="$(compare -metric AE "$work/a.png" "$work/b.png" "$out/$ref-$name.diff.png" 2>&1 || true)"
     [ "$diff" = 0 ] && break
-    [ $SECONDS -ge $deadline ] && fail "snap $name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $out/reference/$name.png, differences $out/$name.diff.png)"
+    [ $SECONDS -ge $deadline ] && fail "snap $ref/$name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $out/$ref/$name.png, differences $out/$ref-$name.diff.png)"
     sleep 0.2
   done
-  rm -f "$out/$name.diff.png"
-  echo "e2e: snap $name: equal to the headless picture"
+  rm -f "$out/$ref-$name.diff.png"
+  echo "e2e: snap $ref/$name: equal to the headless picture"
 }
 
-# 1. The whole session.
-lay_folder "$work/real"
-start_game "$work/real"
-while read -r verb rest; do
-  case "$verb" in
-    click) xdotool mousemove $rest click 1; sleep $step_s ;;
-    rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
-    type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
-    key) xdotool key "$rest"; sleep $step_s ;;
-    snap) snap ${rest%% *} ;;
-    *) fail "unknown step: $verb $rest" ;;
-  esac
-done <"$out/reference/steps.txt"
-wait_exit 10
-[ "$code" = "$(cat "$out/reference/exit_code")" ] || fail "exit code $code, the headless run ended with $(cat "$out/reference/exit_code")"
-[ "$code" = 0 ] || fail "exit code $code after the session"
-echo "e2e: session ended with exit code 0"
+# Sends the steps of the reference REF to the window; stops before the
+# last one when asked to: play REF [all|but-last]
+play() {
+  local ref="$1" which="${2:-all}" count=0 total
+  total="$(wc -l <"$out/$ref/steps.txt")"
+  while read -r verb rest; do
+    count=$((count + 1))
+    [ "$which" = but-last ] && [ "$count" = "$total" ] && break
+    case "$verb" in
+      click) xdotool mousemove $rest click 1; sleep $step_s ;;
+      rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
+      type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
+      key) xdotool key "$rest"; sleep $step_s ;;
+      close) "$build/x_close" "$window" ;;
+      snap) snap "$ref" ${rest%% *} ;;
+      *) fail "unknown step: $verb $rest" ;;
+    esac
+  done <"$out/$ref/steps.txt"
+}
 
-# The player files, byte for byte: as the headless run left them, and as
-# they must be after one new player who solved level 1.
+expect_exit() {
+  local ref="$1"
+  [ "$code" = "$(cat "$out/$ref/exit_code")" ] || fail "exit code $code, the headless run of $ref ended with $(cat "$out/$ref/exit_code")"
+}
+
+# The player files, byte for byte, as they must be after one new player
+# who solved level 1.
 printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/spin.dat"
 { printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/sav1.sav"
 printf '0\r\n' >"$work/spin2.dat"
-for file in spin.dat spin2.dat sav1.sav; do
-  cmp -s "$work/real/$file" "$work/$file" || fail "$file is not as it must be after one new player who solved level 1: $(od -c "$work/real/$file" | head -5)"
-done
-for file in spin.dat spin2.dat sav1.sav; do
-  cmp -s "$work/real/$file" "$work/reference/$file" || fail "$file differs from the headless run's"
-done
-extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$|^\.terminal' || true)"
+check_player_files() {
+  local folder="$1"
+  for file in spin.dat spin2.dat sav1.sav; do
+    cmp -s "$folder/$file" "$work/$file" || fail "$folder/$file is not as it must be after one new player who solved level 1: $(od -c "$folder/$file" | head -5)"
+    cmp -s "$folder/$file" "$work/reference/$file" || fail "$folder/$file differs from the headless run's"
+  done
+}
+
+if [ "$installed" = 1 ]; then
+  # 1. As from the desktop: an empty folder, a fresh HOME.
+  mkdir -p "$work/home" "$work/desktop" "$work/elsewhere"
+  start_game "$work/desktop" "$work/home" "$game"
+  play session
+  wait_exit 10
+  expect_exit session
+  [ "$code" = 0 ] || fail "exit code $code after the session"
+  echo "e2e: session ended with exit code 0"
+  data="$work/home/.local/share/zomperix"
+  check_player_files "$data"
+  extra="$(cd "$work/home" && find . -mindepth 1 \! -path ./.local \! -path ./.local/share \! -path ./.local/share/zomperix \
+            \! -path ./.local/share/zomperix/spin.dat \! -path ./.local/share/zomperix/spin2.dat \
+            \! -path ./.local/share/zomperix/sav1.sav)"
+  [ -z "$extra" ] || fail "the game left other files in HOME: $extra"
+  [ -z "$(ls -A "$work/desktop")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$work/desktop")"
+  echo "e2e: spin.dat, spin2.dat and sav1.sav are in \$HOME/.local/share/zomperix, byte for byte, and nowhere else"
+
+  # 2. A second start from another folder loads the same player.
+  start_game "$work/elsewhere" "$work/home" "$game"
+  play load
+  wait_exit 5
+  expect_exit load
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "the second start wrote into its folder: $(ls -A "$work/elsewhere")"
+  echo "e2e: a start from another folder loaded the same player"
+  echo "e2e: all passed"
+  exit 0
+fi
+
+# 1. The whole session.
+lay_folder "$work/real"
+start_game "$work/real" "$work/real" "$game"
+play session
+wait_exit 10
+expect_exit session
+[ "$code" = 0 ] || fail "exit code $code after the session"
+echo "e2e: session ended with exit code 0"
+check_player_files "$work/real"
+extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$' || true)"
 [ -z "$extra" ] || fail "the game left other files: $extra"
 echo "e2e: spin.dat, spin2.dat and sav1.sav are as expected, byte for byte"
 
-# 2. Closing the window.
+# 2. Another folder, the same players through --data-dir.
+mkdir -p "$work/other"
+start_game "$work/other" "$work/other" "$game" --data-dir "$work/real"
+play load
+wait_exit 5
+expect_exit load
+[ -z "$(ls -A "$work/other")" ] || fail "the start with --data-dir wrote into its own folder: $(ls -A "$work/other")"
+echo "e2e: --data-dir from another folder loaded the same player"
+
+# 3. Closing the window.
 lay_folder "$work/close"
-start_game "$work/close"
-snap dedication
+start_game "$work/close" "$work/close" "$game"
+snap session dedication
 "$build/x_close" "$window"
 wait_exit 5
 [ "$code" = 0 ] || fail "closing the window ended the game with exit code $code"
 echo "e2e: closing the window: exit code 0"
 
-# 3. Ctrl+C typed into the game's terminal.
+# 4. Ctrl+C typed into the game's terminal.
 lay_folder "$work/interrupt"
-start_game "$work/interrupt"
-snap dedication
+start_game "$work/interrupt" "$work/interrupt" "$game"
+snap session dedication
 printf '\003' >&6
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "Ctrl+C ended the game"
 xdotool mousemove 320 300 click 1
-snap prompt
+snap session prompt
 "$build/x_close" "$window"
 wait_exit 5
 [ "$code" = 0 ] || fail "after Ctrl+C the game ended with exit code $code"
 echo "e2e: Ctrl+C in the terminal did nothing; the game went on"
+
+# 5. Started from nowhere, without installed levels: the error box.
+mkdir -p "$work/nowhere/bin" "$work/nowhere/home" "$work/nowhere/start"
+cp "$game" "$work/nowhere/bin/zomperix"
+start_game "$work/nowhere/start" "$work/nowhere/home" "$work/nowhere/bin/zomperix"
+play error
+find_window 'Zomperix: Fehler' 10 ||
+  fail "no error box appeared after the missing level; the game's terminal: $(cat "$terminal.log"); "
+box="$found"
+sleep 0.5
+import -window root "$out/error-box.png"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its error box was closed"
+"$build/x_close" "$box"
+wait_exit 5
+expect_exit error
+[ "$code" = 2 ] || fail "the missing level ended the game with exit code $code, not 2"
+grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal: $(cat "$terminal.log")"
+[ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
+echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
 echo "e2e: all passed"
