@@ -508,6 +508,20 @@ int main(int argc, char** argv) {
         for (const CLI::App* sub : app->get_subcommands()) command += " " + sub->get_name();
         return "zomperix-levels: " + std::string(e.what()) + "\nRun '" + command + " --help' for more information.\n";
     });
+    // CLI11 would only say that a command is missing.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        bool known = false;
+        for (const CLI::App* command : tool.get_subcommands([](CLI::App*) { return true; })) {
+            known = known || command->get_name() == argv[i];
+        }
+        if (!known) {
+            std::fprintf(stderr, "zomperix-levels: unknown command %s\nRun 'zomperix-levels --help' for more "
+                                 "information.\n", argv[i]);
+            return 2;
+        }
+        break;
+    }
     try {
         tool.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
