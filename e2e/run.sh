@@ -14,8 +14,8 @@
 #     5. started from an empty folder as a copy without installed levels,
 #        with a fresh HOME: the missing level file shows the error box,
 #        and the program ends with the error's code.
-#   INSTALLED=1 e2e/run.sh      the installed game (zomperix on the PATH),
-#     started as from the desktop: from an empty folder, with a fresh HOME;
+#   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
+#     starts it: from an empty folder, with a fresh HOME;
 #     the session of 1, the player files in $HOME/.local/share/zomperix and
 #     nowhere else, and a second start from another folder loads the player.
 #
@@ -40,7 +40,11 @@ cmake -S "$root" -B "$build" -DZX_E2E=ON >/dev/null
 cmake --build "$build" --target zomperix e2e_reference x_close -j "${JOBS:-4}" >/dev/null
 game="$build/zomperix"
 if [ "$installed" = 1 ]; then
-  game="$(command -v zomperix)" || fail "no installed zomperix on the PATH"
+  # What the desktop menu entry starts.
+  desktop="${DESKTOP_FILE:-/usr/share/applications/zomperix.desktop}"
+  [ -f "$desktop" ] || fail "no desktop entry $desktop"
+  exec_line="$(sed -n 's/^Exec=//p' "$desktop" | head -1)"
+  game="$(command -v "${exec_line%% *}")" || fail "the desktop entry starts \"$exec_line\", which is not on the PATH"
 fi
 echo "e2e: the game is $game"
 rm -rf "$out"

@@ -27,10 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the binaries really link, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "number-grid puzzle game with a German user interface
- A single-player puzzle on a grid of numbers: set stones change a cell,
- a row, a column or both until every row and column reaches its target
- sum. Played with the mouse on a 640 x 480, 16-colour screen in a window
- that scales sharply. Fifty levels ship with the game; the level tool
- zomperix-levels makes, checks, solves and draws new ones.")
+set(CPACK_PACKAGE_DESCRIPTION "A single-player puzzle on a grid of numbers: set stones change a cell,
+a row, a column or both until every row and column reaches its target
+sum. Played with the mouse on a 640 x 480, 16-colour screen in a window
+that scales sharply; the screens are in German. Fifty levels ship with
+the game; the level tool zomperix-levels makes, checks, solves and draws
+new ones.")
 include(CPack)
