@@ -13,7 +13,8 @@
 #     4. Ctrl+C in the game's terminal does nothing;
 #     5. started from an empty folder as a copy without installed levels,
 #        with a fresh HOME: the missing level file shows the error box,
-#        and the program ends with the error's code.
+#        and the program ends with the error's code;
+#     6. --scale, and the window's icon.
 #   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
 #     starts it: from an empty folder, with a fresh HOME;
 #     the session of 1, the player files in $HOME/.local/share/zomperix and
@@ -33,7 +34,7 @@ snap_limit=30   # seconds a snap may take to appear (the title plays for a while
 
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 "$root/scripts/deps.sh" e2e
-for tool in Xvfb xdotool import compare convert script; do
+for tool in Xvfb xdotool xprop import compare convert script; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh e2e installs it)"
 done
 cmake -S "$root" -B "$build" -DZX_E2E=ON >/dev/null
@@ -105,8 +106,9 @@ start_game() {
   shift 3
   local options=""
   for option in "$@"; do options="$options '$option'"; done
-  mkfifo "$folder/../.terminal-$$-$(basename "$folder")"
   terminal="$folder/../.terminal-$$-$(basename "$folder")"
+  rm -f "$terminal"
+  mkfifo "$terminal"
   (cd "$folder" && HOME="$home" XDG_DATA_HOME="" exec script -qfec "exec '$binary'$options" /dev/null \
       <"$terminal" >"$terminal.log" 2>&1) &
   game_pid=$!
@@ -283,4 +285,15 @@ expect_exit error
 grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal: $(cat "$terminal.log")"
 [ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
 echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
+
+# 6. --scale, and the icon the window always has. (--fullscreen needs a
+# window manager to answer SDL's request; Xvfb alone has none.)
+lay_folder "$work/options"
+start_game "$work/options" "$work/options" "$game" --scale 2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "1280 x 960" ] || fail "--scale 2 opened a window of $WIDTH x $HEIGHT"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+"$build/x_close" "$window"
+wait_exit 5
+echo "e2e: --scale 2 opens 1280 x 960, and the window has its icon"
 echo "e2e: all passed"
