@@ -41,6 +41,17 @@ check 2 "--block : not a level block name" err "$game" --data-dir "$work/d" --bl
 # No display: the window cannot open; a start-up failure, not a hang.
 check 1 "Grafikfenster nicht verfügbar" err "$game" --data-dir "$work/d"
 
+# The installed levels are found from the program's own folder: in the
+# build tree, in an installation moved anywhere, and not at all in a bare
+# copy. --block Zahlengarten counts them before the window would open.
+check 1 "Grafikfenster nicht verfügbar" err "$game" --data-dir "$work/d" --block Zahlengarten
+mkdir -p moved/bin moved/share/zomperix bare/bin
+cp "$game" moved/bin/zomperix
+cp "$game" bare/bin/zomperix
+ln -s "$(dirname "$game")/share/zomperix/levels" moved/share/zomperix/levels
+check 1 "Grafikfenster nicht verfügbar" err "$work/moved/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
+check 2 "no level file Zahlen1.lvl in $work/d\$" err "$work/bare/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
+
 check 0 "^zomperix-levels $version\$" out "$tool" --version
 check 0 "verify" out "$tool" --help
 check 0 "Usage: zomperix-levels verify \[OPTIONS\] FILE" out "$tool" verify --help
