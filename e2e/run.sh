@@ -14,14 +14,15 @@
 #     5. started from an empty folder as a copy without installed levels,
 #        with a fresh HOME: the missing level file shows the error box,
 #        and the program ends with the error's code;
-#     6. --scale, and the window's icon.
+#     6. --scale, --fullscreen (under a minimal window manager), the icon.
 #   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
 #     starts it: from an empty folder, with a fresh HOME;
 #     the session of 1, the player files in $HOME/.local/share/zomperix and
 #     nowhere else, and a second start from another folder loads the player.
 #
 # Pictures and differences go to build/e2e-output (build-installed-e2e
-# for INSTALLED=1). Needs Xvfb, xdotool, ImageMagick and script (util-linux).
+# for INSTALLED=1). Needs Xvfb, xdotool, xprop, evilwm, ImageMagick and
+# script (util-linux); scripts/deps.sh e2e installs them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -34,7 +35,7 @@ snap_limit=30   # seconds a snap may take to appear (the title plays for a while
 
 fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
 "$root/scripts/deps.sh" e2e
-for tool in Xvfb xdotool xprop import compare convert script; do
+for tool in Xvfb xdotool xprop evilwm import compare convert script; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh e2e installs it)"
 done
 cmake -S "$root" -B "$build" -DZX_E2E=ON >/dev/null
@@ -53,8 +54,10 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -93,6 +96,8 @@ find_window() {
   found=""
   for _ in $(seq $((limit * 10))); do
     found="$("$build/x_close" --find "$name" 2>/dev/null | tail -1 || true)"
+    # Under a window manager the game's window is no longer top-level.
+    [ -z "$found" ] && found="$(xdotool search --name "^$name\$" 2>/dev/null | tail -1 || true)"
     [ -n "$found" ] && return 0
     sleep 0.1
   done
@@ -286,8 +291,7 @@ grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail 
 [ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
 echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
 
-# 6. --scale, and the icon the window always has. (--fullscreen needs a
-# window manager to answer SDL's request; Xvfb alone has none.)
+# 6. --scale, --fullscreen, and the icon the window always has.
 lay_folder "$work/options"
 start_game "$work/options" "$work/options" "$game" --scale 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -295,5 +299,20 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
 "$build/x_close" "$window"
 wait_exit 5
-echo "e2e: --scale 2 opens 1280 x 960, and the window has its icon"
+# Fullscreen is the window manager's to grant: a minimal one (evilwm) for
+# this start only. On the 640 x 480 screen the window must cover it, where
+# --scale 2 alone would make it twice as large.
+evilwm >"$work/wm.log" 2>&1 &
+wm_pid=$!
+sleep 0.5
+start_game "$work/options" "$work/options" "$game" --fullscreen --scale 2
+snap session dedication
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "640 x 480" ] || fail "--fullscreen opened a window of $WIDTH x $HEIGHT on the 640 x 480 screen"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "--fullscreen: $(xprop -id "$window" _NET_WM_STATE)"
+"$build/x_close" "$window"
+wait_exit 5
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+echo "e2e: --scale 2 opens 1280 x 960, --fullscreen the whole screen, and the window has its icon"
 echo "e2e: all passed"

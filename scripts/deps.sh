@@ -2,7 +2,7 @@
 # Installs the Debian packages a task needs, if missing. Tasks:
 #   play     building and playing: compiler, CMake, make, pkg-config, SDL2, CLI11, libpng
 #   test     play, and GoogleTest
-#   e2e      the X session checks: Xvfb, xdotool, xprop, ImageMagick, X11 headers
+#   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers
 #   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb
 #   fuzz     the fuzzers: clang with libFuzzer
 #   package  the Debian package and its checks: dpkg-shlibdeps, appstreamcli, desktop-file-validate
@@ -11,7 +11,7 @@ set -euo pipefail
 declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
   [test]="libgtest-dev"
-  [e2e]="libx11-dev xvfb xdotool x11-utils imagemagick"
+  [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick"
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb"
   [fuzz]="clang libclang-rt-dev"
   [package]="dpkg-dev appstream desktop-file-utils"
