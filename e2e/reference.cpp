@@ -8,8 +8,14 @@
 // Writes OUTDIR/steps.txt (the session with every "solve" spelled out
 // as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
 // per snap, and OUTDIR/exit_code. Session lines:
-//   click X Y | rclick X Y | type TEXT | key Return|BackSpace | close (the window)
+//   click X Y | rclick X Y | type TEXT | key Return|BackSpace
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
+//   click-and-stray X Y MS X2 Y2: a click, and MS later a second one that
+//       must change nothing (a double click into the pause after a
+//       placement): the window gets both, the reference only the first
+//   click-and-close X Y MS | click-and-term X Y MS: a click, and MS later
+//       the window is closed or the game gets SIGTERM; here both are a quit
+//   close: the window is closed
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +136,16 @@ int main(int argc, char** argv) {
             int x = 0, y = 0;
             if (!(fields >> x >> y)) Die("bad step: " + step);
             device.Pause(kStepMs).Click(x, y, verb == "click" ? zx::MouseButton::Left : zx::MouseButton::Right);
+        } else if (verb == "click-and-stray") {
+            int x = 0, y = 0;
+            if (!(fields >> x >> y)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y);
+        } else if (verb == "click-and-close" || verb == "click-and-term") {
+            int x = 0, y = 0, ms = 0;
+            if (!(fields >> x >> y >> ms)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y).Pause(ms).Quit();
+        } else if (verb == "close") {
+            device.Pause(kStepMs).Quit();
         } else if (verb == "type") {
             std::string text;
             std::getline(fields >> std::ws, text);
@@ -140,8 +156,6 @@ int main(int argc, char** argv) {
             if (key == "Return") device.Pause(kStepMs).Key(13);
             else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
             else Die("unknown key " + key);
-        } else if (verb == "close") {
-            device.Pause(kStepMs).Quit();
         } else if (verb == "snap") {
             std::string name;
             int settle = kSettleMs;

@@ -5,22 +5,28 @@
 # outside the pointer.
 #
 #   e2e/run.sh                  the game of the build folder:
-#     1. the whole session of session.txt in a fresh folder with the shipped
-#        levels and an empty "spin.dat"; then the exit code and the player
-#        files, byte for byte;
-#     2. a second start from another folder with --data-dir loads the player;
-#     3. closing the window ends the program with exit code 0;
-#     4. Ctrl+C in the game's terminal does nothing;
-#     5. started from an empty folder as a copy without installed levels,
-#        with a fresh HOME: the missing level file shows the error box,
-#        and the program ends with the error's code;
-#     6. --scale, --fullscreen (under a minimal window manager), the icon.
-#   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
-#     starts it: from an empty folder, with a fresh HOME;
-#     the session of 1, the player files in $HOME/.local/share/zomperix and
-#     nowhere else, and a second start from another folder loads the player.
+#   1. the whole session of session.txt in a fresh folder with the shipped
+#      levels and an empty "spin.dat"; then the exit code and the player
+#      files, byte for byte; a second start from another folder with
+#      --data-dir loads the player (session-load.txt);
+#   2. closing the window ends the program with exit code 0;
+#   3. Ctrl+C in the game's terminal does nothing;
+#   4. a click 80 ms after a placement, inside the pause after it, opens
+#      no preview (pause_click.txt);
+#   5. a level solved and the game stopped 250 ms later by closing the
+#      window, or 20 ms later by SIGTERM, is in the save file
+#      (solved_stop.txt);
+#   6. started from an empty folder as a copy without installed levels,
+#      with a fresh HOME: the missing level file shows the error box, and
+#      the program ends with the error's code (session-error.txt);
+#   7. --scale, --fullscreen (under a minimal window manager), the icon.
 #
-# Pictures and differences go to build/e2e-output (build-installed-e2e
+#   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
+#   starts it: from an empty folder, with a fresh HOME; the session of 1,
+#   the player files in $HOME/.local/share/zomperix and nowhere else, and a
+#   second start from another folder loads the same player.
+#
+# Pictures and differences go to build/e2e-output (e2e-installed-output
 # for INSTALLED=1). Needs Xvfb, xdotool, xprop, evilwm, ImageMagick and
 # script (util-linux); scripts/deps.sh e2e installs them.
 set -euo pipefail
@@ -29,11 +35,20 @@ build="${BUILD:-$root/build}"
 installed="${INSTALLED:-0}"
 out="$build/e2e-output"
 [ "$installed" = 1 ] && out="$build/e2e-installed-output"
+session="${SESSION:-$root/e2e/session.txt}"
 levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
 snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
-fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+terminal=""
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [ -n "$terminal" ] && [ -s "$terminal.log" ]; then
+    echo "e2e: the game's terminal said:" >&2
+    cat "$terminal.log" >&2
+  fi
+  exit 1
+}
 "$root/scripts/deps.sh" e2e
 for tool in Xvfb xdotool xprop evilwm import compare convert script; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh e2e installs it)"
@@ -77,26 +92,29 @@ lay_folder() {
   : >"$1/spin.dat"
 }
 
-# The headless reference of a session, in a folder: reference NAME SESSION FOLDER
+# The headless reference of a session: reference SESSION NAME [FROM]
+# makes $out/NAME (pictures, steps, exit code) in a folder of its own:
+# the shipped levels and an empty "spin.dat", a copy of the folder of
+# the reference FROM (its players), or with FROM "empty" no level at all.
 reference() {
-  (cd "$3" && "$build/e2e_reference" "$2" "$out/$1") >"$out/$1.log" 2>&1 ||
-    fail "the headless reference of $2 failed: $(cat "$out/$1.log")"
+  case "${3:-}" in
+    "") lay_folder "$work/$2" ;;
+    empty) mkdir -p "$work/$2"; : >"$work/$2/spin.dat" ;;
+    *) cp -r "$work/$3" "$work/$2" ;;
+  esac
+  (cd "$work/$2" && "$build/e2e_reference" "$1" "$out/$2") >"$out/$2.log" 2>&1 ||
+    fail "the headless reference of $1 failed: $(cat "$out/$2.log")"
 }
-lay_folder "$work/reference"
-reference session "$root/e2e/session.txt" "$work/reference"
-cp -r "$work/reference" "$work/reference-load"
-reference load "$root/e2e/session-load.txt" "$work/reference-load"
-mkdir -p "$work/reference-error"
-: >"$work/reference-error/spin.dat"
-reference error "$root/e2e/session-error.txt" "$work/reference-error"
+reference "$session" reference
+ref="$out/reference"
 
-# Finds the newest top-level window of that name; sets found.
+# Finds a window of that name: a top-level one (also named in UTF-8,
+# which xdotool's search misses), or one a window manager has framed.
 find_window() {
   local name="$1" limit="$2"
   found=""
   for _ in $(seq $((limit * 10))); do
     found="$("$build/x_close" --find "$name" 2>/dev/null | tail -1 || true)"
-    # Under a window manager the game's window is no longer top-level.
     [ -z "$found" ] && found="$(xdotool search --name "^$name\$" 2>/dev/null | tail -1 || true)"
     [ -n "$found" ] && return 0
     sleep 0.1
@@ -105,13 +123,21 @@ find_window() {
 }
 
 # Starts the game in a folder, under a terminal of its own (script), so
-# that Ctrl+C can be typed into that terminal: start_game FOLDER HOME BINARY [OPTIONS]
+# that Ctrl+C can be typed into that terminal; the terminal's files lie
+# beside the folder, which only the game writes:
+#   start_game FOLDER [HOME [BINARY [OPTIONS...]]]
 start_game() {
-  local folder="$1" home="$2" binary="$3"
-  shift 3
-  local options=""
+  local folder="$1" home="${2:-$1}" binary="${3:-$game}"
+  shift $(($# < 3 ? $# : 3))
+  local options="" option
   for option in "$@"; do options="$options '$option'"; done
-  terminal="$folder/../.terminal-$$-$(basename "$folder")"
+  # The window of the game before may outlive its process for a moment;
+  # it must not be taken for the new one.
+  for _ in $(seq 50); do
+    xdotool search --name '^Zomperix$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  terminal="$folder/../.terminal-$(basename "$folder")"
   rm -f "$terminal"
   mkfifo "$terminal"
   (cd "$folder" && HOME="$home" XDG_DATA_HOME="" exec script -qfec "exec '$binary'$options" /dev/null \
@@ -136,12 +162,12 @@ wait_exit() {
   exec 6>&-
 }
 
-# Waits until the window shows the reference picture NAME of session REF
-# outside the pointer (the game's pointer where the reference has it, and
-# where the X pointer is).
+# Waits until the window shows the reference picture NAME outside the
+# pointer (the game's pointer where the reference has it, and where the
+# X pointer is).
 snap() {
-  local ref="$1" name="$2" px py visible mx my diff="" shot="$out/$1-$2.png"
-  read -r px py visible <"$out/$ref/$name.pointer"
+  local name="$1" px py visible mx my diff="" shot="$out/$1.png"
+  read -r px py visible <"$ref/$name.pointer"
   local deadline=$((SECONDS + snap_limit))
   while :; do
     eval "$(xdotool getmouselocation --shell)"
@@ -150,61 +176,72 @@ snap() {
     local mask=(-fill black -draw "rectangle $((px - 4)),$((py - 4)) $((px + 16)),$((py + 24))"
                 -draw "rectangle $((mx - 4)),$((my - 4)) $((mx + 16)),$((my + 24))")
     convert "$shot" "${mask[@]}" "$work/a.png"
-    convert "$out/$ref/$name.png" "${mask[@]}" "$work/b.png"
-    diff="$(compare -metric AE "$work/a.png" "$work/b.png" "$out/$ref-$name.diff.png" 2>&1 || true)"
+    convert "$ref/$name.png" "${mask[@]}" "$work/b.png"
+    diff="$(compare -metric AE "$work/a.png" "$work/b.png" "$out/$name.diff.png" 2>&1 || true)"
     [ "$diff" = 0 ] && break
-    [ $SECONDS -ge $deadline ] && fail "snap $ref/$name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $out/$ref/$name.png, differences $out/$ref-$name.diff.png)"
+    [ $SECONDS -ge $deadline ] && fail "snap $name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $ref/$name.png, differences $out/$name.diff.png)"
     sleep 0.2
   done
-  rm -f "$out/$ref-$name.diff.png"
-  echo "e2e: snap $ref/$name: equal to the headless picture"
+  rm -f "$out/$name.diff.png"
+  echo "e2e: snap $name: equal to the headless picture"
 }
 
-# Sends the steps of the reference REF to the window; stops before the
-# last one when asked to: play REF [all|but-last]
-play() {
-  local ref="$1" which="${2:-all}" count=0 total
-  total="$(wc -l <"$out/$ref/steps.txt")"
+# Sends the steps of $ref/steps.txt to the window as real input.
+play_steps() {
+  local verb rest x y ms x2 y2
   while read -r verb rest; do
-    count=$((count + 1))
-    [ "$which" = but-last ] && [ "$count" = "$total" ] && break
     case "$verb" in
       click) xdotool mousemove $rest click 1; sleep $step_s ;;
       rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
       type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
       key) xdotool key "$rest"; sleep $step_s ;;
+      snap) snap ${rest%% *} ;;
+      click-and-stray)
+        read -r x y ms x2 y2 <<<"$rest"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")" mousemove "$x2" "$y2" click 1
+        sleep $step_s ;;
+      click-and-close)
+        read -r x y ms <<<"$rest"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")"
+        "$build/x_close" "$window" ;;
+      click-and-term)
+        read -r x y ms <<<"$rest"
+        local pid
+        pid="$(xdotool getwindowpid "$window")"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")"
+        kill -TERM "$pid" ;;
       close) "$build/x_close" "$window" ;;
-      snap) snap "$ref" ${rest%% *} ;;
       *) fail "unknown step: $verb $rest" ;;
     esac
-  done <"$out/$ref/steps.txt"
+  done <"$ref/steps.txt"
 }
 
 expect_exit() {
-  local ref="$1"
-  [ "$code" = "$(cat "$out/$ref/exit_code")" ] || fail "exit code $code, the headless run of $ref ended with $(cat "$out/$ref/exit_code")"
+  [ "$code" = "$(cat "$ref/exit_code")" ] || fail "exit code $code, the headless run of $ref ended with $(cat "$ref/exit_code")"
 }
 
-# The player files, byte for byte, as they must be after one new player
-# who solved level 1.
+# The player files, byte for byte: as the headless run left them, and as
+# they must be after one new player who solved level 1.
 printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/spin.dat"
 { printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/sav1.sav"
 printf '0\r\n' >"$work/spin2.dat"
 check_player_files() {
-  local folder="$1"
+  local folder="$1" file
   for file in spin.dat spin2.dat sav1.sav; do
     cmp -s "$folder/$file" "$work/$file" || fail "$folder/$file is not as it must be after one new player who solved level 1: $(od -c "$folder/$file" | head -5)"
     cmp -s "$folder/$file" "$work/reference/$file" || fail "$folder/$file differs from the headless run's"
   done
 }
 
+reference "$root/e2e/session-load.txt" load-reference reference
+
 if [ "$installed" = 1 ]; then
   # 1. As from the desktop: an empty folder, a fresh HOME.
   mkdir -p "$work/home" "$work/desktop" "$work/elsewhere"
-  start_game "$work/desktop" "$work/home" "$game"
-  play session
+  start_game "$work/desktop" "$work/home"
+  play_steps
   wait_exit 10
-  expect_exit session
+  expect_exit
   [ "$code" = 0 ] || fail "exit code $code after the session"
   echo "e2e: session ended with exit code 0"
   data="$work/home/.local/share/zomperix"
@@ -217,10 +254,11 @@ if [ "$installed" = 1 ]; then
   echo "e2e: spin.dat, spin2.dat and sav1.sav are in \$HOME/.local/share/zomperix, byte for byte, and nowhere else"
 
   # 2. A second start from another folder loads the same player.
-  start_game "$work/elsewhere" "$work/home" "$game"
-  play load
+  ref="$out/load-reference"
+  start_game "$work/elsewhere" "$work/home"
+  play_steps
   wait_exit 5
-  expect_exit load
+  expect_exit
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "the second start wrote into its folder: $(ls -A "$work/elsewhere")"
   echo "e2e: a start from another folder loaded the same player"
   echo "e2e: all passed"
@@ -229,10 +267,10 @@ fi
 
 # 1. The whole session.
 lay_folder "$work/real"
-start_game "$work/real" "$work/real" "$game"
-play session
+start_game "$work/real"
+play_steps
 wait_exit 10
-expect_exit session
+expect_exit
 [ "$code" = 0 ] || fail "exit code $code after the session"
 echo "e2e: session ended with exit code 0"
 check_player_files "$work/real"
@@ -240,58 +278,96 @@ extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^s
 [ -z "$extra" ] || fail "the game left other files: $extra"
 echo "e2e: spin.dat, spin2.dat and sav1.sav are as expected, byte for byte"
 
-# 2. Another folder, the same players through --data-dir.
+# Another folder, the same players through --data-dir.
+ref="$out/load-reference"
 mkdir -p "$work/other"
 start_game "$work/other" "$work/other" "$game" --data-dir "$work/real"
-play load
+play_steps
 wait_exit 5
-expect_exit load
+expect_exit
 [ -z "$(ls -A "$work/other")" ] || fail "the start with --data-dir wrote into its own folder: $(ls -A "$work/other")"
 echo "e2e: --data-dir from another folder loaded the same player"
+ref="$out/reference"
 
-# 3. Closing the window.
+# 2. Closing the window.
 lay_folder "$work/close"
-start_game "$work/close" "$work/close" "$game"
-snap session dedication
+start_game "$work/close"
+snap dedication
 "$build/x_close" "$window"
 wait_exit 5
 [ "$code" = 0 ] || fail "closing the window ended the game with exit code $code"
 echo "e2e: closing the window: exit code 0"
 
-# 4. Ctrl+C typed into the game's terminal.
+# 3. Ctrl+C typed into the game's terminal.
 lay_folder "$work/interrupt"
-start_game "$work/interrupt" "$work/interrupt" "$game"
-snap session dedication
+start_game "$work/interrupt"
+snap dedication
 printf '\003' >&6
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || fail "Ctrl+C ended the game"
 xdotool mousemove 320 300 click 1
-snap session prompt
+snap prompt
 "$build/x_close" "$window"
 wait_exit 5
 [ "$code" = 0 ] || fail "after Ctrl+C the game ended with exit code $code"
 echo "e2e: Ctrl+C in the terminal did nothing; the game went on"
 
-# 5. Started from nowhere, without installed levels: the error box.
+# 4. A double click while placing: the second click, in the pause after
+# the placement, opens no preview; the snap after it must equal the
+# reference that never got it.
+reference "$root/e2e/pause_click.txt" pause-reference
+ref="$out/pause-reference"
+lay_folder "$work/pause"
+start_game "$work/pause"
+play_steps
+wait_exit 5
+[ "$code" = 0 ] || fail "the double-click session ended with exit code $code"
+echo "e2e: a click 80 ms after a placement opened no preview"
+
+# 5. Solved, then stopped at once: the save file keeps the level, late
+# and early in the 300 ms pause after the solving placement.
+expected_save="$work/solved.sav"
+{ printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$expected_save"
+for run in close:250 term:20; do
+  stop="${run%%:*}" delay="${run##*:}"
+  name="solved-$stop-$delay"
+  sed "s/^click-and-close \(.*\) 50\$/click-and-$stop \1 $delay/" "$root/e2e/solved_stop.txt" >"$work/$name.txt"
+  grep -q "^click-and-$stop .* $delay\$" "$work/$name.txt" || fail "could not make the session $name"
+  reference "$work/$name.txt" "$name-reference"
+  ref="$out/$name-reference"
+  cmp -s "$work/$name-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($name)"
+  lay_folder "$work/$name"
+  start_game "$work/$name"
+  play_steps
+  wait_exit 5
+  [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code"
+  cmp -s "$work/$name/sav1.sav" "$expected_save" \
+    || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
+  echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
+done
+
+# 6. Started from nowhere, without installed levels: the error box.
+reference "$root/e2e/session-error.txt" error-reference empty
+ref="$out/error-reference"
 mkdir -p "$work/nowhere/bin" "$work/nowhere/home" "$work/nowhere/start"
 cp "$game" "$work/nowhere/bin/zomperix"
 start_game "$work/nowhere/start" "$work/nowhere/home" "$work/nowhere/bin/zomperix"
-play error
-find_window 'Zomperix: Fehler' 10 ||
-  fail "no error box appeared after the missing level; the game's terminal: $(cat "$terminal.log"); "
+play_steps
+find_window 'Zomperix: Fehler' 10 || fail "no error box appeared after the missing level"
 box="$found"
 sleep 0.5
 import -window root "$out/error-box.png"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its error box was closed"
 "$build/x_close" "$box"
 wait_exit 5
-expect_exit error
+expect_exit
 [ "$code" = 2 ] || fail "the missing level ended the game with exit code $code, not 2"
-grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal: $(cat "$terminal.log")"
+grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal"
 [ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
 echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
 
-# 6. --scale, --fullscreen, and the icon the window always has.
+# 7. --scale, --fullscreen, and the icon the window always has.
+ref="$out/reference"
 lay_folder "$work/options"
 start_game "$work/options" "$work/options" "$game" --scale 2
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -306,7 +382,7 @@ evilwm >"$work/wm.log" 2>&1 &
 wm_pid=$!
 sleep 0.5
 start_game "$work/options" "$work/options" "$game" --fullscreen --scale 2
-snap session dedication
+snap dedication
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH x $HEIGHT" = "640 x 480" ] || fail "--fullscreen opened a window of $WIDTH x $HEIGHT on the 640 x 480 screen"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "--fullscreen: $(xprop -id "$window" _NET_WM_STATE)"
@@ -314,5 +390,6 @@ xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "--
 wait_exit 5
 kill "$wm_pid" 2>/dev/null || true
 wait "$wm_pid" 2>/dev/null || true
+wm_pid=""
 echo "e2e: --scale 2 opens 1280 x 960, --fullscreen the whole screen, and the window has its icon"
 echo "e2e: all passed"

@@ -71,6 +71,26 @@ std::string Plural(std::size_t count, const char* noun) {
     std::exit(2);
 }
 
+// A file the command cannot read or write as named: exit code 2.
+[[noreturn]] void Refuse(const std::string& problem) {
+    std::fprintf(stderr, "zomperix-levels: %s\n", problem.c_str());
+    std::exit(2);
+}
+
+// Every file named must be the file the game's readers and writers open.
+void RequireNames(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        if (const std::string problem = FileNameProblem(file); !problem.empty()) Refuse(problem);
+    }
+}
+
+// An output never overwrites an input, another output or (unless forced)
+// a level file that is already there. The standard output is none of them.
+void RequireOutput(const fs::path& output, const std::vector<fs::path>& inputs, bool force) {
+    if (output == kStdout) return;
+    if (const std::string problem = OutputProblem(output, inputs, force); !problem.empty()) Refuse(problem);
+}
+
 std::string StockText(const PuzzleState& p) {
     std::string text;
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
@@ -95,7 +115,10 @@ void WriteOutput(const fs::path& file, const std::string& text) {
 
 bool WritePicture(const fs::path& file, const RgbImage& image, std::string& error) {
     if (file == kStdout) return WritePng(stdout, "the standard output", image, error);
-    return WritePng(file.string(), image, error);
+    // Through a symbolic link, the file it names is replaced.
+    std::error_code linkError;
+    const fs::path target = fs::exists(file) ? fs::canonical(file, linkError) : file;
+    return WritePng(target.string(), image, error);
 }
 
 // What the tool says about a file it wrote: on the standard output,
@@ -111,6 +134,7 @@ struct VerifyOptions {
 };
 
 int Verify(const VerifyOptions& options, const Run& run) {
+    RequireNames(std::vector<fs::path>(options.files.begin(), options.files.end()));
     const Clock::time_point start = Clock::now();
     int passed = 0;
     for (const std::string& name : options.files) {
@@ -162,6 +186,7 @@ struct GenerateOptions {
     int minBase = LevelPlan{}.minBase;
     std::uint64_t seed = LevelPlan{}.seed;
     std::string note;
+    bool force = false;
     std::vector<std::string> outputs;
 };
 
@@ -272,6 +297,8 @@ int Generate(const GenerateOptions& options, const Run& run) {
         Usage("generate: with - for OUT.lvl, give the solution a file: OUT.sol");
     }
     const fs::path solutionFile = outputs.size() == 2 ? fs::path(outputs[1]) : SolutionPathFor(levelFile);
+    RequireOutput(levelFile, {}, options.force);
+    RequireOutput(solutionFile, {levelFile}, options.force);
     const Clock::time_point start = Clock::now();
     const std::optional<MadeLevel> made = MakeLevel(plan);
     const double ms = MsSince(start);
@@ -296,8 +323,8 @@ void AddGenerate(CLI::App& tool, Run& run) {
     command->footer(
         "Make a level from the seed, deterministically, and its solution (default: solutions/NAME.sol beside "
         "OUT.lvl; - writes to the standard output). The stones given are exactly those the solution uses. "
-        "With --block DIR, make the block that ships with the game into DIR (the levels, an empty spin.dat if "
-        "there is none) and DIR/solutions.");
+        "An existing level file is only overwritten with --force. With --block DIR, make the block that ships "
+        "with the game into DIR (the levels, an empty spin.dat if there is none) and DIR/solutions.");
     CLI::Option* block =
         command->add_option("--block", options->block, "Make the shipped block into DIR")->type_name("DIR");
     const std::vector<CLI::Option*> plan = {
@@ -315,6 +342,7 @@ void AddGenerate(CLI::App& tool, Run& run) {
         command->add_option("--min-base", options->minBase, "The smallest base value")->type_name("B"),
         command->add_option("--seed", options->seed, "The seed")->type_name("N"),
         command->add_option("--note", options->note, "A remark for the first line of both files")->type_name("TEXT"),
+        command->add_flag("--force", options->force, "Overwrite an existing level file"),
         command->add_option("OUT", options->outputs, "OUT.lvl [OUT.sol]"),
     };
     command->callback([options, block, plan, &run] {
@@ -331,6 +359,7 @@ void AddGenerate(CLI::App& tool, Run& run) {
 struct RenderOptions {
     int after = 0;
     std::string player = "Autor";
+    bool force = false;
     std::string file;
     std::string output;
 };
@@ -338,6 +367,10 @@ struct RenderOptions {
 int Render(const RenderOptions& options, const Run&) {
     const fs::path file(options.file);
     const fs::path output(options.output);
+    RequireNames({file});
+    std::vector<fs::path> inputs{file};
+    if (options.after > 0) inputs.push_back(SolutionPathFor(file));
+    RequireOutput(output, inputs, options.force);
     Surface gfx;
     PuzzleState puzzle;
     // The screen names the block and the level: the shipped block's name
@@ -387,9 +420,11 @@ void AddRender(CLI::App& tool, Run& run) {
     CLI::App* command = tool.add_subcommand("render", "Draw a level's game screen as a PNG");
     command->footer(
         "Draw the level's game screen as the game does and write it as a PNG (- for the standard output); "
-        "with --after, as it stands after the first N placements of its solution.");
+        "with --after, as it stands after the first N placements of its solution. OUT.png is never one of the "
+        "inputs, and an existing level file is only overwritten with --force.");
     command->add_option("--after", options->after, "Play the first N placements of the solution")->type_name("N");
     command->add_option("--player", options->player, "The player's name on the screen")->type_name("NAME");
+    command->add_flag("--force", options->force, "Overwrite an existing level file");
     command->add_option("FILE", options->file, "The level file")->required();
     command->add_option("OUT", options->output, "OUT.png")->required();
     command->callback([options, &run] { run.exitCode = Render(*options, run); });
@@ -406,6 +441,7 @@ struct SolveOptions {
 int SolveCommand(const SolveOptions& options, const Run& run) {
     const SolveLimits& limits = options.limits;
     const fs::path file(options.file);
+    RequireNames({file});
     if (limits.maxPlacements < 1 || limits.maxPositions < 1) Usage("solve: --depth and --positions must be above 0");
     PuzzleState level;
     try {
@@ -466,6 +502,7 @@ struct IconOptions {
 };
 
 int Icon(const IconOptions& options, const Run&) {
+    RequireOutput(options.output, {}, false);
     std::string error;
     if (!WritePicture(options.output, IconImage(options.size), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
@@ -494,6 +531,8 @@ int main(int argc, char** argv) {
     CLI::App tool{"Makes, checks, solves and draws Zomperix level files with the game's own rules.",
                   "zomperix-levels"};
     tool.set_version_flag("--version", "zomperix-levels " ZX_VERSION, "Print the version and exit");
+    tool.footer("Every file name must be writable in the game's character set (code page 437); outputs are written "
+                "whole or not at all. Exit code 2 for a command line or a file name that cannot be taken.");
     tool.add_flag("--time", run.time, "Also print how long the work took");
     tool.require_subcommand(1);
     // Options of the tool itself may also follow the command.
