@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
+#include "platform/KeyMap.h"
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
 
@@ -242,10 +244,30 @@ void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
 
 namespace {
 
+// The same keys as in the window, through the same translation; text
+// comes with the key that types it. Chords with Ctrl or the system key
+// stay the browser's too (reload, close, copy).
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
-    (void)e;
-    (void)userData;
-    return EM_FALSE;
+    WebDevice& device = DeviceOf(userData);
+    if (e->metaKey) return EM_FALSE;
+    const std::string_view text = DomTypedText(e->key);
+    KeyModifiers modifiers;
+    modifiers.shift = e->shiftKey;
+    modifiers.ctrl = e->ctrlKey;
+    modifiers.leftAlt = e->altKey;
+    // Where AltGr comes as Ctrl+Alt, the key still types its character.
+    if (e->ctrlKey && e->altKey && !text.empty()) modifiers.rightAlt = true;
+    const KeyAction action = TranslateKey(DomKeyPress(e->key, e->code, modifiers, e->repeat));
+    bool used = action.kind != KeyAction::Kind::None;
+    if (action.kind == KeyAction::Kind::ToggleFullscreen) zx_web_toggle_fullscreen();
+    if (action.kind == KeyAction::Kind::Key) device.PushKey(action.character, action.scanCode);
+    if (!action.dropText) {
+        for (const std::uint8_t c : TypedCharacters(text)) {
+            device.PushKey(c, 0);
+            used = true;
+        }
+    }
+    return used && !(e->ctrlKey && !modifiers.rightAlt) ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace
