@@ -19,13 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "Game.h"
-#include "core/PlacementTurn.h"
+#include "game/LoadLevel.h"
+#include "game/Game.h"
+#include "game/PlacementTurn.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SdlDevice.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
-#include "shell/ProgramEntry.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
+#include "game/ProgramEntry.h"
 
 namespace {
 

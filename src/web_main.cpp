@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 #include "shell/TextFile.h"
 
 namespace {

@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/Device.h"
-#include "players/DefaultLevelBlock.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
+#include "rules/DefaultLevelBlock.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/Font.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;

@@ -6,9 +6,9 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
-#include "pages/Intro.h"
-#include "pages/TypeText.h"
-#include "pages/ZomperFigure.h"
+#include "screens/Intro.h"
+#include "screens/TypeText.h"
+#include "screens/ZomperFigure.h"
 #include "shell/Cp437.h"
 
 namespace zx {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 
 namespace zx::test {

@@ -75,7 +75,7 @@ TEST_P(Translate, GivesTheGameItsCharacterOrScanCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Translate, ::testing::ValuesIn(kTranslations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct DomCase {
     const char* name;
@@ -127,7 +127,7 @@ TEST_P(BrowserKey, MeansWhatTheSameKeyMeansInTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BrowserKey, ::testing::ValuesIn(kDomCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TypedCharacters, BecomeCp437AndDropWhatTheGameCannotShow) {
     EXPECT_EQ(TypedCharacters("Aä ößÜ~"), (std::vector<std::uint8_t>{'A', 0x84, ' ', 0x94, 0xE1, 0x9A, '~'}));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "players/LevelCompletion.h"
+#include "game/PlacementTurn.h"
+#include "game/LevelCompletion.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -110,6 +110,8 @@ struct FinaleCase {
     int play;
 };
 
+void PrintTo(const FinaleCase& c, std::ostream* os) { *os << c.name; }
+
 class Finale : public LevelCompletion, public ::testing::WithParamInterface<FinaleCase> {};
 
 TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
@@ -167,7 +169,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
 INSTANTIATE_TEST_SUITE_P(Blocks, Finale,
                          ::testing::Values(FinaleCase{"OneLevel", 1, "0", 1},
                                            FinaleCase{"LastOpenOfThree", 3, "101", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
     EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");

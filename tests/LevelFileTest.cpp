@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "core/PuzzleState.h"
-#include "screen/LevelFile.h"
+#include "rules/PuzzleState.h"
+#include "rules/LevelFile.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {

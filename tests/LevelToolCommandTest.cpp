@@ -11,8 +11,9 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "game/LoadLevel.h"
 #include "platform/Png.h"
-#include "screen/LevelFile.h"
+#include "rules/LevelFile.h"
 
 namespace zx {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "levels/Generator.h"
-#include "levels/LevelFiles.h"
-#include "levels/Replay.h"
-#include "levels/Solver.h"
+#include "tools/Generator.h"
+#include "tools/LevelFiles.h"
+#include "tools/Replay.h"
+#include "tools/Solver.h"
 
 namespace zx::levels {
 namespace {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "screen/GameScreen.h"
+#include "screens/Layout.h"
+#include "game/PlacementTurn.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -30,8 +31,8 @@ protected:
         return test::RunUntilStop([&] { PlacementLoop(game); });
     }
     bool LegendIs(const Snapshot& s, std::string_view left, std::string_view right) {
-        return test::ShowsText(s, kLegendX, kLegendLeftY, left, Yellow) &&
-               test::ShowsText(s, kLegendX, kLegendRightY, right, Yellow);
+        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, left, Yellow) &&
+               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, right, Yellow);
     }
     static bool SelectedBoxEmpty(const Snapshot& s) {
         const auto box = test::Block(s, 460, 150, 580, 252);

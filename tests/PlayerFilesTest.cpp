@@ -11,7 +11,7 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "players/PlayerFiles.h"
+#include "game/PlayerFiles.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {

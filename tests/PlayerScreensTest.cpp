@@ -8,13 +8,13 @@
 #include <iterator>
 
 #include "TestSupport.h"
-#include "pages/Credits.h"
-#include "players/LevelSelection.h"
-#include "players/LoadPlayer.h"
-#include "players/MainMenu.h"
-#include "players/NewPlayer.h"
+#include "screens/Credits.h"
+#include "game/LevelSelection.h"
+#include "game/LoadPlayer.h"
+#include "game/MainMenu.h"
+#include "game/NewPlayer.h"
 #include "shell/Cp437.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {

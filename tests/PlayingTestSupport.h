@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/PuzzleState.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
+#include "game/LoadLevel.h"
+#include "rules/PuzzleState.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
 
 namespace zx::test {
 

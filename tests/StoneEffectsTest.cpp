@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/PuzzleState.h"
-#include "core/SolutionCheck.h"
-#include "core/StoneEffects.h"
+#include "rules/PuzzleState.h"
+#include "rules/SolutionCheck.h"
+#include "rules/StoneEffects.h"
 
 namespace zx {
 namespace {
@@ -144,7 +144,7 @@ TEST_P(StoneEffect, ChangesThePreviewAndMarksWhatItWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, StoneEffect, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoneEffectBounds, LeavesCellsBeyondTheGridAlone) {
     // Left over from a bigger level: nothing of the stone may reach them.

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 #include "shell/ProgramStop.h"
 
@@ -21,6 +21,12 @@ std::filesystem::path OutputDir();
 
 // Writes a snapshot (with the pointer) as OutputDir()/name.png; returns the path.
 std::filesystem::path WriteSnapshot(const Snapshot& snapshot, const std::string& name);
+
+// Compares the picture (with the pointer, as a player sees it) exactly
+// with tests/golden/name.png. With ZX_UPDATE_GOLDEN=1 it writes that file
+// instead. On a difference it writes name.actual.png and name.diff.png
+// into OutputDir() and names the count and the first differing pixel.
+::testing::AssertionResult MatchesGolden(const Snapshot& picture, const std::string& name);
 
 // Makes a fresh folder the current directory for the lifetime of the object.
 class ScratchDir {

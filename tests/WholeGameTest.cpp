@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "PlayingTestSupport.h"
-#include "players/DefaultLevelBlock.h"
-#include "screen/GameScreen.h"
+#include "rules/DefaultLevelBlock.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {

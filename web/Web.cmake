@@ -1,19 +1,25 @@
 # The browser build (configured with emcmake; see scripts/web.sh): the
-# same game libraries, the web device, and a page of our own. Emscripten
-# writes zomperix.js and zomperix.wasm; the shipped level block is
-# packaged inside them, read-only.
-add_library(zx_web STATIC src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
-target_link_libraries(zx_web PUBLIC zx_platform)
+# same layer libraries with the web device under them, and a page of our
+# own. Emscripten writes zomperix.js and zomperix.wasm; the shipped level
+# block is packaged inside them, read-only.
+target_sources(zx_platform PRIVATE src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
+
+add_executable(zomperix src/web_main.cpp)
+target_include_directories(zomperix PRIVATE ${ZX_ROOT_game})
+target_link_libraries(zomperix PRIVATE zx_game)
+
+# Clang's -Wconversion also counts sign changes, which g++'s does not for
+# C++; the native build's warnings are the measure.
+foreach(target zx_platform zx_shell zx_rules zx_screens zx_game zomperix)
+  target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+endforeach()
 
 # The game's stops are exceptions, also across a wait that gives the
 # browser its turn.
-target_compile_options(zx_platform PRIVATE -fexceptions)
-target_compile_options(zx_game PRIVATE -fexceptions)
-target_compile_options(zx_web PRIVATE -fexceptions)
+foreach(target zx_platform zx_shell zx_rules zx_screens zx_game zomperix)
+  target_compile_options(${target} PRIVATE -fexceptions)
+endforeach()
 
-add_executable(zomperix src/web_main.cpp)
-target_compile_options(zomperix PRIVATE -fexceptions)
-target_link_libraries(zomperix PRIVATE zx_game zx_web)
 file(GLOB ZX_WEB_LEVEL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*.lvl)
 set(ZX_WEB_EMBED)
 foreach(level ${ZX_WEB_LEVEL_FILES})

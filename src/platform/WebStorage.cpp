@@ -1,5 +1,7 @@
 #include "platform/WebStorage.h"
 
+#include "platform/KeepFiles.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -55,5 +57,9 @@ bool MountStoredFolder(const char* path, std::string& error) {
 }
 
 std::string StoreFolder() { return Take(zx_storage_store()); }
+
+// Only a mounted folder is stored; before (and in a page without one)
+// there is nothing to keep.
+std::string KeepWrittenFiles() { return StoreFolder(); }
 
 }  // namespace zx

@@ -6,7 +6,7 @@
 
 namespace zx {
 
-Services::Services(Device& device) : device(device), driver(device.HasMouse()) {}
+Services::Services(Device& dev) : device(dev), driver(dev.HasMouse()) {}
 
 void Services::GraphicsOpen(int, int, std::string_view) {
     gfx.Reset();
