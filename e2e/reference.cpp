@@ -10,6 +10,8 @@
 // per snap, and OUTDIR/exit_code. Session lines:
 //   click X Y | rclick X Y | type TEXT | key Return|BackSpace
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
+//   leave (last: the player goes away from the waiting game, as a closed
+//   page does; OUTDIR/exit_code then says "left")
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -122,11 +124,15 @@ int main(int argc, char** argv) {
 
     zx::ScriptedDevice device;
     std::vector<std::string> snaps;
+    bool leaves = false;
     for (const std::string& step : steps) {
         std::istringstream fields(step);
         std::string verb;
         fields >> verb;
-        if (verb == "click" || verb == "rclick") {
+        if (leaves) Die("a step after leave: " + step);
+        if (verb == "leave") {
+            leaves = true;
+        } else if (verb == "click" || verb == "rclick") {
             int x = 0, y = 0;
             if (!(fields >> x >> y)) Die("bad step: " + step);
             device.Pause(kStepMs).Click(x, y, verb == "click" ? zx::MouseButton::Left : zx::MouseButton::Right);
@@ -157,10 +163,13 @@ int main(int argc, char** argv) {
     try {
         exitCode = zx::RunProgram(game, err);
     } catch (const zx::ScriptEnded&) {
-        std::string error;
-        device.LastFrame().WritePng((out / "last.png").string(), true, error);
-        Die("the game waited for more input than the session has; last screen in " + (out / "last.png").string());
+        if (!leaves) {
+            std::string error;
+            device.LastFrame().WritePng((out / "last.png").string(), true, error);
+            Die("the game waited for more input than the session has; last screen in " + (out / "last.png").string());
+        }
     }
+    if (leaves && exitCode != -1) Die("the game ended before the player left it");
     std::cerr << err.str();
 
     std::ofstream(out / "steps.txt") << [&] {
@@ -178,7 +187,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     device.LastFrame().WritePng((out / "last.png").string(), true, error);
-    std::ofstream(out / "exit_code") << exitCode << "\n";
+    if (leaves) std::ofstream(out / "exit_code") << "left\n";
+    else std::ofstream(out / "exit_code") << exitCode << "\n";
     std::cout << "e2e_reference: " << steps.size() << " steps, " << snaps.size() << " snaps, exit code " << exitCode
               << '\n';
     return 0;

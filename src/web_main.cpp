@@ -1,20 +1,24 @@
 // Zomperix in the browser: the players' folder from the page's storage,
-// the canvas as the screen, and the game as in the window.
+// the shipped levels packaged with the page, the canvas as the screen,
+// and the game as in the window.
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "game/Game.h"
+#include "game/ProgramEntry.h"
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
-#include "game/ProgramEntry.h"
+#include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 
 namespace {
 
 constexpr char kGameFolder[] = "/zomperix";
+constexpr char kShippedLevels[] = "/levels";
 
 // clang-format off
 EM_JS(void, zx_page_end, (int exitCode, const char* message), {
@@ -37,8 +41,17 @@ int main() {
         return End(1, "zomperix: the browser's storage is not available: " + error);
     }
     if (::chdir(kGameFolder) != 0) return End(1, "zomperix: cannot enter the game folder");
+    // A first visit starts with no players, as a fresh game folder does.
+    if (!std::filesystem::exists("spin.dat")) {
+        try {
+            zx::TextFileWriter("spin.dat").Commit();
+        } catch (const zx::RunTimeError& stop) {
+            return End(stop.code(), stop.what());
+        }
+    }
 
     zx::Game game(*device);
+    game.installedLevelFolder = kShippedLevels;
     std::ostringstream err;
     const int code = zx::RunProgram(game, err);
     return End(code, err.str());
