@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/FrameHash.h"
 #include "platform/KeyMap.h"
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
@@ -46,7 +47,15 @@ EM_JS(void, zx_web_present, (const unsigned char* rgba), {
         web.presented++;
         web.lastPresentAt = performance.now();
         if (!web.firstPresentAt) web.firstPresentAt = web.lastPresentAt;
+        if (window.zxFrameLog && window.zxFrameLog.draws.length < 64) window.zxFrameLog.draws.push(web.lastPresentAt);
     });
+});
+
+// For the page's benchmarks: when the page keeps a frame log, every
+// present is noted with its time and the fingerprint of its picture.
+EM_JS(int, zx_web_logging, (), { return window.zxFrameLog ? 1 : 0; });
+EM_JS(void, zx_web_log_present, (unsigned hash), {
+    window.zxFrameLog.presents.push({t: performance.now(), hash: hash >>> 0});
 });
 
 EM_JS(void, zx_web_wake, (), {
@@ -224,6 +233,7 @@ void WebDevice::Present(const Frame& frame) {
         });
     }
     zx_web_present(shown_.data());
+    if (zx_web_logging() != 0 && frame.pixels != nullptr) zx_web_log_present(FrameHash(frame.pixels, kPixelCount));
 }
 
 void WebDevice::CloseDisplay() { zx_web_close_display(); }
