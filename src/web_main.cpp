@@ -26,7 +26,8 @@ EM_JS(void, zx_page_end, (int exitCode, const char* message), {
 });
 // clang-format on
 
-int End(int exitCode, const std::string& message) {
+int End(int exitCode, std::string message) {
+    while (!message.empty() && message.back() == '\n') message.pop_back();
     zx_page_end(exitCode, message.c_str());
     return exitCode;
 }

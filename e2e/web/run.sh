@@ -53,4 +53,4 @@ done
 echo "web-session: serving build-web/ on 127.0.0.1:$port"
 
 cd "$root/e2e/web"
-node session.mjs "http://127.0.0.1:$port/index.html" "$out" "$work/folder" "$out/first-visit" "$out/return-visit"
+WEB_DIR="$root/build-web" node session.mjs "http://127.0.0.1:$port/index.html" "$out" "$work/folder" "$out/first-visit" "$out/return-visit"

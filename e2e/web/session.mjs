@@ -48,41 +48,108 @@ try {
 
   let pointer = {x: W / 2, y: H / 2};  // where the page's mouse is, in picture pixels
   for (let p = 0; p < parts.length; ++p) {
-    const part = parts[p];
     if (p === 0) await page.goto(url, {waitUntil: 'load'});
     else await page.reload({waitUntil: 'load'});
-    // The page's own pointer starts where the mouse was left.
-    const steps = fs.readFileSync(path.join(part, 'steps.txt'), 'utf8').split('\n').filter((l) => l.trim());
-    for (const step of steps) {
-      const [verb, ...rest] = step.split(' ');
-      if (verb === 'click' || verb === 'rclick') {
-        const [x, y] = rest.map(Number);
-        const box = await canvasBox();
-        await page.mouse.move(box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale);
-        const button = verb === 'click' ? 'left' : 'right';
-        await page.mouse.down({button});
-        await page.mouse.up({button});
-        pointer = {x, y};
-        await sleep(stepMs);
-      } else if (verb === 'type') {
-        await page.keyboard.type(rest.join(' '), {delay: 30});
-        await sleep(stepMs);
-      } else if (verb === 'key') {
-        const keys = {Return: 'Enter', BackSpace: 'Backspace'};
-        if (!keys[rest[0]]) fail(`unknown key ${rest[0]}`);
-        await page.keyboard.press(keys[rest[0]]);
-        await sleep(stepMs);
-      } else if (verb === 'snap') {
-        await snap(part, rest[0], pointer);
-      } else if (verb === 'leave') {
-        // The next part reloads the page.
-      } else {
-        fail(`unknown step: ${step}`);
-      }
+    pointer = await play(parts[p], pointer);
+  }
+  await expectStoredFiles();
+
+  // A store the browser refuses (a full quota): the write that needed it
+  // stops the game with a run-time error on the page, and what the
+  // browser had stored stays as it was.
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.FS && Module.zxWeb, {timeout: 10000});
+  await page.evaluate(() => {
+    const syncfs = Module.FS.syncfs;
+    Module.FS.syncfs = (populate, callback) => {
+      if (populate === true) return syncfs.call(Module.FS, populate, callback);
+      callback(new DOMException('The quota has been exceeded.', 'QuotaExceededError'));
+    };
+  });
+  pointer = await play(parts[0], pointer, 'menu');
+  await act('click 388 357', pointer);  // "Neu"
+  await act('type Berta', pointer);
+  await act('key Return', pointer);
+  await page.waitForFunction(() => window.zxEnded, {timeout: 10000}).catch(() => fail('the refused store did not stop the game'));
+  const ended = await page.evaluate(() => ({...window.zxEnded, shown: document.getElementById('message').textContent,
+                                             visible: getComputedStyle(document.getElementById('message')).display}));
+  if (ended.code !== 101 || !/^Runtime error 101 \(disk write error\): sav2\.sav: not kept: .*QuotaExceededError/.test(ended.message) ||
+      ended.visible === 'none' || !ended.shown.includes(ended.message)) {
+    fail(`the refused store ended the game as ${JSON.stringify(ended)}`);
+  }
+  await page.screenshot({path: path.join(outDir, 'refused-store.png')});
+  console.log(`web-session: a refused store stops the game with "${ended.message}" on the page`);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.zxWeb && Module.zxWeb.presented > 1, {timeout: 10000});
+  await expectStoredFiles();
+
+  // What a browser lacks is said on the page, and the game does not start.
+  const lacks = [
+    ['opened as a file', 'file://' + path.resolve(process.env.WEB_DIR || '.', 'index.html'), null, /web server/],
+    ['without WebAssembly', url, () => { delete window.WebAssembly; }, /no WebAssembly/],
+    ['without IndexedDB', url, () => { Object.defineProperty(window, 'indexedDB', {value: undefined}); },
+     /no IndexedDB/],
+  ];
+  for (const [what, where, take, says] of lacks) {
+    const other = await browser.newPage();
+    if (take) await other.evaluateOnNewDocument(take);
+    await other.goto(where, {waitUntil: 'load'});
+    await sleep(300);
+    const seen = await other.evaluate(() => ({text: document.getElementById('message').textContent,
+                                               game: typeof window.Module}));
+    if (!says.test(seen.text) || seen.game !== 'undefined') fail(`${what}: the page says ${JSON.stringify(seen)}`);
+    console.log(`web-session: ${what}, the page says: ${seen.text.split(' · ')[0]}`);
+    await other.close();
+  }
+  console.log('web-session: all passed');
+} finally {
+  await browser.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
+
+// Plays a part's steps (up to and with the snap named until); returns
+// where the mouse was left.
+async function play(part, pointer, until) {
+  const steps = fs.readFileSync(path.join(part, 'steps.txt'), 'utf8').split('\n').filter((l) => l.trim());
+  for (const step of steps) {
+    const [verb, ...rest] = step.split(' ');
+    if (verb === 'snap') {
+      await snap(part, rest[0], pointer);
+      if (rest[0] === until) break;
+    } else {
+      pointer = await act(step, pointer);
     }
   }
+  return pointer;
+}
 
-  // The stored files, as the page's file system holds them after the reload.
+async function act(step, pointer) {
+  const [verb, ...rest] = step.split(' ');
+  if (verb === 'click' || verb === 'rclick') {
+    const [x, y] = rest.map(Number);
+    const box = await canvasBox();
+    await page.mouse.move(box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale);
+    const button = verb === 'click' ? 'left' : 'right';
+    await page.mouse.down({button});
+    await page.mouse.up({button});
+    pointer = {x, y};
+  } else if (verb === 'type') {
+    await page.keyboard.type(rest.join(' '), {delay: 30});
+  } else if (verb === 'key') {
+    const keys = {Return: 'Enter', BackSpace: 'Backspace'};
+    if (!keys[rest[0]]) fail(`unknown key ${rest[0]}`);
+    await page.keyboard.press(keys[rest[0]]);
+  } else if (verb === 'leave') {
+    return pointer;  // the next part reloads the page
+  } else {
+    fail(`unknown step: ${step}`);
+  }
+  await sleep(stepMs);
+  return pointer;
+}
+
+// The files in the browser's game folder, as the headless run left them.
+async function expectStoredFiles() {
   for (const name of ['spin.dat', 'spin2.dat', 'sav1.sav']) {
     const expected = fs.readFileSync(path.join(filesDir, name));
     const stored = await page.evaluate((n) => {
@@ -93,13 +160,9 @@ try {
       fail(`${name} differs from the headless run's: ${JSON.stringify(Buffer.from(stored).toString('latin1'))}`);
     }
   }
-  console.log('web-session: spin.dat, spin2.dat and sav1.sav are as the headless run left them');
   const ended = await page.evaluate(() => window.zxEnded || null);
   if (ended) fail(`the game ended: ${JSON.stringify(ended)}`);
-  console.log('web-session: all passed');
-} finally {
-  await browser.close();
-  fs.rmSync(profile, {recursive: true, force: true});
+  console.log('web-session: spin.dat, spin2.dat and sav1.sav are as the headless run left them');
 }
 
 async function canvasBox() {

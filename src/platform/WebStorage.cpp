@@ -1,17 +1,17 @@
 #include "platform/WebStorage.h"
 
-#include "platform/KeepFiles.h"
-
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
+#include <array>
 
-// Both return a malloc'ed message, or null when all went well.
+#include "platform/KeepFiles.h"
+
+// Both return 0 when all went well, else 1 with the browser's message in
+// the buffer given.
 // clang-format off
-EM_ASYNC_JS(char*, zx_storage_mount, (const char* path), {
+EM_ASYNC_JS(int, zx_storage_mount, (const char* path, char* message, int size), {
     var folder = UTF8ToString(path);
-    var message = await new Promise(function(resolve) {
+    var problem = await new Promise(function(resolve) {
         try {
             FS.mkdir(folder);
             FS.mount(IDBFS, {}, folder);
@@ -20,12 +20,13 @@ EM_ASYNC_JS(char*, zx_storage_mount, (const char* path), {
             resolve(String(error.message || error));
         }
     });
-    if (message === null) { Module.zxStoredFolder = folder; return 0; }
-    return stringToNewUTF8(message);
+    if (problem === null) return 0;
+    stringToUTF8(problem || "unknown error", message, size);
+    return 1;
 });
 
-EM_ASYNC_JS(char*, zx_storage_store, (), {
-    var message = await new Promise(function(resolve) {
+EM_ASYNC_JS(int, zx_storage_store, (char* message, int size), {
+    var problem = await new Promise(function(resolve) {
         try {
             FS.syncfs(false, function(error) {
                 resolve(error ? String((error.name ? error.name + ": " : "") + (error.message || error)) : null);
@@ -34,32 +35,35 @@ EM_ASYNC_JS(char*, zx_storage_store, (), {
             resolve(String(error.message || error));
         }
     });
-    if (message === null) return 0;
-    return stringToNewUTF8(message);
+    if (problem === null) return 0;
+    stringToUTF8(problem || "unknown error", message, size);
+    return 1;
 });
 // clang-format on
 
 namespace zx {
 namespace {
 
-std::string Take(char* message) {
-    if (message == nullptr) return {};
-    std::unique_ptr<char, decltype(&std::free)> owned(message, &std::free);
-    std::string text(owned.get());
-    return text.empty() ? std::string("unknown storage error") : text;
-}
+using Message = std::array<char, 512>;
 
 }  // namespace
 
 bool MountStoredFolder(const char* path, std::string& error) {
-    error = Take(zx_storage_mount(path));
-    return error.empty();
+    Message message{};
+    if (zx_storage_mount(path, message.data(), static_cast<int>(message.size())) == 0) return true;
+    error = message.data();
+    return false;
 }
 
-std::string StoreFolder() { return Take(zx_storage_store()); }
+std::string StoreFolder() {
+    Message message{};
+    if (zx_storage_store(message.data(), static_cast<int>(message.size())) == 0) return {};
+    return message.data();
+}
 
-// Only a mounted folder is stored; before (and in a page without one)
-// there is nothing to keep.
-std::string KeepWrittenFiles() { return StoreFolder(); }
+std::string KeepWrittenFiles() {
+    const std::string problem = StoreFolder();
+    return problem.empty() ? problem : "the browser's storage refused it (" + problem + ")";
+}
 
 }  // namespace zx
