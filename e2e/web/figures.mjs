@@ -66,10 +66,14 @@ try {
   for (let i = 0; i < loads; ++i) {
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
-    await page.waitForFunction(() => window.zxFrameLog.draws.length >= 2, {timeout: 10000});
-    // The first draw is the black canvas the device opens with; the
-    // second is the game's first picture.
-    firsts.push(await page.evaluate(() => window.zxFrameLog.draws[1]));
+    // The game's first picture is the first one it presents (the device
+    // opens on a black canvas); it is on the canvas at the next draw.
+    const shown = () => {
+      const log = window.zxFrameLog;
+      return log.presents.length ? log.draws.find((t) => t >= log.presents[0].t) : undefined;
+    };
+    await page.waitForFunction(shown, {timeout: 10000});
+    firsts.push(await page.evaluate(shown));
     await context.close();
   }
   console.log(`web_figures: first frame after opening the page, ${loads} fresh loads: ` +
@@ -139,8 +143,11 @@ try {
     await settle(page, 500, 10000);
     await click(page, 275, 190);  // "Ja"
     const limit = nominalMs * 1.2 + 30000;
-    await page.waitForFunction((hash) => window.zxFrameLog.presents.some((p) => p.hash === hash),
-                               {timeout: limit, polling: 250}, lastHash);
+    const end = Date.now() + limit;
+    while (!(await page.evaluate((hash) => window.zxFrameLog.presents.some((p) => p.hash === hash), lastHash))) {
+      if (Date.now() > end) throw new Error('the title\'s last picture did not come');
+      await sleep(1000);
+    }
     const length = await page.evaluate((hash) => {
       const log = window.zxFrameLog;
       return log.presents.find((p) => p.hash === hash && p.t > log.pressAt).t - log.pressAt;

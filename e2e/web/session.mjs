@@ -42,17 +42,43 @@ const browser = await puppeteer.launch({
 let page;
 try {
   page = await browser.newPage();
-  await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
   page.on('pageerror', (e) => console.error(`web-session: page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') console.error(`web-session: console: ${m.text()}`); });
 
   let pointer = {x: W / 2, y: H / 2};  // where the page's mouse is, in picture pixels
   for (let p = 0; p < parts.length; ++p) {
+    // Every other visit in a larger window: the canvas at twice the size.
+    const factor = p % 2 + 1;
+    await page.setViewport({width: 640 * factor + 160, height: 480 * factor + 160, deviceScaleFactor: 1});
     if (p === 0) await page.goto(url, {waitUntil: 'load'});
     else await page.reload({waitUntil: 'load'});
+    const look = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      const style = getComputedStyle(c);
+      return {width: c.getBoundingClientRect().width, cursor: style.cursor, rendering: style.imageRendering};
+    });
+    if (look.width !== 640 * factor || look.cursor !== 'none' || look.rendering !== 'pixelated') {
+      fail(`visit ${p + 1}: the canvas is ${JSON.stringify(look)}, not ${640 * factor} px wide, pixelated, ` +
+           'without the system pointer');
+    }
     pointer = await play(parts[p], pointer);
+    const code = fs.readFileSync(path.join(parts[p], 'exit_code'), 'utf8').trim();
+    const ended = await page.evaluate(() => window.zxEnded || null);
+    if (code === 'left' ? ended !== null : !(ended && String(ended.code) === code)) {
+      fail(`visit ${p + 1} ended as ${JSON.stringify(ended)}; the headless run: ${code}`);
+    }
+    if (ended) console.log(`web-session: the game ended with exit code ${ended.code}, as the headless run did`);
   }
   await expectStoredFiles();
+
+  // The fullscreen button puts the picture on the whole screen.
+  await page.click('#fullscreen');
+  await sleep(300);
+  if (!(await page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id === 'stage'))) {
+    fail('the fullscreen button did not put the picture on the whole screen');
+  }
+  await page.evaluate(() => document.exitFullscreen());
+  console.log('web-session: the fullscreen button shows the picture on the whole screen');
 
   // A store the browser refuses (a full quota): the write that needed it
   // stops the game with a run-time error on the page, and what the
@@ -80,8 +106,10 @@ try {
   await page.screenshot({path: path.join(outDir, 'refused-store.png')});
   console.log(`web-session: a refused store stops the game with "${ended.message}" on the page`);
   await page.reload({waitUntil: 'load'});
-  await page.waitForFunction(() => window.Module && Module.zxWeb && Module.zxWeb.presented > 1, {timeout: 10000});
+  await page.waitForFunction(() => window.Module && Module.zxWeb && Module.zxWeb.presented > 0 &&
+                             Module.FS.analyzePath('/zomperix/sav1.sav').exists, {timeout: 10000});
   await expectStoredFiles();
+  if (await page.evaluate(() => window.zxEnded || null)) fail('the game ended at the start');
 
   // What a browser lacks is said on the page, and the game does not start.
   const lacks = [
@@ -160,8 +188,6 @@ async function expectStoredFiles() {
       fail(`${name} differs from the headless run's: ${JSON.stringify(Buffer.from(stored).toString('latin1'))}`);
     }
   }
-  const ended = await page.evaluate(() => window.zxEnded || null);
-  if (ended) fail(`the game ended: ${JSON.stringify(ended)}`);
   console.log('web-session: spin.dat, spin2.dat and sav1.sav are as the headless run left them');
 }
 
