@@ -40,24 +40,21 @@ struct TestLevel {
 };
 
 std::string LevelText(const TestLevel& level) {
-    std::ostringstream out;
-    out << level.columns << "\r\n" << level.rows << "\r\n";
+    test::LevelValues values{level.columns, level.rows, {}, {}, {}, level.stocks, level.maxValue};
     for (int c = 1; c <= level.columns; ++c) {
-        for (int r = 1; r <= level.rows; ++r) out << level.cell(c, r) << "\r\n";
+        int sum = 0;
+        for (int r = 1; r <= level.rows; ++r) {
+            values.cellsByColumn.push_back(level.cell(c, r));
+            sum += level.cell(c, r);
+        }
+        values.columnTargets.push_back(sum + level.columnDiffs[c - 1]);
     }
     for (int r = 1; r <= level.rows; ++r) {
         int sum = 0;
         for (int c = 1; c <= level.columns; ++c) sum += level.cell(c, r);
-        out << sum + level.rowDiffs[r - 1] << "\r\n";
+        values.rowTargets.push_back(sum + level.rowDiffs[r - 1]);
     }
-    for (int c = 1; c <= level.columns; ++c) {
-        int sum = 0;
-        for (int r = 1; r <= level.rows; ++r) sum += level.cell(c, r);
-        out << sum + level.columnDiffs[c - 1] << "\r\n";
-    }
-    for (int stock : level.stocks) out << stock << "\r\n";
-    out << level.maxValue << "\r\n";
-    return out.str();
+    return test::LevelFileText(values);
 }
 
 int BigCell(int c, int r) { return (c * 3 + r * 7) % 19 - 9; }
@@ -91,8 +88,8 @@ protected:
         return s;
     }
 
-    // The legend of the centre phase, as the placement turn leaves it.
-    void EnterCentrePhase() {
+    // The legend of the center phase, as the placement turn leaves it.
+    void EnterCenterPhase() {
         ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
         ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
     }
@@ -317,7 +314,7 @@ protected:
         for (int r : GetParam().lockedRows) game.puzzle.RowLock[r] = 1;
         for (int c : GetParam().lockedColumns) game.puzzle.ColumnLock[c] = 1;
         ShowGameScreen(game);
-        EnterCentrePhase();
+        EnterCenterPhase();
     }
     void AimAndPreview() {
         const RedrawCase& t = GetParam();
@@ -368,7 +365,7 @@ TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     EXPECT_EQ(GridRegionDifference(committed, Screen()), "");
 
     // Both buttons: the commit, then a cancel that redraws the same state.
-    EnterCentrePhase();
+    EnterCenterPhase();
     AimAndPreview();
     CommitPlacement(game.puzzle);
     CommitPreview(game.gfx, game.puzzle);
@@ -384,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, GridRedraw, ::testing::ValuesIn(kRedraws),
 TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
     // A 9 raised and held at 9 is still shown as touched.
     StartLevel("Neun", 1, "2\n1\n9\n0\n9\n9\n0\n0\n0\n1\n0\n0\n0\n0\n0\n0\n9\n");
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(Horizontal, "plus", 3, 2, 1);
     PreparePreview(game.puzzle);
     DrawPreview(game.gfx, game.puzzle);
@@ -396,7 +393,7 @@ TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
 
 TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
     StartLevel("Test", 12, kExampleLevel);
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(Horizontal, "plus", 1, 2, 1);
     device.Press().Release();
     const auto outcome = test::RunUntilStop([&] { PlaceStone(game); });
@@ -421,7 +418,7 @@ TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
 
 TEST_F(GameScreen, TheRightButtonRefusesAndBothButtonsPlace) {
     StartLevel("Test", 12, kExampleLevel);
-    EnterCentrePhase();
+    EnterCenterPhase();
     const Snapshot before = Screen();
     Aim(Horizontal, "plus", 1, 2, 1);
     device.Click(200, 200, MouseButton::Right);
@@ -442,7 +439,7 @@ TEST_F(GameScreen, TheRightButtonRefusesAndBothButtonsPlace) {
 
 TEST_F(GameScreen, LockXAcceptedTurnsTheRowGreen) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(LockX, "plus", 1, 3, 6);
     device.Press().Release();
     ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded);
@@ -476,7 +473,7 @@ TEST_F(GameScreen, ALevelThatCannotBeReadStopsOnACleanedScreen) {
 
 TEST_F(GameScreen, LockStonesOnALineWithADifferenceDoNothing) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
-    EnterCentrePhase();
+    EnterCenterPhase();
     const Snapshot before = Screen();
     for (auto [kind, column, row] : {std::tuple{LockX, 1, 2}, {LockY, 2, 1}}) {
         Aim(kind, "plus", 1, column, row);
@@ -494,7 +491,7 @@ TEST_F(GameScreen, LockYRefusedChangesNothingAndKeepsCrossingLocksGreen) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
     game.puzzle.RowLock[6] = 1;
     ShowGameScreen(game);
-    EnterCentrePhase();
+    EnterCenterPhase();
     const Snapshot before = Screen();
     Aim(LockY, "plus", 1, 7, 2);
     device.TakeSnapshot("lock preview").Press(MouseButton::Right).Release(MouseButton::Right);

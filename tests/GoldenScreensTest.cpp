@@ -81,7 +81,7 @@ public:
         return Play();
     }
 
-    // Kreuz, minus 3, aimed at the centre: the decision wait.
+    // Kreuz, minus 3, aimed at the center: the decision wait.
     Snapshot Preview() {
         StartOnShipped(50);
         Tap(device, test::kSignBox);

@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCentre) {
+TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCenter) {
     struct Case {
         int line;
         std::string_view text;

@@ -117,7 +117,7 @@ TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
 
 // Each level loaded by the game from its file and played on its own
 // screen: for every placement of the solution the stone, sign and base
-// value are set as the panel sets them, the centre as the placement turn
+// value are set as the panel sets them, the center as the placement turn
 // does, and the preview is committed by a left click.
 class ShippedLevelPlayed : public test::ScenarioTest {};
 

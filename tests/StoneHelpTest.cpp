@@ -14,7 +14,7 @@ using test::At;
 using test::PanelBoxAt;
 using test::Tap;
 
-int CentredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 test::LevelSpec LevelWithStock(std::array<int, 9> stock) {
     return test::SolvedLevel({{0, 1}, {2, 0}}, stock);
@@ -62,9 +62,9 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
                                         : Shot("page " + name);
             SCOPED_TRACE(name);
             EXPECT_FALSE(shown.pointerVisible);
-            EXPECT_TRUE(test::ShowsText(shown, CentredX(title), 48, title, White));
+            EXPECT_TRUE(test::ShowsText(shown, CenterdX(title), 48, title, White));
             for (const HelpLine& line : page->body) {
-                EXPECT_TRUE(test::ShowsText(shown, CentredX(line.text), 16 * line.line, line.text, Yellow)) << line.line;
+                EXPECT_TRUE(test::ShowsText(shown, CenterdX(line.text), 16 * line.line, line.text, Yellow)) << line.line;
             }
             const int left = 5 + 90 * (column - 1);
             const int top = row == 1 ? 327 : 399;
@@ -72,7 +72,7 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             EXPECT_EQ(test::Block(shown, 1, 1, 91, 73), picture);
             EXPECT_EQ(test::Block(shown, 541, 1, 631, 73), picture);
             EXPECT_TRUE(test::ShowsText(shown, 272, 448, "Maus-Taste !"_cp, White));
-            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CentredX(title), 48, title, White))
+            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CenterdX(title), 48, title, White))
                 << "the right button does not close it";
             EXPECT_EQ(test::Block(Shot("closed " + name), 0, 0, 639, 479), test::Block(panel, 0, 0, 639, 479));
         }
@@ -98,7 +98,7 @@ TEST_F(StoneHelp, SetStonesWithoutStockHaveNoPageButControlStonesAlwaysDo) {
         EXPECT_EQ(test::Block(Shot(name), 0, 0, 639, 479), panel) << name;
         EXPECT_TRUE(Shot(name).pointerVisible) << name << ": not even a mouse reset";
     }
-    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CentredX("Hilfe zum BEENDEN-STEIN"), 48,
+    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CenterdX("Hilfe zum BEENDEN-STEIN"), 48,
                                 "Hilfe zum BEENDEN-STEIN"_cp, White));
 }
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <iomanip>
 #include <iostream>
 #include <unistd.h>
@@ -10,6 +12,31 @@
 #include "game/ProgramEntry.h"
 
 namespace zx::test {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string LevelFileText(const LevelValues& level, std::string_view lineEnd) {
+    std::string text;
+    const auto line = [&](int value) {
+        text += std::to_string(value);
+        text += lineEnd;
+    };
+    line(level.columns);
+    line(level.rows);
+    for (const auto* values : {&level.cellsByColumn, &level.rowTargets, &level.columnTargets, &level.stock}) {
+        for (const int v : *values) line(v);
+    }
+    line(level.maxValue);
+    return text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::filesystem::path OutputDir() {
     const char* dir = std::getenv("ZX_TEST_OUTPUT");

@@ -84,7 +84,7 @@ protected:
     }
 
     // Clicks that play the level's solution: the sign and the value set
-    // on the panel, the stone chosen, each centre clicked and placed.
+    // on the panel, the stone chosen, each center clicked and placed.
     void PlaySolution(int level) {
         PuzzleState puzzle;
         puzzle.ResetForLevel();

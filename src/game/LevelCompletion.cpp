@@ -18,32 +18,6 @@ namespace {
 constexpr int kLevelBox[4] = {224, 202, 416, 222};
 constexpr int kMenuBox[4] = {236, 250, 404, 270};
 
-struct FinaleFigure {
-    int kind;
-    int x;
-    std::string_view name;
-    Colour colour;
-};
-
-// In the order they appear: the middle one first.
-constexpr FinaleFigure kFigures[] = {
-    {2, 320, "Zett"_cp, Red},
-    {1, 170, "Ix"_cp, Magenta},
-    {3, 470, "Ypsi"_cp, Yellow},
-};
-constexpr int kFigureY = 204;
-
-// A text centred under a figure.
-void DrawLabel(Game& game, int centreX, int y, std::string_view text) {
-    game.gfx.DrawText(centreX - 4 * static_cast<int>(text.size()), y, text);
-}
-
-// The band under the figures, text lines 20 to 29.
-void EraseBand(Game& game) {
-    game.gfx.SetFill(SolidFill, Black);
-    game.gfx.FillBox(0, 320, 639, 479);
-}
-
 }  // namespace
 
 NextStep AskNextStep(Game& game) {
@@ -84,35 +58,30 @@ void NextStepDialogue(Game& game) {
 }
 
 void BlockFinale(Game& game) {
-    for (const FinaleFigure& f : kFigures) {
-        DrawZomperFigure(game, f.kind, f.x, kFigureY);
-        game.gfx.SetPenColour(f.colour);
-        DrawLabel(game, f.x, 245, f.name);
-        DrawLabel(game, f.x, 255, "Zomper"_cp);
-    }
+    for (const ZomperCastMember& member : kZomperCast) DrawZomperWithLabels(game, member);
     game.sys.WaitMs(4000);
 
     game.gfx.SetPenColour(Cyan);
     CenterLine(game.gfx, 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp);
     game.sys.WaitMs(7000);
 
-    EraseBand(game);
+    EraseSpeechBand(game.gfx);
     CenterLine(game.gfx, 22,
                "Alle : SIE HABEN ALLE " + std::to_string(game.CurrentPlayer.LevelCount) + " LEVEL DES LEVEL-BLOCKS");
     CenterLine(game.gfx, 23, game.CurrentPlayer.LevelBlockName);
     CenterLine(game.gfx, 24, "GESCHAFFT !!!"_cp);
     game.sys.WaitMs(7000);
 
-    EraseBand(game);
+    EraseSpeechBand(game.gfx);
     CenterLine(game.gfx, 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp);
     game.sys.WaitMs(7000);
 
-    EraseBand(game);
+    EraseSpeechBand(game.gfx);
     CenterLine(game.gfx, 22, kFinaleNotice[0]);
     CenterLine(game.gfx, 23, kFinaleNotice[1]);
     game.sys.WaitMs(7000);
 
-    EraseBand(game);
+    EraseSpeechBand(game.gfx);
     CenterLine(game.gfx, 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp);
     WaitMouseKey(game);
 

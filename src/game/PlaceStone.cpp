@@ -10,7 +10,7 @@ namespace zx {
 
 namespace {
 
-// The values of the row (LockX) or the column (LockY) through the centre.
+// The values of the row (LockX) or the column (LockY) through the center.
 template <class ColourOf>
 void DrawLockedLine(Game& game, bool row, ColourOf colourOf) {
     const PuzzleState& p = game.puzzle;

@@ -43,15 +43,15 @@ void PanelPass(Game& game) {
     } while (!p.StoneChosen);
 }
 
-// One left click on a cell that lies in the grid: the centre, then the
-// placement unless the centre lies in a locked row or column.
-void TryCentre(Game& game, const MouseStateRecord& click) {
+// One left click on a cell that lies in the grid: the center, then the
+// placement unless the center lies in a locked row or column.
+void TryCenter(Game& game, const MouseStateRecord& click) {
     PuzzleState& p = game.puzzle;
     for (int c = 1; c <= p.Columns(); ++c) {
         if (HitRect(click.X, click.Y, layout::ColumnHitBand(c, p.Rows()))) p.CenterColumn = static_cast<std::uint8_t>(c);
     }
     // On y = 80, between rows 3 and 4, no row holds and the row stays as
-    // it was: the previous centre's, or the panel row of the choice.
+    // it was: the previous center's, or the panel row of the choice.
     for (int r = 1; r <= p.Rows(); ++r) {
         if (HitRect(click.X, click.Y, layout::RowHitBand(r, p.Columns()))) p.CenterRow = static_cast<std::uint8_t>(r);
     }
@@ -70,7 +70,7 @@ void TryCentre(Game& game, const MouseStateRecord& click) {
     }
 }
 
-void CentreLoop(Game& game) {
+void CenterLoop(Game& game) {
     PuzzleState& p = game.puzzle;
     SwitchLegend(game.gfx, kLegendChooseStone, kLegendHelp, kLegendPlaceStone, kLegendOtherStone);
     do {
@@ -80,7 +80,7 @@ void CentreLoop(Game& game) {
         game.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
         const MouseStateRecord click = WaitForButton(game);
         if (click.Right) p.PlacingDone = true;
-        if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCentre(game, click);
+        if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
         game.sys.WaitMs(300);
         SolutionCheck(p);
     } while (!p.PlacingDone);
@@ -98,7 +98,7 @@ void CentreLoop(Game& game) {
 
 void PlacementCycle(Game& game) {
     PanelPass(game);
-    CentreLoop(game);
+    CenterLoop(game);
     if (game.puzzle.Solved) CompleteLevel(game);
 }
 

@@ -12,6 +12,7 @@
 #include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
+#include "screens/Credits.h"
 #include "screens/Question.h"
 #include "shell/ScreenHelpers.h"
 
@@ -24,7 +25,7 @@ void ShowDedication(Game& game) {
     game.gfx.ClearScreen();
     game.gfx.SetPenColour(Yellow);
     CenterLine(game.gfx, 10, "Dieses Spiel ist Herrn"_cp);
-    CenterLine(game.gfx, 12, "Egon Feldmeier"_cp);
+    CenterLine(game.gfx, 12, kDedicatee);
     CenterLine(game.gfx, 14, "gewidmet."_cp);
     WaitMouseKey(game);
 }

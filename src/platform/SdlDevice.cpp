@@ -9,9 +9,10 @@
 #include <csignal>
 #include <thread>
 
-#include "platform/KeyMap.h"
 #include "platform/Palette.h"
+#include "platform/Keys.h"
 #include "platform/PointerSprite.h"
+#include "platform/Utf8.h"
 
 namespace zx {
 namespace {
@@ -73,8 +74,15 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
 int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
 
-// The key that went down, in the terms every front end shares.
+// The key as the game's keyboard knows it; Other for a key that only
+// types text.
 Key KeyOf(const SDL_Keysym& key) {
+    if ((key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) || (key.sym >= SDLK_a && key.sym <= SDLK_z)) {
+        return Key::Letter;
+    }
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + static_cast<int>(key.sym - SDLK_F1));
+    }
     switch (key.sym) {
         case SDLK_RETURN: return Key::Enter;
         case SDLK_KP_ENTER: return Key::KeypadEnter;
@@ -91,44 +99,36 @@ Key KeyOf(const SDL_Keysym& key) {
         case SDLK_PAGEDOWN: return Key::PageDown;
         case SDLK_INSERT: return Key::Insert;
         case SDLK_DELETE: return Key::Delete;
+        default: break;
+    }
+    switch (key.scancode) {
+        case SDL_SCANCODE_KP_0: return Key::Keypad0;
+        case SDL_SCANCODE_KP_1: return Key::Keypad1;
+        case SDL_SCANCODE_KP_2: return Key::Keypad2;
+        case SDL_SCANCODE_KP_3: return Key::Keypad3;
+        case SDL_SCANCODE_KP_4: return Key::Keypad4;
+        case SDL_SCANCODE_KP_5: return Key::Keypad5;
+        case SDL_SCANCODE_KP_6: return Key::Keypad6;
+        case SDL_SCANCODE_KP_7: return Key::Keypad7;
+        case SDL_SCANCODE_KP_8: return Key::Keypad8;
+        case SDL_SCANCODE_KP_9: return Key::Keypad9;
+        case SDL_SCANCODE_KP_PERIOD: return Key::KeypadPeriod;
+        default: return Key::Other;
+    }
+}
+
+bool IsModifier(SDL_Keycode key) {
+    switch (key) {
         case SDLK_LSHIFT: case SDLK_RSHIFT:
         case SDLK_LCTRL: case SDLK_RCTRL:
         case SDLK_LALT: case SDLK_RALT:
         case SDLK_LGUI: case SDLK_RGUI:
         case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
         case SDLK_MODE:
-            return Key::Modifier;
-        default: break;
+            return true;
+        default:
+            return false;
     }
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
-        return static_cast<Key>(static_cast<int>(Key::F1) + (key.sym - SDLK_F1));
-    }
-    switch (key.scancode) {
-        case SDL_SCANCODE_KP_0: return Key::Keypad0;
-        case SDL_SCANCODE_KP_PERIOD: return Key::KeypadPeriod;
-        default: break;
-    }
-    if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_9) {
-        return static_cast<Key>(static_cast<int>(Key::Keypad1) + (key.scancode - SDL_SCANCODE_KP_1));
-    }
-    return Key::Other;
-}
-
-KeyPress KeyPressOf(const SDL_KeyboardEvent& event) {
-    const SDL_Keysym& key = event.keysym;
-    KeyPress press;
-    press.key = KeyOf(key);
-    if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
-        press.letterPlace = key.scancode - SDL_SCANCODE_A;
-    }
-    if (key.sym >= SDLK_a && key.sym <= SDLK_z) press.layoutLetter = static_cast<int>(key.sym - SDLK_a);
-    press.modifiers.shift = (key.mod & KMOD_SHIFT) != 0;
-    press.modifiers.ctrl = (key.mod & KMOD_CTRL) != 0;
-    press.modifiers.leftAlt = (key.mod & KMOD_LALT) != 0;
-    press.modifiers.rightAlt = (key.mod & (KMOD_RALT | KMOD_MODE)) != 0;
-    press.modifiers.numLock = (key.mod & KMOD_NUM) != 0;
-    press.repeat = event.repeat != 0;
-    return press;
 }
 
 }  // namespace
@@ -380,17 +380,38 @@ void SdlDevice::Handle(const SDL_Event& event) {
 // Keys that type something come through HandleText; here only what has
 // no text: control keys, Ctrl and Alt chords, and the scan-code keys.
 void SdlDevice::HandleKeyDown(const SDL_Event& event) {
-    const KeyPress press = KeyPressOf(event.key);
-    if (press.key == Key::Modifier) return;
-    const KeyAction action = TranslateKey(press);
-    lastKeyWasChord_ = action.dropText;
-    if (action.kind == KeyAction::Kind::ToggleFullscreen) ToggleFullscreen();
-    if (action.kind == KeyAction::Kind::Key) PushKey(action.character, action.scanCode);
+    const SDL_Keysym& key = event.key.keysym;
+    if (IsModifier(key.sym)) return;
+
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    if (key.sym == SDLK_F11 || (alt && enter)) {
+        if (event.key.repeat == 0) ToggleFullscreen();
+        lastKeyWasChord_ = true;
+        return;
+    }
+
+    // AltGr types characters (as Ctrl+Alt on some systems); only the left
+    // Alt and Ctrl without it make a chord.
+    const bool altGr = (key.mod & (KMOD_RALT | KMOD_MODE)) != 0;
+    KeyChord chord;
+    chord.key = KeyOf(key);
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) chord.layoutLetter = static_cast<int>(key.sym - SDLK_a);
+    if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+        chord.positionLetter = static_cast<int>(key.scancode - SDL_SCANCODE_A);
+    }
+    chord.shift = (key.mod & KMOD_SHIFT) != 0;
+    chord.ctrl = (key.mod & KMOD_CTRL) != 0 && !altGr;
+    chord.alt = (key.mod & KMOD_LALT) != 0 && !altGr;
+    chord.numLock = (key.mod & KMOD_NUM) != 0;
+    lastKeyWasChord_ = IsChord(chord);
+    if (const std::optional<KeyCode> code = KeyCodeFor(chord)) PushKey(code->character, code->scanCode);
 }
 
 void SdlDevice::HandleText(const char* utf8) {
     if (lastKeyWasChord_) return;
-    for (const std::uint8_t c : TypedCharacters(utf8)) PushKey(c, 0);
+    const std::string_view text(utf8);
+    for (std::size_t i = 0; i < text.size();) Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(text, i)});
 }
 
 void SdlDevice::Push(const InputEvent& event) {

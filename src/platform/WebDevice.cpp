@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "platform/FrameHash.h"
-#include "platform/KeyMap.h"
+#include "platform/DomKeys.h"
+#include "platform/Keys.h"
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
+#include "platform/Utf8.h"
 
 // The page's side. Module.zxWake ends the current wait; the canvas is
 // drawn from the last presented picture at the next display refresh, so
@@ -254,30 +257,30 @@ void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
 
 namespace {
 
-// The same keys as in the window, through the same translation; text
+// The same keys as in the window, through the same key table; text
 // comes with the key that types it. Chords with Ctrl or the system key
 // stay the browser's too (reload, close, copy).
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
     WebDevice& device = DeviceOf(userData);
     if (e->metaKey) return EM_FALSE;
-    const std::string_view text = DomTypedText(e->key);
-    KeyModifiers modifiers;
-    modifiers.shift = e->shiftKey;
-    modifiers.ctrl = e->ctrlKey;
-    modifiers.leftAlt = e->altKey;
-    // Where AltGr comes as Ctrl+Alt, the key still types its character.
-    if (e->ctrlKey && e->altKey && !text.empty()) modifiers.rightAlt = true;
-    const KeyAction action = TranslateKey(DomKeyPress(e->key, e->code, modifiers, e->repeat));
-    bool used = action.kind != KeyAction::Kind::None;
-    if (action.kind == KeyAction::Kind::ToggleFullscreen) zx_web_toggle_fullscreen();
-    if (action.kind == KeyAction::Kind::Key) device.PushKey(action.character, action.scanCode);
-    if (!action.dropText) {
-        for (const std::uint8_t c : TypedCharacters(text)) {
-            device.PushKey(c, 0);
-            used = true;
-        }
+    const DomKeyPress press =
+        ReadDomKeyDown({.key = e->key, .code = e->code, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0,
+                        .alt = e->altKey != 0, .repeat = e->repeat != 0});
+    if (press.modifierOnly) return EM_FALSE;
+    if (press.toggleFullscreen) {
+        zx_web_toggle_fullscreen();
+        return EM_TRUE;
     }
-    return used && !(e->ctrlKey && !modifiers.rightAlt) ? EM_TRUE : EM_FALSE;
+    bool used = false;
+    if (const std::optional<KeyCode> code = KeyCodeFor(press.chord)) {
+        device.PushKey(code->character, code->scanCode);
+        used = true;
+    }
+    for (std::size_t i = 0; i < press.text.size();) {
+        device.Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(press.text, i)});
+        used = true;
+    }
+    return used && !press.chord.ctrl ? EM_TRUE : EM_FALSE;
 }
 
 }  // namespace

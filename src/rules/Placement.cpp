@@ -41,7 +41,7 @@ Refusal PlacementRefusal(const PuzzleState& p) {
     if (kind < 1 || kind > kStoneKinds) return Refusal::NoSuchKind;
     if (p.StoneStock[kind] <= 0) return Refusal::NoStock;
     if (p.BaseValue < 1 || p.BaseValue > p.MaxValue) return Refusal::BaseValueOutside;
-    if (const Refusal centre = CenterRefusal(p); centre != Refusal::None) return centre;
+    if (const Refusal center = CenterRefusal(p); center != Refusal::None) return center;
     return IsLockStone(kind) ? LockRefusal(p) : Refusal::None;
 }
 

@@ -10,7 +10,7 @@ namespace zx {
 
 struct PuzzleState;
 
-// A stone with its sign and base value at a centre cell.
+// A stone with its sign and base value at a center cell.
 struct Placement {
     int kind = 0;  // a StoneKind, 1..9
     bool plus = true;
@@ -31,24 +31,24 @@ enum class Refusal : std::uint8_t {
     LockLineOff,       // a lock stone's line does not have the difference 0
 };
 
-// Sets SelectedStone, Sign, BaseValue and the centre from a placement.
+// Sets SelectedStone, Sign, BaseValue and the center from a placement.
 void AimPlacement(PuzzleState& puzzle, const Placement& placement);
 
-// The centre (CenterColumn, CenterRow) must lie in the grid, outside
+// The center (CenterColumn, CenterRow) must lie in the grid, outside
 // every locked row and column.
 Refusal CenterRefusal(const PuzzleState& puzzle);
-// A lock stone (LockX locks the centre's row, LockY its column) goes
+// A lock stone (LockX locks the center's row, LockY its column) goes
 // only on a line whose committed sum is its target.
 Refusal LockRefusal(const PuzzleState& puzzle);
 // Everything the game makes sure of before a stone goes down, in the
-// order it does: the kind, its stock, the base value, the centre, the
+// order it does: the kind, its stock, the base value, the center, the
 // lock's line. Expects the sums of the committed Board.
 Refusal PlacementRefusal(const PuzzleState& puzzle);
 
 // RowSum and ColumnSum from Board, and the differences from them.
 void UpdateDifferences(PuzzleState& puzzle);
 
-// The preview of SelectedStone at the centre: PreviewBoard is Board
+// The preview of SelectedStone at the center: PreviewBoard is Board
 // changed by the stone (a lock stone changes nothing), ChangedMarks the
 // cells it wrote, the preview sums and the differences those of the
 // preview.

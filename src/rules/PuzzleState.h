@@ -66,7 +66,7 @@ struct PuzzleState {
     std::uint8_t BaseValue = 0;
     std::string Sign;  // "plus" adds; any other text subtracts
     std::uint8_t SelectedStone = 0;
-    // The centre cell of a placement, and also the panel box of the last
+    // The center cell of a placement, and also the panel box of the last
     // panel click; a click that hits neither leaves them as they were.
     std::uint8_t CenterColumn = 0;
     std::uint8_t CenterRow = 0;

@@ -32,7 +32,7 @@ void ApplyStoneEffect(PuzzleState& p) {
     if (kind == Einer) {
         work[cc][cr] += signedBase;
         p.ChangedMarks[cc][cr] = 1;
-        // The centre's row and column are never locked: nothing to restore.
+        // The center's row and column are never locked: nothing to restore.
         p.PreviewBoard[cc][cr] = clamp(work[cc][cr]);
         return;
     }
@@ -48,7 +48,7 @@ void ApplyStoneEffect(PuzzleState& p) {
             p.ChangedMarks[cc][r] = 1;
         }
     }
-    // Both passes wrote the centre; it changes by the signed base once.
+    // Both passes wrote the center; it changes by the signed base once.
     if (rowPass && columnPass) work[cc][cr] -= signedBase;
 
     if (rowPass) {

@@ -5,7 +5,7 @@ namespace zx {
 
 struct PuzzleState;
 
-// The effect of SelectedStone (Einer .. KreuzA) at the centre cell, on
+// The effect of SelectedStone (Einer .. KreuzA) at the center cell, on
 // PreviewBoard, marking every written cell in ChangedMarks. Expects
 // PreviewBoard = Board and no marks; no drawing, no input. Values are
 // clamped to -9..9 only after the whole stone; cells of locked columns

@@ -40,7 +40,7 @@ void DrawValues(Surface& gfx, const PuzzleState& p, const CellGrid& values, Colo
     }
 }
 
-void LegendBackToChoosingACentre(Surface& gfx) {
+void LegendBackToChoosingACenter(Surface& gfx) {
     SwitchLegend(gfx, kLegendPlaceStone, kLegendDoNotPlace, kLegendPlaceStone, kLegendOtherStone);
 }
 
@@ -55,14 +55,14 @@ void DrawPreview(Surface& gfx, const PuzzleState& p) {
 }
 
 void CommitPreview(Surface& gfx, const PuzzleState& p) {
-    LegendBackToChoosingACentre(gfx);
+    LegendBackToChoosingACenter(gfx);
     // Same characters as the preview's: only their colour changes. The
     // differences on screen are already those of the new Board.
     DrawValues(gfx, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
 }
 
 void CancelPreview(Surface& gfx, const PuzzleState& p) {
-    LegendBackToChoosingACentre(gfx);
+    LegendBackToChoosingACenter(gfx);
     DrawDifferences(gfx, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Erase);
     DrawDifferences(gfx, p, p.RowSum, p.ColumnSum, Ink::Show);
     DrawValues(gfx, p, p.PreviewBoard, [](int, int) { return Black; });

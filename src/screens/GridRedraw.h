@@ -13,7 +13,7 @@ class Surface;
 // line "NICHT setzen".
 void DrawPreview(Surface& gfx, const PuzzleState& puzzle);
 
-// After CommitPlacement: the legend back to choosing a centre, the new
+// After CommitPlacement: the legend back to choosing a center, the new
 // Board's values in their committed colours.
 void CommitPreview(Surface& gfx, const PuzzleState& puzzle);
 

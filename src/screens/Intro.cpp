@@ -12,25 +12,11 @@ namespace zx {
 
 namespace {
 
-constexpr int kZettColour = Red;
-constexpr int kIxColour = Magenta;
-constexpr int kYpsiColour = Yellow;
+// Each speaks in the colour of its labels.
+constexpr int kZettColour = kZomperCast[0].colour;
+constexpr int kIxColour = kZomperCast[1].colour;
+constexpr int kYpsiColour = kZomperCast[2].colour;
 constexpr int kAllColour = Cyan;
-
-struct Figure {
-    int kind;
-    int x;
-    int y;
-    std::string_view name;
-    int colour;
-};
-
-// In the order they are introduced: middle, left, right.
-constexpr Figure kFigures[3] = {
-    {2, 320, 204, "Zett", kZettColour},
-    {1, 170, 204, "Ix", kIxColour},
-    {3, 470, 204, "Ypsi", kYpsiColour},
-};
 
 // A solid bar of a block letter: x offsets inside the cell, and how far
 // its top (a) and bottom (b) stand above the letter's bottom edge.
@@ -61,17 +47,12 @@ constexpr BlockLetter kLetters[3] = {
      {{0, 30, 150, 30}, {0, 100, 30, 0}}, 2},
 };
 
-constexpr int kStarCentres[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
+constexpr int kStarCenters[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
 
 void EraseStar(Console& con, int corner) {
-    const auto& c = kStarCentres[corner - 1];
+    const auto& c = kStarCenters[corner - 1];
     con.gfx.SetFill(SolidFill, Black);
     con.gfx.FillBox(c[0] - 50, c[1] - 50, c[0] + 50, c[1] + 50);
-}
-
-void EraseSpeech(Console& con) {
-    con.gfx.SetFill(SolidFill, Black);
-    con.gfx.FillBox(0, 320, 639, 479);
 }
 
 void Say(Console& con, const SpeechRow& row) {
@@ -85,11 +66,7 @@ void SpeakRow(Console& con, int number) {
     con.gfx.SetPenColour(row.colour);
     Say(con, row);
     con.sys.WaitMs(row.waitMs);
-    EraseSpeech(con);
-}
-
-void DrawLabel(Console& con, int centreX, int y, std::string_view text) {
-    con.gfx.DrawText(centreX - 4 * static_cast<int>(text.size()), y, text);
+    EraseSpeechBand(con.gfx);
 }
 
 void LetFall(Console& con, int letter) {
@@ -129,8 +106,8 @@ const std::array<SpeechRow, 13> kIntroDialogue = {{
 }};
 
 void DrawCornerStar(Console& con, int corner) {
-    const int cx = kStarCentres[corner - 1][0];
-    const int cy = kStarCentres[corner - 1][1];
+    const int cx = kStarCenters[corner - 1][0];
+    const int cy = kStarCenters[corner - 1][1];
     con.gfx.DrawLine(cx - 20, cy, cx + 20, cy);
     con.gfx.DrawLine(cx, cy - 20, cx, cy + 20);
     con.gfx.DrawLine(cx - 20, cy - 20, cx + 20, cy + 20);
@@ -194,12 +171,10 @@ void PlayIntro(Console& con) {
 
     // The three Zomper step forward and introduce themselves.
     for (int i = 0; i < 3; ++i) {
-        const Figure& f = kFigures[i];
-        DrawZomperFigure(con, f.kind, f.x, f.y);
-        g.SetPenColour(f.colour);
+        const ZomperCastMember& member = kZomperCast[i];
+        DrawZomperFigure(con, member.kind, member.x, kZomperY);
         wait(3000);
-        DrawLabel(con, f.x, 245, f.name);
-        DrawLabel(con, f.x, 255, "Zomper"_cp);
+        DrawZomperLabels(g, member);
         wait(3000);
         SpeakRow(con, i + 1);
     }

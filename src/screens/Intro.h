@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "screens/Credits.h"
+
 namespace zx {
 
 struct Console;
@@ -25,8 +27,8 @@ void DrawCornerStar(Console& con, int corner);
 // pixels above y first, so it leaves no trail as it falls.
 void DrawFallingLetter(Console& con, int letter, int y);
 
-// The author line under the block letters; the letters are its initials.
-inline constexpr std::array<std::string_view, 3> kAuthorWords = {"Torsten", "Heinz", "Lehmann"};
+// The author line under the block letters (kAuthorWords); the letters
+// are its initials.
 
 // One step of the dialogue: who speaks, and one or two lines of text.
 struct SpeechRow {

@@ -46,7 +46,7 @@ constexpr Rect PanelColumnHitBand(int column) {
 constexpr Rect kPanelLowerRowHitBand{kPanelLeft, kPanelMiddle, kPanelRight, kPanelBottom};
 
 // The confinements, in units of 8 pixels: the panel while a stone is
-// chosen, the grid's corner while its centre is.
+// chosen, the grid's corner while its center is.
 constexpr Rect kPanelPointerArea{1, 41, 79, 59};
 constexpr Rect kGridPointerArea{1, 1, 49, 39};
 

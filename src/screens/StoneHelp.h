@@ -12,7 +12,7 @@ struct Console;
 struct PuzzleState;
 
 struct HelpLine {
-    int line;               // text line, y = 16 line, centred
+    int line;               // text line, y = 16 line, centerd
     std::string_view text;  // CP437
 };
 

@@ -78,4 +78,29 @@ void DrawZomperFigure(Console& con, int kind, int x, int y) {
     g.SetPenColour(White);
 }
 
+namespace {
+
+// A text centerd under a figure.
+void DrawLabel(Surface& gfx, int centerX, int y, std::string_view text) {
+    gfx.DrawText(centerX - 4 * static_cast<int>(text.size()), y, text);
+}
+
+}  // namespace
+
+void DrawZomperLabels(Surface& gfx, const ZomperCastMember& member) {
+    gfx.SetPenColour(member.colour);
+    DrawLabel(gfx, member.x, 245, member.name);
+    DrawLabel(gfx, member.x, 255, "Zomper"_cp);
+}
+
+void DrawZomperWithLabels(Console& con, const ZomperCastMember& member) {
+    DrawZomperFigure(con, member.kind, member.x, kZomperY);
+    DrawZomperLabels(con.gfx, member);
+}
+
+void EraseSpeechBand(Surface& gfx) {
+    gfx.SetFill(SolidFill, Black);
+    gfx.FillBox(0, 320, 639, 479);
+}
+
 }  // namespace zx

@@ -40,7 +40,7 @@ std::string LevelProblem(const PuzzleState& p) {
 
 std::string PlacementRefusal(const PuzzleState& level, const Placement& placement) {
     const std::string name(StoneKindName(placement.kind));
-    const std::string centre = "(" + std::to_string(placement.column) + "," + std::to_string(placement.row) + ")";
+    const std::string center = "(" + std::to_string(placement.column) + "," + std::to_string(placement.row) + ")";
     // Values a file may hold beyond what the state's fields can.
     const auto fits = [](int v) { return v >= 0 && v <= 255; };
     if (placement.kind < 1 || placement.kind > kStoneKinds) return "no such stone kind";
@@ -59,9 +59,9 @@ std::string PlacementRefusal(const PuzzleState& level, const Placement& placemen
             return "the base value " + std::to_string(placement.baseValue) + " is outside 1.." +
                    std::to_string(p.MaxValue);
         case Refusal::CenterOutside:
-            return "the centre " + centre + " is outside the " + std::to_string(p.Columns()) + " x " +
+            return "the center " + center + " is outside the " + std::to_string(p.Columns()) + " x " +
                    std::to_string(p.Rows()) + " grid";
-        case Refusal::CenterLocked: return "the centre " + centre + " lies in a locked row or column";
+        case Refusal::CenterLocked: return "the center " + center + " lies in a locked row or column";
         case Refusal::LockLineOff: {
             const bool row = placement.kind == LockX;
             const int difference = row ? p.RowTarget[placement.row] - p.RowSum[placement.row]

@@ -16,7 +16,7 @@ namespace zx::levels {
 std::string LevelProblem(const PuzzleState& level);
 
 // Empty when the game accepts the placement now; else why not: the kind
-// has no stock, the base value is outside 1..MaxValue, the centre is
+// has no stock, the base value is outside 1..MaxValue, the center is
 // outside the grid or in a locked row or column, or a lock stone's line
 // does not have the difference 0.
 std::string PlacementRefusal(const PuzzleState& puzzle, const Placement& placement);

@@ -67,7 +67,7 @@ std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_v
     }
     p.plus = fields[1] == "plus";
     const std::array<std::pair<int*, const char*>, 3> numbers = {
-        std::pair{&p.baseValue, "base value"}, {&p.column, "centre column"}, {&p.row, "centre row"}};
+        std::pair{&p.baseValue, "base value"}, {&p.column, "center column"}, {&p.row, "center row"}};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string_view field = fields[i + 2];
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), *numbers[i].first);

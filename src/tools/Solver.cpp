@@ -11,7 +11,7 @@ namespace zx::levels {
 
 std::vector<Placement> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
 
-std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Placement&)>& keepCentre) {
+std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Placement&)>& keepCenter) {
     std::vector<Placement> moves;
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
         if (p.StoneStock[kind] <= 0) continue;
@@ -22,7 +22,7 @@ std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bo
             for (int line = 1; line <= lines; ++line) {
                 for (int other = 1; other <= across; ++other) {
                     Placement m{kind, true, 1, row ? other : line, row ? line : other, 0};
-                    if (keepCentre && !keepCentre(m)) break;
+                    if (keepCenter && !keepCenter(m)) break;
                     if (!PlacementRefusal(p, m).empty()) continue;
                     moves.push_back(m);
                     break;
@@ -30,11 +30,11 @@ std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bo
             }
             continue;
         }
-        // Grouped by centre: the variants of one centre touch the same cells.
+        // Grouped by center: the variants of one center touch the same cells.
         for (int c = 1; c <= p.Columns(); ++c) {
             for (int r = 1; r <= p.Rows(); ++r) {
                 if (p.CellLocked(c, r)) continue;
-                if (keepCentre && !keepCentre(Placement{kind, true, 1, c, r, 0})) continue;
+                if (keepCenter && !keepCenter(Placement{kind, true, 1, c, r, 0})) continue;
                 for (int sign = 0; sign < 2; ++sign) {
                     for (int value = 1; value <= p.MaxValue; ++value) {
                         moves.push_back(Placement{kind, sign == 0, value, c, r, 0});
@@ -50,9 +50,9 @@ namespace {
 
 // The last placement must reach every row and column that is still off
 // its target. Which cells a stone writes is seen from the game's own
-// effect (its changed marks); it depends on the kind and the centre only,
+// effect (its changed marks); it depends on the kind and the center only,
 // not on the sign, the base value or the cells, so it is looked at once
-// per kind and centre. A lock stone writes no cell, so it never comes last.
+// per kind and center. A lock stone writes no cell, so it never comes last.
 class LastStoneFilter {
 public:
     explicit LastStoneFilter(const PuzzleState& start) : start_(start) {}

@@ -28,11 +28,11 @@ struct SolveResult {
 SolveResult Solve(const PuzzleState& start, const SolveLimits& limits);
 
 // Every placement the game would accept now. A lock stone is offered
-// once per line, with the first free centre on it.
+// once per line, with the first free center on it.
 std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle);
-// The same, leaving out every kind and centre that keepCentre refuses
-// (it is asked once per kind and centre, with sign plus and base value 1).
+// The same, leaving out every kind and center that keepCenter refuses
+// (it is asked once per kind and center, with sign plus and base value 1).
 std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle,
-                                          const std::function<bool(const Placement&)>& keepCentre);
+                                          const std::function<bool(const Placement&)>& keepCenter);
 
 }  // namespace zx::levels
