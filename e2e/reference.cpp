@@ -8,7 +8,7 @@
 // Writes OUTDIR/steps.txt (the session with every "solve" spelled out
 // as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
 // per snap, and OUTDIR/exit_code. Session lines:
-//   click X Y | rclick X Y | type TEXT | key Return|BackSpace
+//   click X Y | rclick X Y | type TEXT | key Return|BackSpace|Up|Home|KP_Home|... (X key names)
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
 //   leave (last: the player goes away from the waiting game, as a closed
 //   page does; OUTDIR/exit_code then says "left")
@@ -23,6 +23,7 @@
 
 #include "game/Game.h"
 #include "rules/PuzzleState.h"
+#include "platform/Keys.h"
 #include "platform/ScriptedDevice.h"
 #include "screens/GameScreen.h"
 #include "game/ProgramEntry.h"
@@ -143,8 +144,15 @@ int main(int argc, char** argv) {
         } else if (verb == "key") {
             std::string key;
             fields >> key;
+            // X key names; the keys without a character give a PC scan code.
+            static const std::map<std::string, int> kScanKeys = {
+                {"Home", zx::kScanHome}, {"Up", zx::kScanUp},       {"Prior", zx::kScanPgUp},
+                {"Left", zx::kScanLeft}, {"Right", zx::kScanRight}, {"End", zx::kScanEnd},
+                {"Down", zx::kScanDown}, {"Next", zx::kScanPgDn},   {"Insert", zx::kScanIns},
+                {"Delete", zx::kScanDel}, {"KP_Home", zx::kScanHome}, {"KP_Up", zx::kScanUp}};
             if (key == "Return") device.Pause(kStepMs).Key(13);
             else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
+            else if (kScanKeys.count(key)) device.Pause(kStepMs).ScanKey(static_cast<std::uint8_t>(kScanKeys.at(key)));
             else Die("unknown key " + key);
         } else if (verb == "snap") {
             std::string name;

@@ -111,6 +111,13 @@ try {
   await expectStoredFiles();
   if (await page.evaluate(() => window.zxEnded || null)) fail('the game ended at the start');
 
+  // Leaving the page ends the game as closing the window does: exit code 0.
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeunload')));
+  await page.waitForFunction(() => window.zxEnded, {timeout: 5000}).catch(() => fail('leaving did not end the game'));
+  const left = await page.evaluate(() => window.zxEnded);
+  if (left.code !== 0) fail(`leaving the page ended the game as ${JSON.stringify(left)}`);
+  console.log('web-session: leaving the page ends the game with exit code 0');
+
   // What a browser lacks is said on the page, and the game does not start.
   const lacks = [
     ['opened as a file', 'file://' + path.resolve(process.env.WEB_DIR || '.', 'index.html'), null, /web server/],
@@ -164,9 +171,23 @@ async function act(step, pointer) {
   } else if (verb === 'type') {
     await page.keyboard.type(rest.join(' '), {delay: 30});
   } else if (verb === 'key') {
-    const keys = {Return: 'Enter', BackSpace: 'Backspace'};
-    if (!keys[rest[0]]) fail(`unknown key ${rest[0]}`);
-    await page.keyboard.press(keys[rest[0]]);
+    const keys = {Return: 'Enter', BackSpace: 'Backspace', Home: 'Home', Up: 'ArrowUp', Prior: 'PageUp',
+                  Left: 'ArrowLeft', Right: 'ArrowRight', End: 'End', Down: 'ArrowDown', Next: 'PageDown',
+                  Insert: 'Insert', Delete: 'Delete'};
+    // The keypad with Num Lock off: its key says the second meaning.
+    const keypad = {KP_Home: ['Home', 'Numpad7', 36], KP_Up: ['ArrowUp', 'Numpad8', 38]};
+    if (keypad[rest[0]]) {
+      const [key, code, windowsVirtualKeyCode] = keypad[rest[0]];
+      const session = await page.createCDPSession();
+      for (const type of ['rawKeyDown', 'keyUp']) {
+        await session.send('Input.dispatchKeyEvent', {type, key, code, windowsVirtualKeyCode, location: 3});
+      }
+      await session.detach();
+    } else if (keys[rest[0]]) {
+      await page.keyboard.press(keys[rest[0]]);
+    } else {
+      fail(`unknown key ${rest[0]}`);
+    }
   } else if (verb === 'leave') {
     return pointer;  // the next part reloads the page
   } else {
