@@ -12,7 +12,10 @@ out="$root/build-web"
 # Debian's emcc loads Debian's node modules (acorn) through a Node that
 # may not be Debian's.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-emcmake cmake -S "$root" -B "$root/build-emscripten" -DCMAKE_BUILD_TYPE=Release -DZX_WERROR=ON >/dev/null 2>&1 || emcmake cmake -S "$root" -B "$root/build-emscripten" -DCMAKE_BUILD_TYPE=Release -DZX_WERROR=ON
+# ZX_WERROR=ON (as CI sets it) makes every warning an error.
+flags=(-DCMAKE_BUILD_TYPE=Release "-DZX_WERROR=${ZX_WERROR:-OFF}")
+emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}" >/dev/null 2>&1 ||
+  emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}"
 cmake --build "$root/build-emscripten" --target zomperix -j "${JOBS:-$(nproc)}"
 mkdir -p "$out"
 cp "$root/build-emscripten/zomperix.js" "$root/build-emscripten/zomperix.wasm" "$root/web/"*.html "$out/"

@@ -1,7 +1,6 @@
 // Zomperix in the browser: the players' folder from the page's storage,
 // the shipped levels packaged with the page, the canvas as the screen,
 // and the game as in the window.
-#include <emscripten.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,15 +19,9 @@ namespace {
 constexpr char kGameFolder[] = "/zomperix";
 constexpr char kShippedLevels[] = "/levels";
 
-// clang-format off
-EM_JS(void, zx_page_end, (int exitCode, const char* message), {
-    if (Module.zxOnEnd) Module.zxOnEnd(exitCode, UTF8ToString(message));
-});
-// clang-format on
-
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    zx_page_end(exitCode, message.c_str());
+    zx::ShowEndOnPage(exitCode, message);
     return exitCode;
 }
 

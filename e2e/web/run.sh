@@ -16,7 +16,7 @@ fail() { echo "web-session: FAILED: $*" >&2; exit 1; }
 command -v convert >/dev/null || fail "ImageMagick is missing (scripts/deps.sh installs it)"
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target e2e_reference -j "${JOBS:-4}" >/dev/null
-"$root/scripts/web.sh" >/dev/null
+ZX_WERROR=ON "$root/scripts/web.sh" >/dev/null
 
 rm -rf "$out"
 mkdir -p "$out"

@@ -99,6 +99,10 @@ EM_JS(void, zx_web_close_display, (), {
     if (Module.zxOnDisplayClosed) Module.zxOnDisplayClosed();
 });
 
+EM_JS(void, zx_web_end, (int exitCode, const char* message), {
+    if (Module.zxOnEnd) Module.zxOnEnd(exitCode, UTF8ToString(message));
+});
+
 EM_JS(void, zx_web_toggle_fullscreen, (), {
     if (Module.zxToggleFullscreen) Module.zxToggleFullscreen();
 });
@@ -240,6 +244,8 @@ void WebDevice::Present(const Frame& frame) {
 }
 
 void WebDevice::CloseDisplay() { zx_web_close_display(); }
+
+void ShowEndOnPage(int exitCode, const std::string& message) { zx_web_end(exitCode, message.c_str()); }
 
 void WebDevice::Push(const InputEvent& event) {
     if (event.kind == InputEvent::Kind::Quit || event.kind == InputEvent::Kind::Expose) {

@@ -16,6 +16,10 @@
 
 namespace zx {
 
+// Tells the page that the game has ended: with exit code 0 it says so,
+// otherwise it shows the message (the run-time error's line).
+void ShowEndOnPage(int exitCode, const std::string& message);
+
 class WebDevice : public Device {
 public:
     // Takes over the canvas with the given CSS selector, or returns null
