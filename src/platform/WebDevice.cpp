@@ -140,11 +140,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
     }
     MouseButton button;
     if (!ButtonOf(e->button, button)) return EM_FALSE;
-    device.Push({.kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputEvent::Kind::ButtonDown
-                                                             : InputEvent::Kind::ButtonUp,
-                 .x = x,
-                 .y = y,
-                 .button = button});
+    device.PushButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN, button, x, y);
     // A press on the picture is the game's: no text selection, no focus
     // moving away; a release elsewhere on the page stays the page's.
     return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
@@ -255,6 +251,15 @@ void WebDevice::Push(const InputEvent& event) {
     }
     queue_.push_back(event);
     zx_web_wake();
+}
+
+void WebDevice::PushButton(bool down, MouseButton button, int x, int y) {
+    const unsigned bit = 1u << static_cast<unsigned>(button);
+    // Releases are watched on the whole page; only those of presses on
+    // the picture are the game's.
+    if (!down && (buttonsDown_ & bit) == 0) return;
+    buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+    Push({.kind = down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
 }
 
 void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {

@@ -42,6 +42,7 @@ public:
 
     // Called from the page's event handlers.
     void Push(const InputEvent& event);
+    void PushButton(bool down, MouseButton button, int x, int y);
     void PushKey(std::uint8_t character, std::uint8_t scanCode);
     const std::string& CanvasSelector() const { return selector_; }
 
@@ -54,6 +55,7 @@ private:
     // copies it to the canvas at its next display refresh.
     std::vector<std::uint8_t> shown_;
     bool callbacksSet_ = false;
+    unsigned buttonsDown_ = 0;  // pressed on the picture, not yet released
 };
 
 }  // namespace zx
