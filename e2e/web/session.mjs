@@ -124,12 +124,14 @@ try {
     ['without WebAssembly', url, () => { delete window.WebAssembly; }, /no WebAssembly/],
     ['without IndexedDB', url, () => { Object.defineProperty(window, 'indexedDB', {value: undefined}); },
      /no IndexedDB/],
+    ['a second page while the first is open', url, null, /already open in another tab/],
   ];
   for (const [what, where, take, says] of lacks) {
     const other = await browser.newPage();
     if (take) await other.evaluateOnNewDocument(take);
     await other.goto(where, {waitUntil: 'load'});
-    await sleep(300);
+    await other.waitForFunction(() => document.getElementById('message').textContent !== '', {timeout: 5000})
+      .catch(() => {});
     const seen = await other.evaluate(() => ({text: document.getElementById('message').textContent,
                                                game: typeof window.Module}));
     if (!says.test(seen.text) || seen.game !== 'undefined') fail(`${what}: the page says ${JSON.stringify(seen)}`);
