@@ -29,7 +29,7 @@ endforeach()
 target_link_options(zomperix PRIVATE
   -fexceptions
   -sASYNCIFY
-  -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_STACK_SIZE=262144
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
