@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/FrameHash.h"
 #include "platform/DomKeys.h"
+#include "platform/FrameHash.h"
 #include "platform/Keys.h"
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
