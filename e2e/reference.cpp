@@ -10,6 +10,12 @@
 // per snap, and OUTDIR/exit_code. Session lines:
 //   click X Y | rclick X Y | type TEXT | key Return|BackSpace|Up|Home|KP_Home|... (X key names)
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
+//   click-and-stray X Y MS X2 Y2: a click, and MS later a second one that
+//       must change nothing (a double click into the pause after a
+//       placement): the window gets both, the reference only the first
+//   click-and-close X Y MS | click-and-term X Y MS: a click, and MS later
+//       the window is closed or the game gets SIGTERM; here both are a quit
+//   close: the window is closed
 //   leave (last: the player goes away from the waiting game, as a closed
 //   page does; OUTDIR/exit_code then says "left")
 #include <cstdio>
@@ -137,6 +143,16 @@ int main(int argc, char** argv) {
             int x = 0, y = 0;
             if (!(fields >> x >> y)) Die("bad step: " + step);
             device.Pause(kStepMs).Click(x, y, verb == "click" ? zx::MouseButton::Left : zx::MouseButton::Right);
+        } else if (verb == "click-and-stray") {
+            int x = 0, y = 0;
+            if (!(fields >> x >> y)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y);
+        } else if (verb == "click-and-close" || verb == "click-and-term") {
+            int x = 0, y = 0, ms = 0;
+            if (!(fields >> x >> y >> ms)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y).Pause(ms).Quit();
+        } else if (verb == "close") {
+            device.Pause(kStepMs).Quit();
         } else if (verb == "type") {
             std::string text;
             std::getline(fields >> std::ws, text);
