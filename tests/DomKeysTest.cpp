@@ -60,6 +60,11 @@ const DomCase kCases[] = {
     {"AltYOnAGermanKeyboardIsTheZPlace", Down("y", "KeyZ", false, true), Scan(44), "", false},
     {"AltGrAsCtrlAltTypesItsCharacter", Down("@", "KeyQ", true, true), std::nullopt, "@", false},
     {"CtrlDigitIsAChordWithoutText", Down("1", "Digit1", true), std::nullopt, "", false},
+    {"ShiftF1", Down("F1", "F1", false, false, true), Scan(84), "", false},
+    {"AltF4", Down("F4", "F4", false, true), Scan(107), "", false},
+    {"CtrlLeft", Down("ArrowLeft", "ArrowLeft", true), Scan(115), "", false},
+    {"CtrlEnter", Down("Enter", "Enter", true), Char(10), "", false},
+    {"ShiftTab", Down("Tab", "Tab", false, false, true), Scan(15), "", false},
     {"DeadKeyGivesNothing", Down("Dead", "BracketLeft"), std::nullopt, "", false},
 };
 
