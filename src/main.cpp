@@ -164,9 +164,9 @@ int main(int argc, char** argv) {
     if (!device) return StartUpFailure(error);
 
     zx::Game game(*device);
-    game.InstalledLevelFolder = installedLevels;
-    game.NewPlayerBlock = newBlock;
-    game.NewPlayerLevelCount = static_cast<std::uint8_t>(newLevelCount);
+    game.installedLevelFolder = installedLevels;
+    game.newPlayerBlock = newBlock;
+    game.newPlayerLevelCount = static_cast<std::uint8_t>(newLevelCount);
     return zx::RunProgram(game, std::cerr, [&](const zx::RunTimeError& failure) {
         zx::SdlDevice::ShowErrorBox(kErrorTitle,
                                     "Das Spiel wurde wegen eines Fehlers beendet.\n\n" +

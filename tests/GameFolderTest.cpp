@@ -98,7 +98,7 @@ protected:
         game.sys.GraphicsOpen(9, 2, "");
         game.CurrentPlayer.PlayerName = "Anna";
         game.CurrentPlayer.LevelBlockName = "Zahlengarten";
-        game.InstalledLevelFolder = (scratch.Path() / "installed").string();
+        game.installedLevelFolder = (scratch.Path() / "installed").string();
     }
 
     // The level's file as read: its column and row counts, or the error.
@@ -126,12 +126,12 @@ TEST_F(InstalledLevels, LendOnlyTheLevelsTheGameFolderLacks) {
     EXPECT_EQ(missing.substr(0, 8), "error 2:") << missing;
     EXPECT_NE(missing.find("Zahlen3.lvl"), std::string::npos) << missing;
 
-    game.InstalledLevelFolder.clear();
+    game.installedLevelFolder.clear();
     fs::remove("Zahlen1.lvl");
     EXPECT_EQ(Load(1).substr(0, 8), "error 2:") << "without an installed folder, only the game folder";
 
     // Never a path out of the game folder, through the installed one either.
-    game.InstalledLevelFolder = (scratch.Path() / "installed").string();
+    game.installedLevelFolder = (scratch.Path() / "installed").string();
     game.CurrentPlayer.LevelBlockName = "../installed/Zahlengarten";
     EXPECT_EQ(Load(1).substr(0, 8), "error 3:");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path() / "installed"), {}), 2) << "nothing written there";
@@ -139,8 +139,8 @@ TEST_F(InstalledLevels, LendOnlyTheLevelsTheGameFolderLacks) {
 
 TEST_F(InstalledLevels, NewPlayersGetTheBlockOfTheCommandLine) {
     test::WriteFile("spin.dat", "");
-    game.NewPlayerBlock = "Eigene";
-    game.NewPlayerLevelCount = 3;
+    game.newPlayerBlock = "Eigene";
+    game.newPlayerLevelCount = 3;
     device.Type("Ben").Key(13).Click(320, 300);
     const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);

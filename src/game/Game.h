@@ -29,12 +29,12 @@ struct Game : Console {
     std::uint8_t LevelNumber = 0;
     bool PlayerChosen = false;
 
-    // Where the program runs: level files missing in the game folder come
-    // from here, read-only (empty: nowhere else).
-    std::string InstalledLevelFolder;
+    // Where a level file that the game folder lacks is read from, as a
+    // path on disk; empty for nowhere.
+    std::string installedLevelFolder;
     // The block and level count every new player is given.
-    std::string NewPlayerBlock{kDefaultLevelBlock};
-    std::uint8_t NewPlayerLevelCount = kDefaultLevelCount;
+    std::string newPlayerBlock{kDefaultLevelBlock};
+    std::uint8_t newPlayerLevelCount = kDefaultLevelCount;
 };
 
 }  // namespace zx

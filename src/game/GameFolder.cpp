@@ -84,11 +84,7 @@ std::string FirstFolderThatExists(const std::vector<std::string>& candidates) {
     return {};
 }
 
-namespace {
-
-// As the level reader finds its file: the exact name, else one that
-// differs only in letter case.
-bool HoldsFile(const std::string& folder, const std::string& diskName) {
+bool FolderHoldsFile(const std::string& folder, const std::string& diskName) {
     std::error_code ec;
     if (fs::is_regular_file(fs::path(folder) / diskName, ec)) return true;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
@@ -99,15 +95,13 @@ bool HoldsFile(const std::string& folder, const std::string& diskName) {
     return false;
 }
 
-}  // namespace
-
 int CountBlockLevels(const std::string& cp437BlockName, const std::vector<std::string>& folders, int maxCount) {
     int count = 0;
     while (count < maxCount) {
         const std::string name = DiskName(LevelFileName(cp437BlockName, static_cast<std::uint8_t>(count + 1)));
         bool found = false;
         for (const std::string& folder : folders) {
-            if (!folder.empty() && HoldsFile(folder, name)) {
+            if (!folder.empty() && FolderHoldsFile(folder, name)) {
                 found = true;
                 break;
             }

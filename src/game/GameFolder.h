@@ -40,6 +40,10 @@ bool PrepareGameFolder(const std::string& folder, std::string& error);
 // The first of the candidate folders that exists, or empty.
 std::string FirstFolderThatExists(const std::vector<std::string>& candidates);
 
+// True when the folder holds a file of that name, or one that differs
+// only in letter case, as the level reader takes it.
+bool FolderHoldsFile(const std::string& folder, const std::string& diskName);
+
 // The number of levels of a block, counted from level 1 while a level
 // file of the next number is in one of the folders; at most maxCount.
 int CountBlockLevels(const std::string& cp437BlockName, const std::vector<std::string>& folders, int maxCount);

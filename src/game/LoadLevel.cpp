@@ -1,10 +1,11 @@
 #include "game/LoadLevel.h"
 
 #include "game/Game.h"
+#include "game/GameFolder.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "screens/GameScreen.h"
-#include "shell/ProgramStop.h"
+#include "shell/TextFile.h"
 
 namespace zx {
 
@@ -12,23 +13,16 @@ std::string LevelFileName(const Game& game) {
     return LevelFileName(game.CurrentPlayer.LevelBlockName, game.LevelNumber);
 }
 
+std::string LevelFolder(const Game& game, const std::string& cp437FileName) {
+    if (game.installedLevelFolder.empty() || FolderHoldsFile(".", DiskName(cp437FileName))) return ".";
+    return game.installedLevelFolder;
+}
+
 void LoadLevel(Game& game) {
     game.gfx.ClearScreen();
     game.puzzle.ResetForLevel();
     const std::string name = LevelFileName(game);
-    try {
-        ReadLevelFile(game.puzzle, name);
-    } catch (const RunTimeError& missing) {
-        // Only a level the game folder lacks comes from the installed
-        // levels; one that is there but broken stays an error.
-        if (missing.code() != kFileNotFound || game.InstalledLevelFolder.empty()) throw;
-        try {
-            ReadLevelFile(game.puzzle, name, game.InstalledLevelFolder);
-        } catch (const RunTimeError& installed) {
-            if (installed.code() == kFileNotFound) throw missing;
-            throw;
-        }
-    }
+    ReadLevelFile(game.puzzle, name, LevelFolder(game, name));
     ShowGameScreen(game);
 }
 

@@ -55,8 +55,8 @@ void NewPlayer(Game& game) {
     game.sys.FlushKeys();
     TypeName(game, player.PlayerName);
 
-    player.LevelBlockName = game.NewPlayerBlock;
-    player.LevelCount = game.NewPlayerLevelCount;
+    player.LevelBlockName = game.newPlayerBlock;
+    player.LevelCount = game.newPlayerLevelCount;
     game.mouse.MouseReset();
     game.gfx.SetPenColour(Yellow);
     CenterLine(game.gfx, 25, kFarewellLine);
