@@ -22,8 +22,8 @@ short=0
 soak_only=0
 [ "${1:-}" = "--short" ] && short=1
 [ "${1:-}" = "--soak" ] && soak_only=1
-"$root/scripts/deps.sh" || exit 1
-cmake -S "$root" -B "$build" >/dev/null || exit 1
+"$root/scripts/deps.sh" bench || exit 1
+cmake -S "$root" -B "$build" -DZX_BENCH=ON >/dev/null || exit 1
 cmake --build "$build" --target zomperix bench soak -j "${JOBS:-4}" >/dev/null || exit 1
 
 echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -254,6 +254,16 @@ TEST_F(TextFiles, FilesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
     EXPECT_TRUE(fs::is_symlink("sav1.sav"));
 }
 
+TEST_F(TextFiles, TextThatBeginsLikeAByteOrderMarkReadsBackAsWritten) {
+    const std::string name = "\xEF\xBB\xBF" "Anna";
+    TextFileWriter writer("sav1.sav");
+    writer.WriteText(name);
+    writer.Commit();
+    EXPECT_EQ(test::ReadFile("sav1.sav"), "\xEF\xBB\xBF" + name + "\r\n");
+    TextFileReader reader("sav1.sav");
+    EXPECT_EQ(reader.ReadText(40), name);
+}
+
 TEST_F(TextFiles, AByteOrderMarkIsSkipped) {
     test::WriteFile("spin.dat", "\xEF\xBB\xBF" "1\r\nAnna\r\n");
     TextFileReader r("spin.dat");

@@ -1,28 +1,37 @@
 // zomperix-levels: makes, checks, solves and draws level files, with the
 // game's own reader, stone effects, solution check and game screen.
+//
+// Each command is one Add... function that declares the command, its
+// options and its arguments to the command line, and one function that
+// does the work from what was parsed. A new command is one more pair and
+// one more Add... call in main.
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Png.h"
+#include "rules/DefaultLevelBlock.h"
+#include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "rules/PuzzleState.h"
 #include "rules/SolutionCheck.h"
+#include "screens/GameScreen.h"
+#include "screens/Icon.h"
+#include "shell/Cp437.h"
+#include "shell/ProgramStop.h"
 #include "shell/Surface.h"
 #include "tools/Block.h"
 #include "tools/Generator.h"
 #include "tools/LevelFiles.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
-#include "platform/Png.h"
-#include "rules/DefaultLevelBlock.h"
-#include "screens/GameScreen.h"
-#include "rules/LevelFile.h"
-#include "shell/Cp437.h"
-#include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
 using namespace zx;
@@ -30,46 +39,14 @@ using namespace zx::levels;
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
+// What every command may be asked for, and the exit code of the one that ran.
+struct Run {
+    bool time = false;  // print how long the work took
+    int exitCode = 0;
+};
 
-  verify [--solutions DIR] FILE...
-      Reads each level with the game's reader, prints its size, stock and
-      MaxValue, and replays its solution (solutions/NAME.sol beside the
-      level, or DIR/NAME.sol) under the game's rules: every placement must
-      be accepted, and the level must become solved with the last one and
-      not before. Exit code 0 when every file passed, 1 otherwise.
-
-  generate --size CxR --stock KIND=N[,KIND=N...] [--max V]
-           [--signs plus|minus|mixed] [--values LO..HI] [--min-base B]
-           [--seed N] [--note TEXT] [--force] OUT.lvl [OUT.sol]
-      Makes a level from the seed, deterministically, and its solution
-      (default: solutions/NAME.sol beside OUT.lvl). Kinds: LockX LockY
-      Einer Horizontal Vertikal Kreuz HorizontalA VertikalA KreuzA. The
-      stones given are exactly those the solution uses; --note is a remark
-      for the first line of both files. An existing level file is only
-      overwritten with --force.
-
-  generate --block DIR
-      Makes the block that ships with the game into DIR (the levels, an
-      empty spin.dat if there is none) and DIR/solutions.
-
-  render [--after N] [--player NAME] [--force] FILE OUT.png
-      Draws the level's game screen as the game does and writes it as a
-      PNG; with --after, as it stands after the first N placements of
-      its solution. OUT.png is never one of the inputs, and an existing
-      level file is only overwritten with --force.
-
-  Every file name must be writable in the game's character set (code
-  page 437); outputs are written whole or not at all. Exit code 2 for a
-  command line or a file name that cannot be taken.
-
-  solve [--depth N] [--positions N] FILE
-      Searches for a solution of at most N placements (default 3), trying
-      at most the given number of positions (default 2000000).
-
-  --help
-      This text.
-)";
+// "-" as an output file: the standard output.
+constexpr const char* kStdout = "-";
 
 using Clock = std::chrono::steady_clock;
 
@@ -77,8 +54,20 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// ", 1.2 ms" with --time, else nothing.
+std::string Took(const Run& run, double ms) {
+    if (!run.time) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, ", %.1f ms", ms);
+    return text;
+}
+
+std::string Plural(std::size_t count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 [[noreturn]] void Usage(const std::string& problem) {
-    std::fprintf(stderr, "zomperix-levels: %s\nTry 'zomperix-levels --help'.\n", problem.c_str());
+    std::fprintf(stderr, "zomperix-levels: %s\nTry 'zomperix-levels COMMAND --help'.\n", problem.c_str());
     std::exit(2);
 }
 
@@ -96,8 +85,9 @@ void RequireNames(const std::vector<fs::path>& files) {
 }
 
 // An output never overwrites an input, another output or (unless forced)
-// a level file that is already there.
+// a level file that is already there. The standard output is none of them.
 void RequireOutput(const fs::path& output, const std::vector<fs::path>& inputs, bool force) {
+    if (output == kStdout) return;
     if (const std::string problem = OutputProblem(output, inputs, force); !problem.empty()) Refuse(problem);
 }
 
@@ -111,40 +101,94 @@ std::string StockText(const PuzzleState& p) {
     return text.empty() ? "none" : text;
 }
 
-int Verify(const std::vector<std::string>& args) {
-    fs::path solutionFolder;
-    std::vector<fs::path> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--solutions" && i + 1 < args.size()) {
-            solutionFolder = args[++i];
-        } else if (args[i].starts_with("--")) {
-            Usage("verify: unknown option " + args[i]);
-        } else {
-            files.emplace_back(args[i]);
+// A text file written whole, or to the standard output for "-".
+void WriteOutput(const fs::path& file, const std::string& text) {
+    if (file == kStdout) {
+        const std::string bytes = TextFileBytes(text);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+            throw RunTimeError(kDiskWriteError, "", 0, "the standard output cannot be written");
         }
+        return;
     }
-    if (files.empty()) Usage("verify: no level files given");
-    RequireNames(files);
+    WriteTextAt(file, text);
+}
+
+bool WritePicture(const fs::path& file, const RgbImage& image, std::string& error) {
+    if (file == kStdout) return WritePng(stdout, "the standard output", image, error);
+    // Through a symbolic link, the file it names is replaced.
+    std::error_code linkError;
+    const fs::path target = fs::exists(file) ? fs::canonical(file, linkError) : file;
+    return WritePng(target.string(), image, error);
+}
+
+// What the tool says about a file it wrote: on the standard output,
+// unless that carries the file itself.
+std::FILE* ReportStream(const fs::path& written) { return written == kStdout ? stderr : stdout; }
+
+// ===========================================================================
+// verify
+
+struct VerifyOptions {
+    std::string solutionFolder;
+    std::vector<std::string> files;
+};
+
+int Verify(const VerifyOptions& options, const Run& run) {
+    RequireNames(std::vector<fs::path>(options.files.begin(), options.files.end()));
     const Clock::time_point start = Clock::now();
     int passed = 0;
-    for (const fs::path& file : files) {
-        const LevelVerdict verdict = VerifyLevel(file, solutionFolder);
-        std::printf("%s: ", file.string().c_str());
+    for (const std::string& name : options.files) {
+        const fs::path file(name);
+        const LevelVerdict verdict = VerifyLevel(file, options.solutionFolder);
+        std::string line = file.string() + ": ";
         if (verdict.levelRead) {
-            std::printf("%d x %d, stock %s, MaxValue %d: ", verdict.level.ColumnCount, verdict.level.RowCount,
-                        StockText(verdict.level).c_str(), verdict.level.MaxValue);
+            line += std::to_string(verdict.level.ColumnCount) + " x " + std::to_string(verdict.level.RowCount) +
+                    ", stock " + StockText(verdict.level) + ", MaxValue " + std::to_string(verdict.level.MaxValue) +
+                    ": ";
         }
         if (verdict.passed) {
-            std::printf("solved by its %zu placement%s\n", verdict.placements, verdict.placements == 1 ? "" : "s");
+            std::printf("%ssolved by its %s\n", line.c_str(), Plural(verdict.placements, "placement").c_str());
             ++passed;
         } else {
-            std::printf("FAILED: %s\n", verdict.problem.c_str());
+            std::fflush(stdout);
+            std::fprintf(stderr, "%sFAILED: %s\n", line.c_str(), verdict.problem.c_str());
         }
     }
-    const double ms = MsSince(start);
-    std::printf("%d of %zu levels passed; verified in %.1f ms\n", passed, files.size(), ms);
-    return passed == static_cast<int>(files.size()) ? 0 : 1;
+    std::printf("%d of %zu levels passed", passed, options.files.size());
+    if (run.time) std::printf("; verified in %.1f ms", MsSince(start));
+    std::printf("\n");
+    return passed == static_cast<int>(options.files.size()) ? 0 : 1;
 }
+
+void AddVerify(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<VerifyOptions>();
+    CLI::App* command = tool.add_subcommand("verify", "Check levels and replay their solutions");
+    command->footer(
+        "Read each level with the game's reader, print its size, stock and MaxValue, and replay its solution "
+        "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
+        "accepted, and the level must become solved with the last one and not before. Exit code 0 when every "
+        "file passed, 1 otherwise.");
+    command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
+    command->add_option("FILE", options->files, "Level files")->required();
+    command->callback([options, &run] { run.exitCode = Verify(*options, run); });
+}
+
+// ===========================================================================
+// generate
+
+struct GenerateOptions {
+    std::string block;
+    std::string size;
+    std::string stock;
+    int maxValue = LevelPlan{}.maxValue;
+    std::string signs = "mixed";
+    std::string values;
+    int minBase = LevelPlan{}.minBase;
+    std::uint64_t seed = LevelPlan{}.seed;
+    std::string note;
+    bool force = false;
+    std::vector<std::string> outputs;
+};
 
 int ParseInt(const std::string& text, const std::string& what) {
     try {
@@ -163,12 +207,12 @@ std::string SolutionHead(const std::string& levelName, const PuzzleState& level,
 
 void WriteMadeLevel(const MadeLevel& made, const std::string& note, const fs::path& levelFile,
                     const fs::path& solutionFile) {
-    WriteTextAt(levelFile, FormatLevelFile(made.level, note));
-    WriteTextAt(solutionFile,
-                FormatSolution(made.solution, SolutionHead(levelFile.stem().string(), made.level, note)));
+    WriteOutput(levelFile, FormatLevelFile(made.level, note));
+    const std::string levelName = levelFile == kStdout ? solutionFile.stem().string() : levelFile.stem().string();
+    WriteOutput(solutionFile, FormatSolution(made.solution, SolutionHead(levelName, made.level, note)));
 }
 
-int GenerateBlock(const fs::path& folder) {
+int GenerateBlock(const fs::path& folder, const Run& run) {
     const std::vector<LevelPlan> plans = ShippedBlockPlan();
     const Clock::time_point start = Clock::now();
     std::vector<MadeLevel> levels;
@@ -187,80 +231,57 @@ int GenerateBlock(const fs::path& folder) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(i + 1)));
         WriteMadeLevel(levels[i], plans[i].note, folder / name, SolutionPathFor(folder / name));
-        std::printf("%s: %d x %d, stock %s, MaxValue %d, %zu placements (%d grids tried, %.1f ms)\n", name.c_str(),
+        std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (%s tried%s)\n", name.c_str(),
                     levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
-                    levels[i].level.MaxValue, levels[i].solution.size(), levels[i].attempts, levelMs[i]);
+                    levels[i].level.MaxValue, Plural(levels[i].solution.size(), "placement").c_str(),
+                    Plural(static_cast<std::size_t>(levels[i].attempts), "grid").c_str(), Took(run, levelMs[i]).c_str());
     }
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
-    std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
-                MsSince(start));
+    if (run.time) {
+        std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
+                    MsSince(start));
+    } else {
+        std::printf("%zu levels made\n", levels.size());
+    }
     return 0;
 }
 
-int Generate(const std::vector<std::string>& args) {
+int Generate(const GenerateOptions& options, const Run& run) {
+    if (!options.block.empty()) return GenerateBlock(options.block, run);
     LevelPlan plan;
     plan.columns = 0;
-    std::vector<fs::path> outputs;
     bool anyStock = false;
-    bool force = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) Usage("generate: " + a + " needs a value");
-            return args[++i];
-        };
-        if (a == "--block") {
-            return GenerateBlock(value());
-        } else if (a == "--size") {
-            const std::string& v = value();
-            const std::size_t x = v.find('x');
-            if (x == std::string::npos) Usage("generate: --size wants CxR, e.g. 5x4");
-            plan.columns = ParseInt(v.substr(0, x), "the column count");
-            plan.rows = ParseInt(v.substr(x + 1), "the row count");
-        } else if (a == "--stock") {
-            std::string v = value() + ",";
-            for (std::size_t pos = 0, comma; (comma = v.find(',', pos)) != std::string::npos; pos = comma + 1) {
-                const std::string item = v.substr(pos, comma - pos);
-                const std::size_t eq = item.find('=');
-                const std::optional<int> kind = StoneKindFromName(item.substr(0, eq));
-                if (!kind) Usage("generate: \"" + item + "\" is not KIND=N with a stone kind");
-                plan.stock[*kind] = eq == std::string::npos ? 1 : ParseInt(item.substr(eq + 1), "the stock");
-                if (plan.stock[*kind] < 0 || plan.stock[*kind] > 20) Usage("generate: a stock must be 0..20");
-                anyStock = anyStock || plan.stock[*kind] > 0;
-            }
-        } else if (a == "--max") {
-            plan.maxValue = ParseInt(value(), "the largest base value");
-        } else if (a == "--signs") {
-            const std::string& v = value();
-            if (v == "plus") {
-                plan.signs = SignMode::Plus;
-            } else if (v == "minus") {
-                plan.signs = SignMode::Minus;
-            } else if (v == "mixed") {
-                plan.signs = SignMode::Mixed;
-            } else {
-                Usage("generate: --signs is plus, minus or mixed");
-            }
-        } else if (a == "--values") {
-            const std::string& v = value();
-            const std::size_t dots = v.find("..", 1);
-            if (dots == std::string::npos) Usage("generate: --values wants LO..HI, e.g. -3..4");
-            plan.lowValue = ParseInt(v.substr(0, dots), "the lowest cell value");
-            plan.highValue = ParseInt(v.substr(dots + 2), "the highest cell value");
-        } else if (a == "--min-base") {
-            plan.minBase = ParseInt(value(), "the smallest base value");
-        } else if (a == "--note") {
-            plan.note = value();
-        } else if (a == "--seed") {
-            plan.seed = static_cast<std::uint64_t>(ParseInt(value(), "the seed"));
-        } else if (a == "--force") {
-            force = true;
-        } else if (a.starts_with("--")) {
-            Usage("generate: unknown option " + a);
-        } else {
-            outputs.emplace_back(a);
+    if (!options.size.empty()) {
+        const std::string& v = options.size;
+        const std::size_t x = v.find('x');
+        if (x == std::string::npos) Usage("generate: --size wants CxR, e.g. 5x4");
+        plan.columns = ParseInt(v.substr(0, x), "the column count");
+        plan.rows = ParseInt(v.substr(x + 1), "the row count");
+    }
+    if (!options.stock.empty()) {
+        std::string v = options.stock + ",";
+        for (std::size_t pos = 0, comma; (comma = v.find(',', pos)) != std::string::npos; pos = comma + 1) {
+            const std::string item = v.substr(pos, comma - pos);
+            const std::size_t eq = item.find('=');
+            const std::optional<int> kind = StoneKindFromName(item.substr(0, eq));
+            if (!kind) Usage("generate: \"" + item + "\" is not KIND=N with a stone kind");
+            plan.stock[*kind] = eq == std::string::npos ? 1 : ParseInt(item.substr(eq + 1), "the stock");
+            if (plan.stock[*kind] < 0 || plan.stock[*kind] > 20) Usage("generate: a stock must be 0..20");
+            anyStock = anyStock || plan.stock[*kind] > 0;
         }
     }
+    plan.maxValue = options.maxValue;
+    plan.signs = options.signs == "plus" ? SignMode::Plus : options.signs == "minus" ? SignMode::Minus : SignMode::Mixed;
+    if (!options.values.empty()) {
+        const std::string& v = options.values;
+        const std::size_t dots = v.find("..", 1);
+        if (dots == std::string::npos) Usage("generate: --values wants LO..HI, e.g. -3..4");
+        plan.lowValue = ParseInt(v.substr(0, dots), "the lowest cell value");
+        plan.highValue = ParseInt(v.substr(dots + 2), "the highest cell value");
+    }
+    plan.minBase = options.minBase;
+    plan.note = options.note;
+    plan.seed = options.seed;
     if (plan.columns < 1 || plan.columns > kMaxColumns || plan.rows < 1 || plan.rows > kMaxRows) {
         Usage("generate: --size CxR with both counts in 1..10 is needed");
     }
@@ -269,10 +290,15 @@ int Generate(const std::vector<std::string>& args) {
     if (plan.lowValue > plan.highValue || plan.lowValue < -8 || plan.highValue > 8) {
         Usage("generate: --values must lie within -8..8");
     }
+    const std::vector<std::string>& outputs = options.outputs;
     if (outputs.empty() || outputs.size() > 2) Usage("generate: give OUT.lvl and optionally OUT.sol");
-    const fs::path solutionFile = outputs.size() == 2 ? outputs[1] : SolutionPathFor(outputs[0]);
-    RequireOutput(outputs[0], {}, force);
-    RequireOutput(solutionFile, {outputs[0]}, force);
+    const fs::path levelFile(outputs[0]);
+    if (levelFile == kStdout && (outputs.size() < 2 || outputs[1] == kStdout)) {
+        Usage("generate: with - for OUT.lvl, give the solution a file: OUT.sol");
+    }
+    const fs::path solutionFile = outputs.size() == 2 ? fs::path(outputs[1]) : SolutionPathFor(levelFile);
+    RequireOutput(levelFile, {}, options.force);
+    RequireOutput(solutionFile, {levelFile}, options.force);
     const Clock::time_point start = Clock::now();
     const std::optional<MadeLevel> made = MakeLevel(plan);
     const double ms = MsSince(start);
@@ -281,39 +307,70 @@ int Generate(const std::vector<std::string>& args) {
                              "a bigger grid or fewer stones\n");
         return 1;
     }
-    WriteMadeLevel(*made, plan.note, outputs[0], solutionFile);
-    std::printf("%s: %d x %d, stock %s, MaxValue %d, made in %.1f ms (%d grids tried); solution in %s\n",
-                outputs[0].string().c_str(), made->level.ColumnCount, made->level.RowCount,
-                StockText(made->level).c_str(), made->level.MaxValue, ms, made->attempts,
-                solutionFile.string().c_str());
+    WriteMadeLevel(*made, plan.note, levelFile, solutionFile);
+    std::fprintf(ReportStream(levelFile == kStdout ? levelFile : solutionFile),
+                 "%s: %d x %d, stock %s, MaxValue %d, made from %s tried%s; solution in %s\n",
+                 levelFile == kStdout ? "the level" : levelFile.string().c_str(), made->level.ColumnCount,
+                 made->level.RowCount, StockText(made->level).c_str(), made->level.MaxValue,
+                 Plural(static_cast<std::size_t>(made->attempts), "grid").c_str(),
+                 Took(run, ms).c_str(), solutionFile == kStdout ? "the output" : solutionFile.string().c_str());
     return 0;
 }
 
-int Render(const std::vector<std::string>& args) {
+void AddGenerate(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<GenerateOptions>();
+    CLI::App* command = tool.add_subcommand("generate", "Make a level and its solution, or the shipped block");
+    command->footer(
+        "Make a level from the seed, deterministically, and its solution (default: solutions/NAME.sol beside "
+        "OUT.lvl; - writes to the standard output). The stones given are exactly those the solution uses. "
+        "An existing level file is only overwritten with --force. With --block DIR, make the block that ships "
+        "with the game into DIR (the levels, an empty spin.dat if there is none) and DIR/solutions.");
+    CLI::Option* block =
+        command->add_option("--block", options->block, "Make the shipped block into DIR")->type_name("DIR");
+    const std::vector<CLI::Option*> plan = {
+        command->add_option("--size", options->size, "Columns and rows, each 1..10")->type_name("CxR"),
+        command
+            ->add_option("--stock", options->stock,
+                         "The stones, KIND=N[,KIND=N...]; kinds: LockX LockY Einer Horizontal Vertikal Kreuz "
+                         "HorizontalA VertikalA KreuzA")
+            ->type_name("KIND=N,..."),
+        command->add_option("--max", options->maxValue, "The largest base value, 1..9")->type_name("V"),
+        command->add_option("--signs", options->signs, "The signs the solution uses")
+            ->check(CLI::IsMember({"plus", "minus", "mixed"})),
+        command->add_option("--values", options->values, "The cell values of the solved grid, within -8..8")
+            ->type_name("LO..HI"),
+        command->add_option("--min-base", options->minBase, "The smallest base value")->type_name("B"),
+        command->add_option("--seed", options->seed, "The seed")->type_name("N"),
+        command->add_option("--note", options->note, "A remark for the first line of both files")->type_name("TEXT"),
+        command->add_flag("--force", options->force, "Overwrite an existing level file"),
+        command->add_option("OUT", options->outputs, "OUT.lvl [OUT.sol]"),
+    };
+    command->callback([options, block, plan, &run] {
+        for (const CLI::Option* option : plan) {
+            if (block->count() > 0 && option->count() > 0) Usage("generate: --block takes no other option or file");
+        }
+        run.exitCode = Generate(*options, run);
+    });
+}
+
+// ===========================================================================
+// render
+
+struct RenderOptions {
     int after = 0;
     std::string player = "Autor";
     bool force = false;
-    std::vector<fs::path> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--after" && i + 1 < args.size()) {
-            after = ParseInt(args[++i], "--after");
-        } else if (args[i] == "--player" && i + 1 < args.size()) {
-            player = args[++i];
-        } else if (args[i] == "--force") {
-            force = true;
-        } else if (args[i].starts_with("--")) {
-            Usage("render: unknown option " + args[i]);
-        } else {
-            files.emplace_back(args[i]);
-        }
-    }
-    if (files.size() != 2) Usage("render: give FILE and OUT.png");
-    const fs::path& file = files[0];
+    std::string file;
+    std::string output;
+};
+
+int Render(const RenderOptions& options, const Run&) {
+    const fs::path file(options.file);
+    const fs::path output(options.output);
     RequireNames({file});
     std::vector<fs::path> inputs{file};
-    if (after > 0) inputs.push_back(SolutionPathFor(file));
-    RequireOutput(files[1], inputs, force);
-
+    if (options.after > 0) inputs.push_back(SolutionPathFor(file));
+    RequireOutput(output, inputs, options.force);
     Surface gfx;
     PuzzleState puzzle;
     // The screen names the block and the level: the shipped block's name
@@ -323,17 +380,17 @@ int Render(const std::vector<std::string>& args) {
     while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9') --digits;
     const std::string prefix = stem.substr(0, digits);
     // A player's name has at most 20 characters.
-    const std::string playerName = Utf8ToCp437(player).substr(0, 20);
+    const std::string playerName = Utf8ToCp437(options.player).substr(0, 20);
     const std::string blockName = prefix == kDefaultLevelBlock.substr(0, 6) ? std::string(kDefaultLevelBlock) : prefix;
     const std::string number = stem.substr(digits);
     const int levelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255 ? std::stoi(number) : 0;
     try {
         // As the level start does it, from a file anywhere.
         puzzle = ReadLevelAt(file);
-        if (after > 0) {
+        if (options.after > 0) {
             const fs::path solutionFile = SolutionPathFor(file);
             const std::vector<Placement> solution = ReadSolutionAt(solutionFile);
-            for (int i = 0; i < after && i < static_cast<int>(solution.size()); ++i) {
+            for (int i = 0; i < options.after && i < static_cast<int>(solution.size()); ++i) {
                 if (const std::string refusal = PlacementRefusal(puzzle, solution[static_cast<std::size_t>(i)]);
                     !refusal.empty()) {
                     std::fprintf(stderr, "zomperix-levels: %s, line %d: %s\n", solutionFile.string().c_str(),
@@ -350,89 +407,167 @@ int Render(const std::vector<std::string>& args) {
     UpdateDifferences(puzzle);
     DrawGameScreen(gfx, puzzle, {playerName, blockName, levelNumber});
     std::string error;
-    // Through a symbolic link, the file it names is replaced.
-    std::error_code linkError;
-    const fs::path target = fs::exists(files[1]) ? fs::canonical(files[1], linkError) : files[1];
-    if (!WritePng(target.string(), PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
+    if (!WritePicture(output, PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
         return 1;
     }
-    std::printf("%s: written\n", files[1].string().c_str());
+    if (output != kStdout) std::printf("%s: written\n", output.string().c_str());
     return 0;
 }
 
-int SolveCommand(const std::vector<std::string>& args) {
+void AddRender(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<RenderOptions>();
+    CLI::App* command = tool.add_subcommand("render", "Draw a level's game screen as a PNG");
+    command->footer(
+        "Draw the level's game screen as the game does and write it as a PNG (- for the standard output); "
+        "with --after, as it stands after the first N placements of its solution. OUT.png is never one of the "
+        "inputs, and an existing level file is only overwritten with --force.");
+    command->add_option("--after", options->after, "Play the first N placements of the solution")->type_name("N");
+    command->add_option("--player", options->player, "The player's name on the screen")->type_name("NAME");
+    command->add_flag("--force", options->force, "Overwrite an existing level file");
+    command->add_option("FILE", options->file, "The level file")->required();
+    command->add_option("OUT", options->output, "OUT.png")->required();
+    command->callback([options, &run] { run.exitCode = Render(*options, run); });
+}
+
+// ===========================================================================
+// solve
+
+struct SolveOptions {
     SolveLimits limits;
-    std::vector<fs::path> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--depth" && i + 1 < args.size()) {
-            limits.maxPlacements = ParseInt(args[++i], "--depth");
-        } else if (args[i] == "--positions" && i + 1 < args.size()) {
-            limits.maxPositions = ParseInt(args[++i], "--positions");
-        } else if (args[i].starts_with("--")) {
-            Usage("solve: unknown option " + args[i]);
-        } else {
-            files.emplace_back(args[i]);
-        }
-    }
-    if (files.size() != 1) Usage("solve: give one level FILE");
-    RequireNames(files);
+    std::string file;
+};
+
+int SolveCommand(const SolveOptions& options, const Run& run) {
+    const SolveLimits& limits = options.limits;
+    const fs::path file(options.file);
+    RequireNames({file});
     if (limits.maxPlacements < 1 || limits.maxPositions < 1) Usage("solve: --depth and --positions must be above 0");
     PuzzleState level;
     try {
-        level = ReadLevelAt(files[0]);
+        level = ReadLevelAt(file);
     } catch (const RunTimeError& error) {
-        std::fprintf(stderr, "zomperix-levels: %s\n", Describe(files[0], error).c_str());
+        std::fprintf(stderr, "zomperix-levels: %s\n", Describe(file, error).c_str());
         return 1;
     }
     const Clock::time_point start = Clock::now();
     const SolveResult result = Solve(level, limits);
-    const double ms = MsSince(start);
+    const std::string took = Took(run, MsSince(start));
+    const std::string searched = "(" + Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
     switch (result.outcome) {
         case SolveResult::Outcome::Found:
             if (result.solution.empty()) {
-                std::printf("# %s is solved at its start\n", files[0].string().c_str());
+                std::printf("# %s is solved at its start\n", file.string().c_str());
             } else {
-                std::printf("# %s: solved with %zu placements (%ld positions, %.1f ms)\n", files[0].string().c_str(),
-                            result.solution.size(), result.positions, ms);
+                std::printf("# %s: solved with %s %s\n", file.string().c_str(),
+                            Plural(result.solution.size(), "placement").c_str(), searched.c_str());
                 for (const Placement& p : result.solution) std::printf("%s\n", FormatPlacement(p).c_str());
             }
             return 0;
         case SolveResult::Outcome::NoneWithinBound:
-            std::printf("%s: no solution of at most %d placement%s (%ld positions, %.1f ms)\n",
-                        files[0].string().c_str(), limits.maxPlacements, limits.maxPlacements == 1 ? "" : "s",
-                        result.positions, ms);
+            std::fprintf(stderr, "%s: no solution of at most %s %s\n", file.string().c_str(),
+                         Plural(static_cast<std::size_t>(limits.maxPlacements), "placement").c_str(),
+                         searched.c_str());
             return 1;
         case SolveResult::Outcome::NoneAtAll:
-            std::printf("%s: no solution with the stones in stock (%ld positions, %.1f ms)\n",
-                        files[0].string().c_str(), result.positions, ms);
+            std::fprintf(stderr, "%s: no solution with the stones in stock %s\n", file.string().c_str(),
+                         searched.c_str());
             return 1;
         case SolveResult::Outcome::GaveUp:
-            std::printf("%s: gave up after %ld positions (%.1f ms) without a solution\n", files[0].string().c_str(),
-                        result.positions, ms);
+            std::fprintf(stderr, "%s: gave up without a solution %s\n", file.string().c_str(), searched.c_str());
             return 1;
     }
     return 1;
 }
 
+void AddSolve(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<SolveOptions>();
+    CLI::App* command = tool.add_subcommand("solve", "Search a level for a short solution");
+    command->footer(
+        "Search for a solution of at most N placements, trying at most the given number of positions.");
+    command->add_option("--depth", options->limits.maxPlacements, "The most placements (default 3)")
+        ->type_name("N");
+    command->add_option("--positions", options->limits.maxPositions, "The most positions tried (default 2000000)")
+        ->type_name("N");
+    command->add_option("FILE", options->file, "The level file")->required();
+    command->callback([options, &run] { run.exitCode = SolveCommand(*options, run); });
+}
+
+// ===========================================================================
+// icon
+
+struct IconOptions {
+    int size = 64;
+    std::string output;
+};
+
+int Icon(const IconOptions& options, const Run&) {
+    RequireOutput(options.output, {}, false);
+    std::string error;
+    if (!WritePicture(options.output, IconImage(options.size), error)) {
+        std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void AddIcon(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<IconOptions>();
+    CLI::App* command = tool.add_subcommand("icon", "Draw the game's icon as a PNG");
+    command->footer(
+        "Draw the game's icon, the Zomper of the title on a clear background, as a PNG (- for the "
+                "standard output).");
+    command->add_option("--size", options->size, "Width and height in pixels")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024).description(""));
+    command->add_option("OUT", options->output, "OUT.png")->required();
+    command->callback([options, &run] { run.exitCode = Icon(*options, run); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        std::fputs(kHelp, args.empty() ? stderr : stdout);
-        return args.empty() ? 2 : 0;
+    Run run;
+    CLI::App tool{"Makes, checks, solves and draws Zomperix level files with the game's own rules.",
+                  "zomperix-levels"};
+    tool.set_version_flag("--version", "zomperix-levels " ZX_VERSION, "Print the version and exit");
+    tool.footer("Every file name must be writable in the game's character set (code page 437); outputs are written "
+                "whole or not at all. Exit code 2 for a command line or a file name that cannot be taken.");
+    tool.add_flag("--time", run.time, "Also print how long the work took");
+    tool.require_subcommand(1);
+    // Options of the tool itself may also follow the command.
+    tool.fallthrough();
+    AddVerify(tool, run);
+    AddGenerate(tool, run);
+    AddRender(tool, run);
+    AddSolve(tool, run);
+    AddIcon(tool, run);
+    tool.failure_message([](const CLI::App* app, const CLI::Error& e) {
+        std::string command = "zomperix-levels";
+        for (const CLI::App* sub : app->get_subcommands()) command += " " + sub->get_name();
+        return "zomperix-levels: " + std::string(e.what()) + "\nRun '" + command + " --help' for more information.\n";
+    });
+    // CLI11 would only say that a command is missing.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        bool known = false;
+        for (const CLI::App* command : tool.get_subcommands([](CLI::App*) { return true; })) {
+            known = known || command->get_name() == argv[i];
+        }
+        if (!known) {
+            std::fprintf(stderr, "zomperix-levels: unknown command %s\nRun 'zomperix-levels --help' for more "
+                                 "information.\n", argv[i]);
+            return 2;
+        }
+        break;
     }
-    const std::string command = args[0];
-    args.erase(args.begin());
     try {
-        if (command == "verify") return Verify(args);
-        if (command == "generate") return Generate(args);
-        if (command == "render") return Render(args);
-        if (command == "solve") return SolveCommand(args);
+        tool.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return tool.exit(e) == 0 ? 0 : 2;
     } catch (const RunTimeError& error) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.what());
         return 1;
     }
-    Usage("unknown command " + command);
+    return run.exitCode;
 }

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/PlayerRecord.h"
+#include "rules/DefaultLevelBlock.h"
 #include "rules/PuzzleState.h"
 #include "shell/Console.h"
 
@@ -26,6 +28,13 @@ struct Game : Console {
     PlayerRecord CurrentPlayer;
     std::uint8_t LevelNumber = 0;
     bool PlayerChosen = false;
+
+    // Where a level file that the game folder lacks is read from, as a
+    // path on disk; empty for nowhere.
+    std::string installedLevelFolder;
+    // The block and level count every new player is given.
+    std::string newPlayerBlock{kDefaultLevelBlock};
+    std::uint8_t newPlayerLevelCount = kDefaultLevelCount;
 };
 
 }  // namespace zx

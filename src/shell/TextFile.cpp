@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 
+#include "platform/KeepFiles.h"
 #include "platform/Utf8.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
@@ -32,6 +33,8 @@ bool IsPlainFileName(std::string_view name) {
 std::string DiskName(std::string_view cp437Name) { return Cp437ToUtf8(cp437Name); }
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 int ErrorCodeFor(int err, bool writing) {
     switch (err) {
@@ -192,7 +195,9 @@ TextFileReader::TextFileReader(const std::string& folder, std::string_view cp437
     end_ = data_.find('\x1A');
     if (end_ == std::string::npos) end_ = data_.size();
     // Editors on other systems may put a byte-order mark in front.
-    if (data_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = std::min<std::size_t>(3, end_);
+    if (std::string_view(data_).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ = std::min(kByteOrderMark.size(), end_);
+    }
     // The line of the last character that is not a blank, for "ends at line".
     std::size_t last = end_;
     while (last > pos_ && static_cast<unsigned char>(data_[last - 1]) <= 32) --last;
@@ -378,9 +383,14 @@ void TextFileWriter::Commit() {
         failWith(ErrorCodeFor(err, true), std::strerror(err));
     };
     if (mode != 0644 && ::fchmod(fd, mode) != 0) fail(errno);
+    // The reader skips one byte-order mark: text that begins with those
+    // bytes itself gets one in front, so that it reads back as written.
+    const std::string_view mark = kByteOrderMark;
+    const std::string bytes = std::string_view(contents_).substr(0, mark.size()) == mark ? std::string(mark) + contents_
+                                                                                        : contents_;
     std::size_t done = 0;
-    while (done < contents_.size()) {
-        const ssize_t n = ::write(fd, contents_.data() + done, contents_.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);
@@ -405,6 +415,10 @@ void TextFileWriter::Commit() {
         ::close(dir);
     }
     RemoveStaleTemporaries(target.folder, target.name);
+    // Where files are kept only when asked (the browser's storage), the
+    // write is complete once they are.
+    const std::string problem = KeepWrittenFiles();
+    if (!problem.empty()) throw RunTimeError(kDiskWriteError, name_, 0, "not kept: " + problem);
 }
 
 }  // namespace zx
