@@ -1,5 +1,6 @@
 // zomperix-levels: makes, checks, solves and draws level files, with the
 // game's own reader, stone effects, solution check and game screen.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,9 @@
 #include "core/SolutionCheck.h"
 #include "levels/Block.h"
 #include "levels/Generator.h"
+#include "levels/Grader.h"
 #include "levels/LevelFiles.h"
+#include "levels/Prover.h"
 #include "levels/Replay.h"
 #include "levels/Solver.h"
 #include "platform/ScriptedDevice.h"
@@ -87,9 +90,12 @@ std::string StockText(const PuzzleState& p) {
 int Verify(const std::vector<std::string>& args) {
     fs::path solutionFolder;
     std::vector<fs::path> files;
+    bool prove = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--solutions" && i + 1 < args.size()) {
             solutionFolder = args[++i];
+        } else if (args[i] == "--prove") {
+            prove = true;
         } else if (args[i].starts_with("--")) {
             Usage("verify: unknown option " + args[i]);
         } else {
@@ -106,7 +112,20 @@ int Verify(const std::vector<std::string>& args) {
             std::printf("%d x %d, stock %s, MaxValue %d: ", verdict.level.ColumnCount, verdict.level.RowCount,
                         StockText(verdict.level).c_str(), verdict.level.MaxValue);
         }
-        if (verdict.passed) {
+        if (verdict.passed && prove) {
+            std::printf("solved by its %zu placement%s; ", verdict.placements, verdict.placements == 1 ? "" : "s");
+            std::fflush(stdout);
+            const Clock::time_point proofStart = Clock::now();
+            const ProofReport proof = ProveLevel(verdict.level);
+            std::printf("%s, %.1f ms\n", proof.Describe().c_str(), MsSince(proofStart));
+            if (proof.verdict == ProofReport::Verdict::Unique) ++passed;
+            for (const std::vector<Placement>& solution : proof.solutions) {
+                if (proof.verdict == ProofReport::Verdict::Unique) break;
+                std::printf("  a solution:");
+                for (const Placement& m : solution) std::printf(" [%s]", FormatPlacement(m).c_str());
+                std::printf("\n");
+            }
+        } else if (verdict.passed) {
             std::printf("solved by its %zu placement%s\n", verdict.placements, verdict.placements == 1 ? "" : "s");
             ++passed;
         } else {
@@ -140,8 +159,23 @@ void WriteMadeLevel(const MadeLevel& made, const std::string& note, const fs::pa
                 FormatSolution(made.solution, SolutionHead(levelFile.stem().string(), made.level, note)));
 }
 
-int GenerateBlock(const fs::path& folder) {
-    const std::vector<LevelPlan> plans = ShippedBlockPlan();
+int GenerateBlock(const fs::path& folder, int only, bool search) {
+    std::vector<LevelPlan> plans = ShippedBlockPlan();
+    if (only > 0) {
+        if (only > static_cast<int>(plans.size())) Usage("generate: --only wants a level of the block");
+        LevelPlan plan = plans[static_cast<std::size_t>(only - 1)];
+        if (search) plan.firstAttempt = 0;
+        const Clock::time_point levelStart = Clock::now();
+        std::optional<MadeLevel> made = MakeLevel(plan, search ? 200000 : 2000);
+        if (!made) {
+            std::fprintf(stderr, "zomperix-levels: level %d of the plan could not be made\n", only);
+            return 1;
+        }
+        const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(only)));
+        WriteMadeLevel(*made, plan.note, folder / name, SolutionPathFor(folder / name));
+        std::printf("%s: made at attempt %d in %.1f ms\n", name.c_str(), made->attempts - 1, MsSince(levelStart));
+        return 0;
+    }
     const Clock::time_point start = Clock::now();
     std::vector<MadeLevel> levels;
     std::vector<double> levelMs;
@@ -166,7 +200,14 @@ int GenerateBlock(const fs::path& folder) {
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
     std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
                 MsSince(start));
-    return 0;
+    std::vector<BlockLevel> block;
+    for (const MadeLevel& made : levels) block.push_back(BlockLevel{made.level, made.solution});
+    const Clock::time_point rulesStart = Clock::now();
+    const std::vector<std::string> problems = BlockRuleProblems(block);
+    for (const std::string& problem : problems) std::printf("RULE BROKEN: %s\n", problem.c_str());
+    std::printf("the block's rules checked in %.1f ms: %s\n", MsSince(rulesStart),
+                problems.empty() ? "all kept" : "broken");
+    return problems.empty() ? 0 : 1;
 }
 
 int Generate(const std::vector<std::string>& args) {
@@ -181,7 +222,19 @@ int Generate(const std::vector<std::string>& args) {
             return args[++i];
         };
         if (a == "--block") {
-            return GenerateBlock(value());
+            const fs::path folder = value();
+            int only = 0;
+            bool search = false;
+            for (++i; i < args.size(); ++i) {
+                if (args[i] == "--only" && i + 1 < args.size()) {
+                    only = ParseInt(args[++i], "--only");
+                } else if (args[i] == "--search") {
+                    search = true;
+                } else {
+                    Usage("generate --block: unknown option " + args[i]);
+                }
+            }
+            return GenerateBlock(folder, only, search);
         } else if (a == "--size") {
             const std::string& v = value();
             const std::size_t x = v.find('x');
@@ -323,6 +376,68 @@ int Render(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Grade(const std::vector<std::string>& args) {
+    GradeSettings settings;
+    bool quiet = false;
+    std::vector<fs::path> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--positions" && i + 1 < args.size()) {
+            settings.maxPositions = ParseInt(args[++i], "--positions");
+        } else if (args[i] == "--brief") {
+            quiet = true;
+        } else if (args[i].starts_with("--")) {
+            Usage("grade: unknown option " + args[i]);
+        } else {
+            files.emplace_back(args[i]);
+        }
+    }
+    if (files.empty()) Usage("grade: no level files given");
+    // In the order of their numbers, as a block is played.
+    std::stable_sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        const auto number = [](const fs::path& f) {
+            const std::string stem = f.stem().string();
+            std::size_t digits = stem.size();
+            while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9') --digits;
+            return std::make_pair(stem.substr(0, digits), digits < stem.size() ? std::stoi(stem.substr(digits)) : 0);
+        };
+        return number(a) < number(b);
+    });
+    std::vector<std::string> names;
+    std::vector<double> difficulty;
+    int failed = 0;
+    const Clock::time_point start = Clock::now();
+    for (const fs::path& file : files) {
+        PuzzleState level;
+        try {
+            level = ReadLevelAt(file);
+        } catch (const RunTimeError& error) {
+            std::fprintf(stderr, "zomperix-levels: %s\n", Describe(file, error).c_str());
+            return 1;
+        }
+        const Clock::time_point levelStart = Clock::now();
+        const GradeReport report = GradeLevel(level, settings);
+        const double ms = MsSince(levelStart);
+        std::printf("%s: ", file.string().c_str());
+        if (report.solved) {
+            std::printf("difficulty %.1f, %d guess%s (largest %d options), %ld positions tried, %.1f ms\n",
+                        report.difficulty, report.guesses, report.guesses == 1 ? "" : "es", report.maxOptions,
+                        report.positions, ms);
+        } else {
+            ++failed;
+            std::printf("NOT SOLVED by reasoning and guessing (%s), %ld positions tried, %.1f ms\n",
+                        report.gaveUp ? "gave up" : "no solution", report.positions, ms);
+        }
+        if (!quiet) {
+            for (const std::string& step : report.steps) std::printf("    %s\n", step.c_str());
+        }
+        names.push_back(file.stem().string());
+        difficulty.push_back(report.solved ? report.difficulty : 0);
+    }
+    std::printf("%zu levels graded in %.1f ms\n\n%s", files.size(), MsSince(start),
+                DifficultyChart(names, difficulty).c_str());
+    return failed == 0 ? 0 : 1;
+}
+
 int SolveCommand(const std::vector<std::string>& args) {
     SolveLimits limits;
     std::vector<fs::path> files;
@@ -391,6 +506,7 @@ int main(int argc, char** argv) {
         if (command == "generate") return Generate(args);
         if (command == "render") return Render(args);
         if (command == "solve") return SolveCommand(args);
+        if (command == "grade") return Grade(args);
     } catch (const RunTimeError& error) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.what());
         return 1;
