@@ -33,12 +33,25 @@ namespace {
 
 constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
 
-  verify [--solutions DIR] FILE...
+  verify [--solutions DIR] [--prove] FILE...
       Reads each level with the game's reader, prints its size, stock and
       MaxValue, and replays its solution (solutions/NAME.sol beside the
       level, or DIR/NAME.sol) under the game's rules: every placement must
       be accepted, and the level must become solved with the last one and
-      not before. Exit code 0 when every file passed, 1 otherwise.
+      not before. With --prove, also proves that the level has exactly
+      one solution (as a set of stone effects; with locks, up to the order
+      that does not matter) and none with fewer stones, or says that it
+      could not settle this within 10 s. Exit code 0 when every file
+      passed, 1 otherwise.
+
+  grade [--brief] [--positions N] FILE...
+      Grades each level with a model of a human player who sees only the
+      differences, the stock and MaxValue: it deduces per line, by
+      counting, by subsets, by the offset of full-line stones and by the
+      tent of the (A) stones, places forced stones and guesses only when
+      stuck. Prints the steps (not with --brief), the guesses with their
+      options, the positions tried and a difficulty figure, then a chart
+      of the difficulty by level.
 
   generate --size CxR --stock KIND=N[,KIND=N...] [--max V]
            [--signs plus|minus|mixed] [--values LO..HI] [--min-base B]
@@ -49,9 +62,12 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
       stones given are exactly those the solution uses; --note is a remark
       for the first line of both files.
 
-  generate --block DIR
+  generate --block DIR [--only N [--search]]
       Makes the block that ships with the game into DIR (the levels, an
-      empty spin.dat if there is none) and DIR/solutions.
+      empty spin.dat if there is none) and DIR/solutions, and checks the
+      block's rules (budgets, proofs, readable lines, locks, the curve).
+      --only makes level N of the block alone; --search looks for it
+      from attempt 0 on and prints the attempt to write into the plan.
 
   render [--after N] [--player NAME] FILE OUT.png
       Draws the level's game screen as the game does and writes it as a
@@ -67,6 +83,8 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
 )";
 
 using Clock = std::chrono::steady_clock;
+// A proof that takes longer than this is reported as not settled.
+constexpr double kProofSeconds = 10;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -116,7 +134,7 @@ int Verify(const std::vector<std::string>& args) {
             std::printf("solved by its %zu placement%s; ", verdict.placements, verdict.placements == 1 ? "" : "s");
             std::fflush(stdout);
             const Clock::time_point proofStart = Clock::now();
-            const ProofReport proof = ProveLevel(verdict.level);
+            const ProofReport proof = ProveLevel(verdict.level, 100'000'000, kProofSeconds);
             std::printf("%s, %.1f ms\n", proof.Describe().c_str(), MsSince(proofStart));
             if (proof.verdict == ProofReport::Verdict::Unique) ++passed;
             for (const std::vector<Placement>& solution : proof.solutions) {

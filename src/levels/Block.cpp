@@ -26,6 +26,7 @@ struct Row {
     bool readable = false;
     std::uint64_t seed = 0;
     int firstAttempt = 0;
+    double minDifficulty = 0;
 };
 
 constexpr SignMode P = SignMode::Plus;
@@ -79,21 +80,21 @@ const Row kPlan[] = {
     {6, 6, {0, 0, 0, 1, 1, 0, 0, 0, 2}, 5, X, -4, 4, 1, "KreuzA among the lines", 2, false, 134, 13},
     {7, 6, {1, 0, 1, 0, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "a lock before the (A) stones"},
     // everything together, growing
-    {7, 7, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 5, X, -4, 4, 1, "five kinds", 2, true, 136, 6},
-    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 137, 0},
-    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones", 2, true, 138, 2948},
-    {8, 8, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock, lines and a KreuzA", 2, true, 139, 0},
-    {8, 8, {0, 0, 1, 1, 0, 1, 1, 1, 0}, 6, X, -4, 4, 1, "five kinds on 8 x 8", 2, true, 140, 1},
-    {9, 8, {0, 1, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "LockY among six stones", 2, true, 141, 0},
-    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 6, X, -4, 4, 1, "five kinds on 9 x 9", 3, true, 142, 1},
-    {9, 9, {1, 0, 2, 1, 1, 0, 0, 1, 0}, 7, X, -4, 4, 1, "LockX among six stones", 3, true, 143, 4},
-    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "two Einer among the lines", 3, true, 144, 1},
-    {10, 10, {0, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "the first 10 x 10", 3, true, 145, 0},
-    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "two (A) stones", 3, true, 146, 0},
-    {10, 10, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 6, X, -4, 4, 1, "both locks", 3, true, 147, 0},
-    {10, 10, {0, 0, 2, 1, 1, 1, 0, 0, 0}, 7, X, -4, 4, 1, "five stones, base values to 7", 3, true, 148, 1},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two (A) stones", 3, true, 149, 9},
-    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "the last: seven stones", 3, true, 150, 0},
+    {7, 7, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 5, X, -4, 4, 1, "five kinds", 2, true, 136, 0, 25},
+    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 137, 0, 30},
+    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones", 2, true, 138, 0, 35},
+    {8, 8, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock, lines and a KreuzA", 2, true, 139, 0, 40},
+    {8, 8, {0, 0, 1, 1, 0, 1, 1, 1, 0}, 6, X, -4, 4, 1, "five kinds on 8 x 8", 2, true, 140, 0, 45},
+    {9, 8, {0, 1, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "LockY among six stones", 2, true, 141, 0, 50},
+    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 6, X, -4, 4, 1, "five kinds on 9 x 9", 3, true, 142, 0, 55},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 1, 0}, 7, X, -4, 4, 1, "LockX among six stones", 3, true, 143, 0, 60},
+    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "two Einer among the lines", 3, true, 144, 0, 65},
+    {10, 10, {0, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "the first 10 x 10", 3, true, 145, 0, 70},
+    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "two (A) stones", 3, true, 146, 0, 75},
+    {10, 10, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 6, X, -4, 4, 1, "both locks", 3, true, 147, 0, 80},
+    {10, 10, {0, 0, 2, 1, 1, 1, 0, 0, 0}, 7, X, -4, 4, 1, "five stones, base values to 7", 3, true, 148, 0, 85},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two (A) stones", 3, true, 149, 0, 90},
+    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "the last: seven stones", 3, true, 150, 0, 95},
 };
 
 static_assert(std::size(kPlan) == kDefaultLevelCount);
@@ -130,6 +131,7 @@ std::vector<LevelPlan> ShippedBlockPlan() {
         plan.maxOptions = BudgetOf(row.tier).options;
         plan.readable = row.readable;
         plan.firstAttempt = row.firstAttempt;
+        plan.minDifficulty = row.minDifficulty;
         plan.tier = row.tier;
         plans.push_back(plan);
     }

@@ -169,6 +169,7 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
         settings.maxPositions = kGradeBudget;
         const GradeReport grade = GradeLevel(made.level, settings);
         if (!grade.solved || grade.guesses > plan.maxGuesses || grade.maxOptions > plan.maxOptions) return std::nullopt;
+        if (grade.difficulty < plan.minDifficulty) return std::nullopt;
         if (ProveLevel(made.level, kProofBudget).verdict != ProofReport::Verdict::Unique) return std::nullopt;
         return made;
     }

@@ -40,6 +40,7 @@ struct LevelPlan {
     bool graded = false;
     int maxGuesses = 0;
     int maxOptions = 0;
+    double minDifficulty = 0;  // the grader's figure the level must reach
     bool readable = false;
     int firstAttempt = 0;  // where the search found it, so that remaking it is quick
     int tier = 0;          // the block's budget tier (see Block.h)

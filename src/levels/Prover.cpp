@@ -1,5 +1,6 @@
 #include "levels/Prover.h"
 
+#include <chrono>
 #include <set>
 
 #include "levels/Reasoner.h"
@@ -18,7 +19,9 @@ std::string ProofReport::Describe() const {
     return {};
 }
 
-ProofReport ProveLevel(const PuzzleState& level, long maxPositions) {
+ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     ProofReport report;
     int stones = 0;
     for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
@@ -28,6 +31,7 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions) {
         const LineModel model = BuildLineModel(level, locks, true);
         if (!model.valid) continue;
         Reasoner reasoner(model, ReasonerSettings{});
+        if (maxSeconds > 0) reasoner.SetDeadline(deadline);
         Reasoner::Count count;
         // A lock order met before may give the same solutions again.
         reasoner.CountSolutions(maxPositions - report.positions, keys.size() + 2, count);

@@ -21,6 +21,7 @@ struct ProofReport {
     std::string Describe() const;
 };
 
-ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000);
+// maxSeconds > 0 also ends the proof, unsettled, after that time.
+ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000, double maxSeconds = 0);
 
 }  // namespace zx::levels

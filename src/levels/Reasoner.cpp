@@ -655,7 +655,8 @@ bool Reasoner::DeduceOnly() {
 
 void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& count) {
     if (count.solutions.size() >= enough || gaveUp_) return;
-    if (++positions_ > maxPositions) {
+    if (++positions_ > maxPositions ||
+        (hasDeadline_ && positions_ % 64 == 0 && std::chrono::steady_clock::now() > deadline_)) {
         gaveUp_ = true;
         return;
     }
@@ -680,7 +681,7 @@ void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& 
     }
 }
 
-void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& count, const std::vector<bool>*) {
+void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& count) {
     State s;
     s.need = model_.need;
     s.chosen.assign(model_.stoneKind.size(), -1);

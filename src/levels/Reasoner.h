@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,7 +111,13 @@ public:
         long positions = 0;
         bool gaveUp = false;
     };
-    void CountSolutions(long maxPositions, std::size_t enough, Count& count, const std::vector<bool>* stop = nullptr);
+    void CountSolutions(long maxPositions, std::size_t enough, Count& count);
+    // Also gives up at this moment (the tool's time limit; the generator
+    // bounds positions only, so that it stays deterministic).
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) {
+        deadline_ = deadline;
+        hasDeadline_ = true;
+    }
 
     // Deduction only, from the start: false when it runs into a contradiction.
     bool DeduceOnly();
@@ -149,6 +156,8 @@ private:
     std::vector<std::vector<int>> families_;         // projections per family, for counting
     long positions_ = 0;
     bool gaveUp_ = false;
+    bool hasDeadline_ = false;
+    std::chrono::steady_clock::time_point deadline_{};
 };
 
 // A solution in an order the game takes: the stones before the first
