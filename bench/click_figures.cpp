@@ -21,8 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/PuzzleState.h"
-#include "screen/GameScreen.h"
+#include "screens/Layout.h"
+#include "rules/PuzzleState.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
 #include "shell/Surface.h"
 // Last: Xlib's macros would clash with the game's names.
@@ -139,12 +140,12 @@ int Measure(const std::string& game, const std::filesystem::path& levels, int ro
     input.Click(80, 179);
     Driver::Pause(300);
     input.Click(320, 300);
-    if (!WaitForText(screen, zx::kLegendX, zx::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow, "the game screen")) {
+    if (!WaitForText(screen, zx::layout::kLegendX, zx::layout::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow, "the game screen")) {
         return stop(1);
     }
-    const zx::PanelBox einer = zx::SetStoneBox(zx::Einer);
+    const zx::Rect einer = zx::SetStoneBox(zx::Einer);
     input.Click((einer.left + einer.right) / 2, (einer.top + einer.bottom) / 2);
-    if (!WaitForText(screen, zx::kLegendX, zx::kLegendLeftY, zx::kLegendPlaceStone, zx::Yellow, "the chosen stone")) {
+    if (!WaitForText(screen, zx::layout::kLegendX, zx::layout::kLegendLeftY, zx::kLegendPlaceStone, zx::Yellow, "the chosen stone")) {
         return stop(1);
     }
     input.Move(19, 11);  // cell 1,1

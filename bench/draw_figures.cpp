@@ -3,9 +3,10 @@
 // fill of the whole screen. Usage: draw_figures [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include "Game.h"
+#include "game/LoadLevel.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
-#include "screen/GameScreen.h"
+#include "screens/GameScreen.h"
 #include "shell/Surface.h"
 
 namespace {
@@ -38,7 +39,7 @@ void DrawGameScreen10x10(benchmark::State& state) {
     game.sys.GraphicsOpen(9, 2, "");
     FillLevel(game);
     for (auto _ : state) {
-        zx::DrawGameScreen(game);
+        zx::ShowGameScreen(game);
         benchmark::DoNotOptimize(game.gfx.Pixels());
     }
 }

@@ -19,13 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "Game.h"
-#include "core/PlacementTurn.h"
+#include "game/LoadLevel.h"
+#include "game/Game.h"
+#include "game/PlacementTurn.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SdlDevice.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
-#include "shell/ProgramEntry.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
+#include "game/ProgramEntry.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ private:
 };
 
 // Notes, for every left press on the grid while a stone is chosen (a
-// centre click), how long until the preview has been shown: the first
+// center click), how long until the preview has been shown: the first
 // picture after it without the pointer, which the placement hides.
 class TimingDevice : public ForwardingDevice {
 public:
@@ -209,7 +210,7 @@ void WindowLatency(int placements) {
     const int code = PlayLevel(game, err);
     player.join();
     std::printf("window run ended with exit code %d %s\n", code, err.str().c_str());
-    PrintStats("window: centre click taken in -> preview presented", device.samples);
+    PrintStats("window: center click taken in -> preview presented", device.samples);
 }
 
 // ---- Headless --------------------------------------------------------
@@ -233,7 +234,7 @@ void HeadlessLatency(int placements) {
         PlayLevel(game, err);
     } catch (const zx::ScriptEnded&) {
     }
-    PrintStats("headless: centre click taken in -> preview presented", device.samples);
+    PrintStats("headless: center click taken in -> preview presented", device.samples);
 }
 
 // ---- Help pages and memory ---------------------------------------------

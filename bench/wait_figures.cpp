@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ProcStat.h"
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/SdlDevice.h"
 
 namespace {

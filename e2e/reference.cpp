@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "core/PuzzleState.h"
+#include "game/Game.h"
+#include "rules/PuzzleState.h"
 #include "platform/ScriptedDevice.h"
-#include "screen/GameScreen.h"
-#include "shell/ProgramEntry.h"
+#include "screens/GameScreen.h"
+#include "game/ProgramEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +79,7 @@ std::vector<std::string> SolutionSteps(const fs::path& file, int& previews) {
         const int kind = StoneKindByName(kindName);
         if (lastKind != 0 && kind != lastKind) steps.push_back("rclick 100 100");  // another stone
         if (kind != lastKind) {
-            const zx::PanelBox box = zx::SetStoneBox(kind);
+            const zx::Rect box = zx::SetStoneBox(kind);
             steps.push_back("click " + std::to_string(Inside(box.left, box.right)) + " " +
                             std::to_string(Inside(box.top, box.bottom)));
         }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzScratch.h"
-#include "players/PlayerFiles.h"
+#include "game/PlayerFiles.h"
 #include "shell/ProgramStop.h"
 
 namespace {

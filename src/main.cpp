@@ -2,9 +2,9 @@
 #include <iostream>
 #include <string>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/SdlDevice.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 int main() {
     std::string error;

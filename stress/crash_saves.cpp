@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
-#include "players/DefaultLevelBlock.h"
-#include "players/NewPlayer.h"
-#include "players/PlayerFiles.h"
+#include "rules/DefaultLevelBlock.h"
+#include "game/NewPlayer.h"
+#include "game/PlayerFiles.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;

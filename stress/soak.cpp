@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/Device.h"
-#include "players/DefaultLevelBlock.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
+#include "rules/DefaultLevelBlock.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/Font.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ struct SoakFailed {
 
 class RandomDevice : public zx::Device {
 public:
-    RandomDevice(std::uint64_t seed, long events) : random_(seed), eventsLeft_(events) {
+    RandomDevice(std::uint64_t seed, long eventCount) : random_(seed), eventsLeft_(eventCount) {
         // Room for every sample up front, so that the samples themselves
         // do not show as heap growth.
         heapAtLevelStart.reserve(1 << 18);
@@ -130,7 +130,7 @@ private:
             x = yes ? Between(251, 299) : Between(341, 389);
             y = Between(181, 199);
         } else if (Shows(288, 80, "Steuerung"_cp)) {  // the main menu
-            const unsigned pick = random_() % 100;
+            const auto pick = random_() % 100;
             if (pick < 3) { x = 322; y = 133; }            // Beenden
             else if (pick < 10) { x = 236; y = 245; }      // Anleitung
             else if (pick < 17) { x = 396; y = 245; }      // Story
@@ -170,7 +170,7 @@ private:
         AimClick(x, y);
         Push({.kind = zx::InputEvent::Kind::PointerMove, .x = x, .y = y});
         if (Chance(15)) return;  // a move only
-        const unsigned b = random_() % 100;
+        const auto b = random_() % 100;
         const zx::MouseButton button =
             b < 85 ? zx::MouseButton::Left : (b < 97 ? zx::MouseButton::Right : zx::MouseButton::Middle);
         Push({.kind = zx::InputEvent::Kind::ButtonDown, .x = x, .y = y, .button = button});

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/PuzzleState.h"
-#include "core/SolutionCheck.h"
-#include "core/StoneEffects.h"
-#include "screen/GameScreen.h"
-#include "screen/GridRedraw.h"
-#include "screen/LevelFile.h"
+#include "rules/Placement.h"
+#include "screens/Layout.h"
+#include "game/LoadLevel.h"
+#include "game/PlaceStone.h"
+#include "rules/PuzzleState.h"
+#include "rules/SolutionCheck.h"
+#include "rules/StoneEffects.h"
+#include "screens/GameScreen.h"
+#include "screens/GridRedraw.h"
+#include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -36,24 +40,21 @@ struct TestLevel {
 };
 
 std::string LevelText(const TestLevel& level) {
-    std::ostringstream out;
-    out << level.columns << "\r\n" << level.rows << "\r\n";
+    test::LevelValues values{level.columns, level.rows, {}, {}, {}, level.stocks, level.maxValue};
     for (int c = 1; c <= level.columns; ++c) {
-        for (int r = 1; r <= level.rows; ++r) out << level.cell(c, r) << "\r\n";
+        int sum = 0;
+        for (int r = 1; r <= level.rows; ++r) {
+            values.cellsByColumn.push_back(level.cell(c, r));
+            sum += level.cell(c, r);
+        }
+        values.columnTargets.push_back(sum + level.columnDiffs[c - 1]);
     }
     for (int r = 1; r <= level.rows; ++r) {
         int sum = 0;
         for (int c = 1; c <= level.columns; ++c) sum += level.cell(c, r);
-        out << sum + level.rowDiffs[r - 1] << "\r\n";
+        values.rowTargets.push_back(sum + level.rowDiffs[r - 1]);
     }
-    for (int c = 1; c <= level.columns; ++c) {
-        int sum = 0;
-        for (int r = 1; r <= level.rows; ++r) sum += level.cell(c, r);
-        out << sum + level.columnDiffs[c - 1] << "\r\n";
-    }
-    for (int stock : level.stocks) out << stock << "\r\n";
-    out << level.maxValue << "\r\n";
-    return out.str();
+    return test::LevelFileText(values);
 }
 
 int BigCell(int c, int r) { return (c * 3 + r * 7) % 19 - 9; }
@@ -87,10 +88,10 @@ protected:
         return s;
     }
 
-    // The legend of the centre phase, as the placement turn leaves it.
-    void EnterCentrePhase() {
-        ReplaceLegendText(game, kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game, kLegendRightY, kLegendHelp, kLegendOtherStone);
+    // The legend of the center phase, as the placement turn leaves it.
+    void EnterCenterPhase() {
+        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
     }
 
     // What the placement turn does before a placement.
@@ -206,7 +207,7 @@ TEST_F(GameScreen, ShowsTheExampleLevel) {
     EXPECT_EQ(s.At(129, 440), Yellow);
     EXPECT_EQ(s.At(169, 446), Yellow);
     for (int kind : {LockX, LockY, Einer, Vertikal, Kreuz, HorizontalA, VertikalA, KreuzA}) {
-        const PanelBox b = SetStoneBox(kind);
+        const Rect b = SetStoneBox(kind);
         for (int y = b.top + 1; y < b.bottom; ++y) {
             for (int x = b.left + 1; x < b.right; ++x) ASSERT_EQ(s.At(x, y), Black) << kind << " at " << x << "," << y;
         }
@@ -220,7 +221,7 @@ TEST_F(GameScreen, ShowsATenByTenLevelWithLocksAndLongDifferences) {
     p.ColumnLock[7] = 1;
     p.Sign = "minus";
     p.BaseValue = 5;
-    DrawGameScreen(game);
+    ShowGameScreen(game);
     const Snapshot s = Screen();
     test::WriteSnapshot(s, "GameScreen.10x10");
 
@@ -270,7 +271,7 @@ TEST_F(GameScreen, ShowsATenByTenLevelWithLocksAndLongDifferences) {
     EXPECT_TRUE(test::ShowsText(s, 428, 390, "12", Brown));
     const int stocks[] = {0, 2, 1, 3, 4, 5, 6, 7, 8, 12};
     for (int kind = 1; kind <= 9; ++kind) {
-        const PanelBox b = SetStoneBox(kind);
+        const Rect b = SetStoneBox(kind);
         EXPECT_TRUE(test::ShowsText(s, b.left + 2, b.top + 2, std::to_string(stocks[kind]), Brown)) << kind;
     }
     EXPECT_EQ(s.At(495, 340), Yellow) << "the filled L of LockX";
@@ -312,39 +313,23 @@ protected:
         StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
         for (int r : GetParam().lockedRows) game.puzzle.RowLock[r] = 1;
         for (int c : GetParam().lockedColumns) game.puzzle.ColumnLock[c] = 1;
-        DrawGameScreen(game);
-        EnterCentrePhase();
+        ShowGameScreen(game);
+        EnterCenterPhase();
     }
     void AimAndPreview() {
         const RedrawCase& t = GetParam();
         Aim(t.kind, t.sign, t.baseValue, t.column, t.row);
-        ApplyStoneEffect(game);
-        DrawPreview(game);
+        PreparePreview(game.puzzle);
+        DrawPreview(game.gfx, game.puzzle);
     }
 };
 
-TEST_P(GridRedraw, PreviewShowsThePreviewBoardAndItsDifferences) {
+// The preview board in its colours (locked green, changed light blue)
+// and the differences it leaves, as pictures checked by eye.
+TEST_P(GridRedraw, PreviewMatchesItsPicture) {
     AimAndPreview();
-    const PuzzleState& p = game.puzzle;
     const Snapshot s = Screen();
-    if (std::string(GetParam().name) == "KreuzAWithLockedLines") test::WriteSnapshot(s, "GameScreen.preview");
-    for (int c = 1; c <= 10; ++c) {
-        for (int r = 1; r <= 10; ++r) {
-            const int v = p.PreviewBoard[c][r];
-            const int colour = p.CellLocked(c, r) ? Green : p.ChangedMarks[c][r] ? LightBlue : Yellow;
-            EXPECT_TRUE(test::ShowsText(s, (c - 1) * 30 + (v < 0 ? 12 : 20), (r - 1) * 25 + 14, std::to_string(v),
-                                        colour))
-                << c << "," << r;
-        }
-    }
-    for (int r = 1; r <= 10; ++r) {
-        EXPECT_EQ(p.RowDiff[r], p.RowTarget[r] - p.PreviewRowSum[r]);
-        const int d = p.RowDiff[r];
-        EXPECT_TRUE(test::ShowsText(s, 307, (r - 1) * 25 + 14, d >= 0 ? "+" + std::to_string(d) : std::to_string(d),
-                                    d == 0 ? Yellow : Magenta))
-            << "row " << r;
-    }
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(p.ColumnDiff[c], p.ColumnTarget[c] - p.PreviewColumnSum[c]);
+    EXPECT_TRUE(test::MatchesGolden(s, std::string("PreviewOf") + GetParam().name));
     EXPECT_TRUE(test::ShowsText(s, 514, 300, "Stein setzen"_cp, Yellow));
     EXPECT_TRUE(test::ShowsText(s, 514, 310, "NICHT setzen"_cp, Yellow));
 }
@@ -354,47 +339,52 @@ TEST_P(GridRedraw, CancelLeavesTheGridAsTheFullDrawShowsIt) {
     const CellGrid board = game.puzzle.Board;
     AimAndPreview();
     ASSERT_NE(GridRegionDifference(Screen(), before), "") << "the preview shows something";
-    CancelPreview(game);
+    WithdrawPreview(game.puzzle);
+    CancelPreview(game.gfx, game.puzzle);
     EXPECT_EQ(game.puzzle.Board, board);
     EXPECT_EQ(FirstDifference(Screen(), before, 0, 0, 639, 479), "") << "the whole screen as before the preview";
     const Snapshot cancelled = Screen();
-    DrawGameScreen(game);
+    ShowGameScreen(game);
     EXPECT_EQ(GridRegionDifference(cancelled, Screen()), "");
-    for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.puzzle.RowDiff[r], game.puzzle.RowTarget[r] - game.puzzle.RowSum[r]);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.puzzle.RowDiff[r], kBigLevel.rowDiffs[r - 1]) << r;
+    for (int c = 1; c <= 10; ++c) EXPECT_EQ(game.puzzle.ColumnDiff[c], kBigLevel.columnDiffs[c - 1]) << c;
 }
 
 TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     AimAndPreview();
     const CellGrid preview = game.puzzle.PreviewBoard;
     const auto previewDiffs = game.puzzle.RowDiff;
-    CommitPreview(game);
+    CommitPlacement(game.puzzle);
+    CommitPreview(game.gfx, game.puzzle);
     EXPECT_EQ(game.puzzle.Board, preview);
     EXPECT_EQ(game.puzzle.RowDiff, previewDiffs);
     const Snapshot committed = Screen();
     EXPECT_TRUE(test::ShowsText(committed, 514, 300, "Stein setzen"_cp, Yellow));
     EXPECT_TRUE(test::ShowsText(committed, 514, 310, "Anderer Stein"_cp, Yellow));
-    DrawGameScreen(game);
+    ShowGameScreen(game);
     EXPECT_EQ(GridRegionDifference(committed, Screen()), "");
 
     // Both buttons: the commit, then a cancel that redraws the same state.
-    EnterCentrePhase();
+    EnterCenterPhase();
     AimAndPreview();
-    CommitPreview(game);
+    CommitPlacement(game.puzzle);
+    CommitPreview(game.gfx, game.puzzle);
     const Snapshot again = Screen();
-    CancelPreview(game);
+    WithdrawPreview(game.puzzle);
+    CancelPreview(game.gfx, game.puzzle);
     EXPECT_EQ(FirstDifference(Screen(), again, 0, 0, 639, 479), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, GridRedraw, ::testing::ValuesIn(kRedraws),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
     // A 9 raised and held at 9 is still shown as touched.
     StartLevel("Neun", 1, "2\n1\n9\n0\n9\n9\n0\n0\n0\n1\n0\n0\n0\n0\n0\n0\n9\n");
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(Horizontal, "plus", 3, 2, 1);
-    ApplyStoneEffect(game);
-    DrawPreview(game);
+    PreparePreview(game.puzzle);
+    DrawPreview(game.gfx, game.puzzle);
     const Snapshot s = Screen();
     EXPECT_TRUE(test::ShowsText(s, 20, 14, "9", LightBlue));
     EXPECT_TRUE(test::ShowsText(s, 50, 14, "3", LightBlue));
@@ -403,7 +393,7 @@ TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
 
 TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
     StartLevel("Test", 12, kExampleLevel);
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(Horizontal, "plus", 1, 2, 1);
     device.Press().Release();
     const auto outcome = test::RunUntilStop([&] { PlaceStone(game); });
@@ -413,7 +403,7 @@ TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
     EXPECT_EQ(p.Board[1][1], 2);
     EXPECT_EQ(p.Board[2][1], 1);
     EXPECT_EQ(p.Board[3][1], 5);
-    EXPECT_TRUE(SolutionCheck(game));
+    EXPECT_TRUE(SolutionCheck(game.puzzle));
     const Snapshot s = Screen();
     test::WriteSnapshot(s, "GameScreen.exampleSolved");
     EXPECT_TRUE(test::ShowsText(s, 97, 401, "0", Brown)) << "the counter, the 1 erased";
@@ -428,7 +418,7 @@ TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
 
 TEST_F(GameScreen, TheRightButtonRefusesAndBothButtonsPlace) {
     StartLevel("Test", 12, kExampleLevel);
-    EnterCentrePhase();
+    EnterCenterPhase();
     const Snapshot before = Screen();
     Aim(Horizontal, "plus", 1, 2, 1);
     device.Click(200, 200, MouseButton::Right);
@@ -443,13 +433,13 @@ TEST_F(GameScreen, TheRightButtonRefusesAndBothButtonsPlace) {
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 0);
     EXPECT_EQ(game.puzzle.Board[3][1], 5);
     const Snapshot placed = Screen();
-    DrawGameScreen(game);
+    ShowGameScreen(game);
     EXPECT_EQ(GridRegionDifference(placed, Screen()), "");
 }
 
 TEST_F(GameScreen, LockXAcceptedTurnsTheRowGreen) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
-    EnterCentrePhase();
+    EnterCenterPhase();
     Aim(LockX, "plus", 1, 3, 6);
     device.Press().Release();
     ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded);
@@ -466,7 +456,7 @@ TEST_F(GameScreen, LockXAcceptedTurnsTheRowGreen) {
     EXPECT_TRUE(test::ShowsText(s, 477, 182, "1", Brown));
     EXPECT_TRUE(test::ShowsText(s, 514, 310, "Anderer Stein"_cp, Yellow));
     const Snapshot locked = Screen();
-    DrawGameScreen(game);
+    ShowGameScreen(game);
     EXPECT_EQ(GridRegionDifference(locked, Screen()), "");
 }
 
@@ -483,7 +473,7 @@ TEST_F(GameScreen, ALevelThatCannotBeReadStopsOnACleanedScreen) {
 
 TEST_F(GameScreen, LockStonesOnALineWithADifferenceDoNothing) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
-    EnterCentrePhase();
+    EnterCenterPhase();
     const Snapshot before = Screen();
     for (auto [kind, column, row] : {std::tuple{LockX, 1, 2}, {LockY, 2, 1}}) {
         Aim(kind, "plus", 1, column, row);
@@ -500,8 +490,8 @@ TEST_F(GameScreen, LockStonesOnALineWithADifferenceDoNothing) {
 TEST_F(GameScreen, LockYRefusedChangesNothingAndKeepsCrossingLocksGreen) {
     StartLevel("Zahlengarten", 50, LevelText(kBigLevel));
     game.puzzle.RowLock[6] = 1;
-    DrawGameScreen(game);
-    EnterCentrePhase();
+    ShowGameScreen(game);
+    EnterCenterPhase();
     const Snapshot before = Screen();
     Aim(LockY, "plus", 1, 7, 2);
     device.TakeSnapshot("lock preview").Press(MouseButton::Right).Release(MouseButton::Right);

@@ -6,9 +6,9 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
-#include "pages/Intro.h"
-#include "pages/TypeText.h"
-#include "pages/ZomperFigure.h"
+#include "screens/Intro.h"
+#include "screens/TypeText.h"
+#include "screens/ZomperFigure.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -108,12 +108,12 @@ TEST_F(Intro, OpensWithTypedWordsThenStarsThenTheBlinkingJokeTitle) {
     auto nothingAround = [](const Snapshot& s, int cx, int cy) {
         return Count(s, cx - 50, cy - 50, cx + 50, cy + 50, Black) == 101u * 101u;
     };
-    const int centres[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
+    const int centers[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
     EXPECT_TRUE(starShown(Shot("star 1"), 80, 80));
     EXPECT_TRUE(nothingAround(Shot("star 1"), 560, 80));
     EXPECT_TRUE(nothingAround(Shot("star 2"), 80, 80));
     EXPECT_TRUE(starShown(Shot("star 2"), 560, 80));
-    for (auto [cx, cy] : centres) {
+    for (auto [cx, cy] : centers) {
         EXPECT_TRUE(nothingAround(Shot("pause"), cx, cy));
         EXPECT_TRUE(starShown(Shot("blink 1"), cx, cy));
         EXPECT_TRUE(starShown(Shot("blink 4"), cx, cy));

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "pages/ZomperFigure.h"
+#include "screens/ZomperFigure.h"
 
 namespace zx::test {
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 
 namespace zx::test {
@@ -21,7 +21,7 @@ inline constexpr TimeMs kFallStart[3] = {147700, 162100, 177500};
 inline constexpr int kCellLeft[3] = {120, 270, 420};
 inline constexpr int kCellRight[3] = {220, 370, 520};
 
-// The figures, middle, left, right: kind, centre, name, label colour.
+// The figures, middle, left, right: kind, center, name, label colour.
 struct FigurePlace {
     int kind;
     int x;

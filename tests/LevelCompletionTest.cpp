@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "players/LevelCompletion.h"
+#include "game/PlacementTurn.h"
+#include "game/LevelCompletion.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -15,7 +15,7 @@ using test::CellAt;
 using test::SetStoneAt;
 using test::Tap;
 
-int CentredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 // Solved by one Einer, plus, base value 1, on the cell (1,1).
 test::LevelSpec OneStoneLevel() {
@@ -110,6 +110,8 @@ struct FinaleCase {
     int play;
 };
 
+void PrintTo(const FinaleCase& c, std::ostream* os) { *os << c.name; }
+
 class Finale : public LevelCompletion, public ::testing::WithParamInterface<FinaleCase> {};
 
 TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
@@ -142,7 +144,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     EXPECT_EQ(test::CountColour(test::Block(figures, 0, 320, 639, 479), Black), 640 * 160) << "no text yet";
 
     const auto line = [&](const char* shot, int n, std::string_view text) {
-        return test::ShowsText(Shot(shot), CentredX(text), 16 * n, text, Cyan);
+        return test::ShowsText(Shot(shot), CenterdX(text), 16 * n, text, Cyan);
     };
     EXPECT_TRUE(line("congratulations", 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp));
     const std::string count = "Alle : SIE HABEN ALLE " + std::to_string(c.levels) + " LEVEL DES LEVEL-BLOCKS";
@@ -167,7 +169,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
 INSTANTIATE_TEST_SUITE_P(Blocks, Finale,
                          ::testing::Values(FinaleCase{"OneLevel", 1, "0", 1},
                                            FinaleCase{"LastOpenOfThree", 3, "101", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
     EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");

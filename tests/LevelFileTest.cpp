@@ -5,16 +5,12 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "core/PuzzleState.h"
-#include "screen/LevelFile.h"
+#include "rules/PuzzleState.h"
+#include "rules/LevelFile.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {
 namespace {
-
-void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
 
 // The 3 x 2 example level that one Horizontal stone, plus, base 1, in row 1 solves.
 const char* const kExampleLevel =
@@ -41,7 +37,7 @@ protected:
 };
 
 TEST_F(LevelFileRead, ReadsTheExampleLevel) {
-    WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", kExampleLevel);
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Test12.lvl");
@@ -63,7 +59,7 @@ TEST_F(LevelFileRead, ReadsTheExampleLevel) {
 }
 
 TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
-    WriteFile("Kurz1.lvl",
+    test::WriteFile("Kurz1.lvl",
               "2     columns\n\n 1 the rows\r\n\t5\r\n-3 x\r\n\r\n\r\n7\n1\n4\n6\n0\n0\n0\n0\n0\n0\n0\n-2\n3 last\n99\n");
     PuzzleState p;
     p.ResetForLevel();
@@ -82,7 +78,7 @@ TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
 
 TEST_F(LevelFileRead, ReadsMissingValuesAtTheEndAsZero) {
     // Everything up to MaxValue is there, but the last value has no line end.
-    WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
+    test::WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Ohne1.lvl");
@@ -90,7 +86,7 @@ TEST_F(LevelFileRead, ReadsMissingValuesAtTheEndAsZero) {
 
     // Cut within the stock: the missing stocks read as 0, and so does
     // MaxValue, which a level cannot be played with.
-    WriteFile("Kurz2.lvl", "1\n1\n5\n5\n5\n2\n");
+    test::WriteFile("Kurz2.lvl", "1\n1\n5\n5\n5\n2\n");
     try {
         ReadLevelFile(p, "Kurz2.lvl");
         ADD_FAILURE() << "a MaxValue of 0 was taken";
@@ -114,7 +110,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
     p.Sign = "minus";
     p.BaseValue = 7;
     p.ResetForLevel();
-    WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", kExampleLevel);
     ReadLevelFile(p, "Test12.lvl");
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -136,7 +132,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
 }
 
 TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
-    WriteFile("GRUNDK7.LVL", kExampleLevel);
+    test::WriteFile("GRUNDK7.LVL", kExampleLevel);
     PuzzleState p;
     ReadLevelFile(p, LevelFileName("Grundkurs", 7));
     EXPECT_EQ(p.ColumnCount, 3);
@@ -190,7 +186,7 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
     };
     for (const Case& c : cases) {
         std::filesystem::remove("Test12.lvl");
-        if (!c.contents.empty()) WriteFile("Test12.lvl", c.contents);
+        if (!c.contents.empty()) test::WriteFile("Test12.lvl", c.contents);
         PuzzleState p;
         p.ResetForLevel();
         p.ColumnCount = 4;
@@ -212,7 +208,7 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
 
 TEST_F(LevelFileRead, OpensNothingOutsideTheCurrentDirectory) {
     // A level that a block name with a path in it would reach.
-    WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
+    test::WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
     std::filesystem::create_directory(scratch.Path() / "play");
     std::filesystem::current_path(scratch.Path() / "play");
     for (const char* block : {"../x", "..\\x", "/tmp/x", "C:x"}) {

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/SolutionCheck.h"
-#include "core/StoneEffects.h"
-#include "levels/Grader.h"
-#include "levels/Prover.h"
-#include "levels/Reasoner.h"
-#include "levels/Replay.h"
+#include "rules/SolutionCheck.h"
+#include "rules/StoneEffects.h"
+#include "tools/Grader.h"
+#include "tools/Prover.h"
+#include "tools/Reasoner.h"
+#include "tools/Replay.h"
 
 namespace zx::levels {
 namespace {
@@ -101,7 +101,7 @@ TEST_P(GraderDeduction, SolvesWithoutAGuessOnlyWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, GraderDeduction, ::testing::ValuesIn(kDeductionCases),
-                         [](const ::testing::TestParamInfo<DeductionCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DeductionCase>& c) { return c.param.name; });
 
 // One Einer on a 3 x 2 grid: the line deduction alone places it.
 const Level kOneEiner = {3, 2, {0, 0, 0, 0, 0, 0}, {2, 0}, {0, 2, 0}, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 3};

@@ -11,8 +11,9 @@
 #include <fstream>
 
 #include "TestSupport.h"
+#include "game/LoadLevel.h"
 #include "platform/Png.h"
-#include "screen/LevelFile.h"
+#include "rules/LevelFile.h"
 
 namespace zx {
 namespace {
@@ -51,7 +52,7 @@ protected:
 TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
     const ToolRun help = RunTool("--help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.output.find("verify [--solutions DIR] FILE..."), std::string::npos);
+    EXPECT_NE(help.output.find("verify [--solutions DIR] [--prove] FILE..."), std::string::npos);
 
     const ToolRun shipped = RunTool("verify " + levels + "/Zahlen1.lvl " + levels + "/Zahlen50.lvl");
     EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
@@ -79,6 +80,36 @@ TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
 
     EXPECT_EQ(RunTool("verify").exitCode, 2);
     EXPECT_EQ(RunTool("shuffle").exitCode, 2);
+}
+
+TEST_F(LevelToolCommand, GradesAndProvesLevels) {
+    const ToolRun graded = RunTool("grade " + levels + "/Zahlen6.lvl " + levels + "/Zahlen1.lvl");
+    EXPECT_EQ(graded.exitCode, 0) << graded.output;
+    // In the order of their numbers, each with its steps, then the chart.
+    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 1.0, 0 guesses");
+    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 1.0, 0 guesses");
+    ASSERT_NE(first, std::string::npos) << graded.output;
+    ASSERT_NE(sixth, std::string::npos) << graded.output;
+    EXPECT_LT(first, sixth);
+    EXPECT_NE(graded.output.find("    forced: Einer plus 1 at (1,1)\n"), std::string::npos) << graded.output;
+    EXPECT_NE(graded.output.find("difficulty by level"), std::string::npos);
+    EXPECT_NE(graded.output.find("Zahlen6    1.0 " + std::string(50, '#')), std::string::npos) << graded.output;
+
+    const ToolRun proved = RunTool("verify --prove " + levels + "/Zahlen4.lvl");
+    EXPECT_EQ(proved.exitCode, 0) << proved.output;
+    EXPECT_NE(proved.output.find("solved by its 2 placements; exactly one solution, and none with fewer stones"),
+              std::string::npos)
+        << proved.output;
+
+    // Two Einers where either pair of crossing cells does it.
+    std::ofstream("Twice1.lvl") << "2\n2\n0\n0\n0\n0\n1\n1\n1\n1\n0\n0\n2\n0\n0\n0\n0\n0\n0\n1\n";
+    std::filesystem::create_directory("solutions");
+    std::ofstream("solutions/Twice1.sol") << "Einer plus 1 1 1\nEiner plus 1 2 2\n";
+    const ToolRun twice = RunTool("verify --prove Twice1.lvl");
+    EXPECT_EQ(twice.exitCode, 1) << twice.output;
+    EXPECT_NE(twice.output.find("more than one solution"), std::string::npos) << twice.output;
+    EXPECT_NE(twice.output.find("  a solution: [Einer plus 1 1 2] [Einer plus 1 2 1]"), std::string::npos)
+        << twice.output;
 }
 
 TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "levels/Generator.h"
-#include "levels/LevelFiles.h"
-#include "levels/Replay.h"
-#include "levels/Solver.h"
+#include "tools/Generator.h"
+#include "tools/LevelFiles.h"
+#include "tools/Replay.h"
+#include "tools/Solver.h"
 
 namespace zx::levels {
 namespace {
@@ -25,17 +25,8 @@ struct LevelSpec {
 };
 
 std::string LevelText(const LevelSpec& s) {
-    std::string text = std::to_string(s.columns) + "\n" + std::to_string(s.rows) + "\n";
-    for (const auto* values : {&s.cells, &s.rowTargets, &s.columnTargets}) {
-        for (const int v : *values) text += std::to_string(v) + "\n";
-    }
-    for (const int v : s.stock) text += std::to_string(v) + "\n";
-    return text + std::to_string(s.maxValue) + "\n";
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    return test::LevelFileText(
+        {s.columns, s.rows, s.cells, s.rowTargets, s.columnTargets, {s.stock.begin(), s.stock.end()}, s.maxValue}, "\n");
 }
 
 // The 3 x 2 level that one Horizontal, plus, base value 1, in row 1 solves:
@@ -45,15 +36,15 @@ const LevelSpec kExample = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {0, 0
 const LevelSpec kWithLocks = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {1, 0, 1, 1, 0, 0, 0, 0, 0}, 2};
 
 PuzzleState Parsed(const LevelSpec& level) {
-    WriteFile("Probe1.lvl", LevelText(level));
+    test::WriteFile("Probe1.lvl", LevelText(level));
     return ReadLevelAt("Probe1.lvl");
 }
 
 class LevelVerify : public ::testing::Test {
 protected:
     std::string Problem(const LevelSpec& level, const std::string& solution) {
-        WriteFile("set/Probe1.lvl", LevelText(level));
-        WriteFile("set/solutions/Probe1.sol", solution);
+        test::WriteFile("set/Probe1.lvl", LevelText(level));
+        test::WriteFile("set/solutions/Probe1.sol", solution);
         const LevelVerdict verdict = VerifyLevel("set/Probe1.lvl");
         return verdict.passed ? "" : verdict.problem;
     }
@@ -63,7 +54,7 @@ protected:
 TEST_F(LevelVerify, PassesTheExampleWithItsOneStone) {
     EXPECT_EQ(Problem(kExample, "# row 1 needs 3 more\n\nHorizontal plus 1 2 1\n"), "");
     // The solution may also lie elsewhere, and be written with CR LF.
-    WriteFile("other/Probe1.sol", "Horizontal plus 1 3 1\r\n");
+    test::WriteFile("other/Probe1.sol", "Horizontal plus 1 3 1\r\n");
     const LevelVerdict verdict = VerifyLevel("set/Probe1.lvl", "other");
     EXPECT_TRUE(verdict.passed) << verdict.problem;
     EXPECT_EQ(verdict.placements, 1u);
@@ -87,16 +78,16 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
                                             "<CenterColumn> <CenterRow>, found 4 fields"},
         {kExample, "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
         {kExample, "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
-        {kExample, "Horizontal plus 1 2 1x\n", "line 1: the centre row \"1x\" is not a number"},
+        {kExample, "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
         {kExample, "Einer plus 1 1 1\n", "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
                                          "refused: no Einer stone is left in stock"},
         {kExample, "Horizontal plus 2 2 1\n", "refused: the base value 2 is outside 1..1"},
         {kExample, "Horizontal plus 0 2 1\n", "refused: the base value 0 is outside 1..1"},
-        {kExample, "Horizontal plus 1 4 1\n", "refused: the centre (4,1) is outside the 3 x 2 grid"},
-        {kExample, "Horizontal plus 1 1 0\n", "refused: the centre (1,0) is outside the 3 x 2 grid"},
+        {kExample, "Horizontal plus 1 4 1\n", "refused: the center (4,1) is outside the 3 x 2 grid"},
+        {kExample, "Horizontal plus 1 1 0\n", "refused: the center (1,0) is outside the 3 x 2 grid"},
         {kWithLocks, "LockX plus 1 1 1\n", "refused: LockX on row 1, whose difference is 3, not 0"},
         {kWithLocks, "LockX plus 1 1 2\n\nEiner plus 1 1 2\n",
-         "line 3: placement 2 (Einer plus 1 1 2) is refused: the centre (1,2) lies in a locked row or column"},
+         "line 3: placement 2 (Einer plus 1 1 2) is refused: the center (1,2) lies in a locked row or column"},
         {kWithLocks, "LockX plus 1 2 2\nHorizontal plus 1 2 2\n", "lies in a locked row or column"},
         {kWithLocks, "Horizontal plus 1 2 1\nEiner plus 1 1 1\n",
          "line 1: the level is already solved after placement 1 of 2"},
@@ -114,11 +105,11 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
 }
 
 TEST_F(LevelVerify, ReportsMissingAndBadFilesThroughTheGamesReader) {
-    WriteFile("set/Probe1.lvl", LevelText(kExample));
+    test::WriteFile("set/Probe1.lvl", LevelText(kExample));
     std::filesystem::create_directories("set/solutions");
     EXPECT_EQ(VerifyLevel("set/Probe1.lvl").problem,
               "set/solutions/Probe1.sol: Runtime error 2 (file not found): Probe1.sol: No such file or directory");
-    WriteFile("set/Probe2.lvl", "3\n2\n1x\n");
+    test::WriteFile("set/Probe2.lvl", "3\n2\n1x\n");
     const LevelVerdict bad = VerifyLevel("set/Probe2.lvl");
     EXPECT_FALSE(bad.levelRead);
     EXPECT_EQ(bad.problem, "set/Probe2.lvl: Runtime error 106 (invalid numeric format): Probe2.lvl, line 3: \"1x\" "
@@ -153,16 +144,16 @@ TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
     EXPECT_TRUE(ReplaySolution(example, found.solution).passed);
 
     // A single cell 20 away with one Einer of at most 9.
-    WriteFile("Far1.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 9}));
+    test::WriteFile("Far1.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 9}));
     const SolveResult none = Solve(ReadLevelAt("Far1.lvl"), SolveLimits{});
     EXPECT_EQ(none.outcome, SolveResult::Outcome::NoneAtAll);
-    EXPECT_EQ(none.positions, 18);  // both signs, base 1..9, one centre; no stone left for more
+    EXPECT_EQ(none.positions, 18);  // both signs, base 1..9, one center; no stone left for more
 
     // Nor can three: the cell stops at 9.
-    WriteFile("Far2.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 3, 0, 0, 0, 0, 0, 0}, 9}));
+    test::WriteFile("Far2.lvl", LevelText({1, 1, {0}, {20}, {20}, {0, 0, 3, 0, 0, 0, 0, 0, 0}, 9}));
     EXPECT_EQ(Solve(ReadLevelAt("Far2.lvl"), SolveLimits{}).outcome, SolveResult::Outcome::NoneAtAll);
     // 9 with three Einer of at most 3: not within two placements, but within three.
-    WriteFile("Far3.lvl", LevelText({1, 1, {0}, {9}, {9}, {0, 0, 3, 0, 0, 0, 0, 0, 0}, 3}));
+    test::WriteFile("Far3.lvl", LevelText({1, 1, {0}, {9}, {9}, {0, 0, 3, 0, 0, 0, 0, 0, 0}, 3}));
     EXPECT_EQ(Solve(ReadLevelAt("Far3.lvl"), SolveLimits{2, 100000}).outcome, SolveResult::Outcome::NoneWithinBound);
     const SolveResult three = Solve(ReadLevelAt("Far3.lvl"), SolveLimits{3, 100000});
     EXPECT_EQ(three.outcome, SolveResult::Outcome::Found);

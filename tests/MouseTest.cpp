@@ -1,7 +1,7 @@
 // The mouse unit over the software driver: what the game relies on.
 #include <gtest/gtest.h>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 
 namespace zx {

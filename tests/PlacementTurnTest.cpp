@@ -1,10 +1,11 @@
 // The placement turn as a player meets it: choosing a stone on the
-// panel, placing it on the grid, and what ends the centre loop.
+// panel, placing it on the grid, and what ends the center loop.
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "screen/GameScreen.h"
+#include "screens/Layout.h"
+#include "game/PlacementTurn.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -30,8 +31,8 @@ protected:
         return test::RunUntilStop([&] { PlacementLoop(game); });
     }
     bool LegendIs(const Snapshot& s, std::string_view left, std::string_view right) {
-        return test::ShowsText(s, kLegendX, kLegendLeftY, left, Yellow) &&
-               test::ShowsText(s, kLegendX, kLegendRightY, right, Yellow);
+        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, left, Yellow) &&
+               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, right, Yellow);
     }
     static bool SelectedBoxEmpty(const Snapshot& s) {
         const auto box = test::Block(s, 460, 150, 580, 252);
@@ -105,7 +106,7 @@ TEST_F(PlacementTurn, EveryPlacementIsPreviewedThenPlacedOrRefused) {
     EXPECT_TRUE(test::ShowsText(placed, 477, 182, "2"_cp, Brown)) << "the count in the chosen-stone box";
 }
 
-TEST_F(PlacementTurn, BothButtonsOnAValidCentrePlaceTheStoneAndTheLoopGoesOn) {
+TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);
     Tap(device, SetStoneAt(Horizontal));
@@ -121,10 +122,10 @@ TEST_F(PlacementTurn, BothButtonsOnAValidCentrePlaceTheStoneAndTheLoopGoesOn) {
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_EQ(game.puzzle.Board[3][2], 1);
     EXPECT_TRUE(game.puzzle.StoneChosen);
-    EXPECT_TRUE(LegendIs(Shot("placed"), kLegendPlaceStone, kLegendOtherStone)) << "the centre loop goes on";
+    EXPECT_TRUE(LegendIs(Shot("placed"), kLegendPlaceStone, kLegendOtherStone)) << "the center loop goes on";
 }
 
-TEST_F(PlacementTurn, BothButtonsBesideTheGridEndTheCentreLoop) {
+TEST_F(PlacementTurn, BothButtonsBesideTheGridEndTheCenterLoop) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);
     Tap(device, SetStoneAt(Horizontal));
@@ -159,7 +160,7 @@ TEST_F(PlacementTurn, TheLastStoneOfAKindRedrawsTheScreenAndThePanelPassFollows)
     EXPECT_EQ(game.puzzle.SelectedStone, Vertikal);
 }
 
-TEST_F(PlacementTurn, LockedLinesRefuseEveryCentreAndALineClickKeepsTheRow) {
+TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
     // Rows 1 and 2 are right; column 1 is not.
     test::LevelSpec level = test::SolvedLevel({{1, -1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {2, 0, 3, 0, 0, 0, 0, 0, 0});
     level.columnTargets[0] = 0;
@@ -173,7 +174,7 @@ TEST_F(PlacementTurn, LockedLinesRefuseEveryCentreAndALineClickKeepsTheRow) {
     Tap(device, CellAt(1, 1), MouseButton::Right);
     Tap(device, SetStoneAt(Einer));
     Tap(device, CellAt(2, 3)).Pause(10).TakeSnapshot("refused too");
-    // Row 2 becomes the centre row, then a click on y = 80 (between rows
+    // Row 2 becomes the center row, then a click on y = 80 (between rows
     // 3 and 4) keeps it.
     Tap(device, CellAt(2, 2));
     Tap(device, CellAt(1, 1), MouseButton::Right);

@@ -11,25 +11,18 @@
 #include <map>
 
 #include "TestSupport.h"
-#include "players/PlayerFiles.h"
+#include "game/PlayerFiles.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {
 namespace {
-
-void WriteFile(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Every file of the folder with its contents.
 std::map<std::string, std::string> Folder() {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
-        files[name] = entry.is_regular_file() ? ReadFile(name) : "<directory>";
+        files[name] = entry.is_regular_file() ? test::ReadFile(name) : "<directory>";
     }
     return files;
 }
@@ -55,10 +48,10 @@ TEST_F(PlayerFiles, SaveFileNamesCountFromOne) {
 
 TEST_F(PlayerFiles, TheFirstPlayerOfAnEmptyListIsFourLines) {
     for (const char* empty : {"", "0\r\n", "0"}) {
-        WriteFile("spin.dat", empty);
+        test::WriteFile("spin.dat", empty);
         EXPECT_EQ(AppendPlayer(Player("Anna")), 1);
-        EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n") << "from \"" << empty << "\"";
-        EXPECT_EQ(ReadFile("spin2.dat"), "0\r\n") << "the list as it was";
+        EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n") << "from \"" << empty << "\"";
+        EXPECT_EQ(test::ReadFile("spin2.dat"), "0\r\n") << "the list as it was";
     }
 }
 
@@ -72,27 +65,27 @@ TEST_F(PlayerFiles, TheTenthPlayerKeepsTheOthersAndTheCopyIsCanonical) {
         list += name + "\nBlock" + std::to_string(k) + "\n +0" + std::to_string(k) + "\n";
         canonical += name + "\r\nBlock" + std::to_string(k) + "\r\n" + std::to_string(k) + "\r\n";
     }
-    WriteFile("spin.dat", list);
+    test::WriteFile("spin.dat", list);
     EXPECT_EQ(AppendPlayer(Player("Zehn")), 10);
-    EXPECT_EQ(ReadFile("spin2.dat"), canonical);
+    EXPECT_EQ(test::ReadFile("spin2.dat"), canonical);
     std::string expected = canonical;
     expected.replace(0, 1, "10");
     expected += "Zehn\r\nZahlengarten\r\n50\r\n";
-    EXPECT_EQ(ReadFile("spin.dat"), expected);
+    EXPECT_EQ(test::ReadFile("spin.dat"), expected);
 }
 
 TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
     PlayerRecord p = Player("Anna", "Zahlengarten", 0);
     p.PlayerNumber = 3;
     WriteSaveFile(p);
-    EXPECT_EQ(ReadFile("sav3.sav"), "Anna\r\nZahlengarten\r\n0\r\n");
+    EXPECT_EQ(test::ReadFile("sav3.sav"), "Anna\r\nZahlengarten\r\n0\r\n");
 
     p = Player("", "Zahlengarten", 4);
     p.PlayerNumber = 10;
     p.LevelDone[2] = 1;
     p.LevelDone[5] = 1;  // beyond the block: not written
     WriteSaveFile(p);
-    EXPECT_EQ(ReadFile("sav10.sav"), "\r\nZahlengarten\r\n4\r\n0\r\n1\r\n0\r\n0\r\n");
+    EXPECT_EQ(test::ReadFile("sav10.sav"), "\r\nZahlengarten\r\n4\r\n0\r\n1\r\n0\r\n0\r\n");
 
     PlayerRecord back;
     back.LevelDone[5] = 7;
@@ -108,7 +101,7 @@ TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
 TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // A 25-character name, an umlaut byte in the block, marks other than 1,
     // a blank line before a number, Ctrl-Z ending the file before the last mark.
-    WriteFile("sav2.sav",
+    test::WriteFile("sav2.sav",
               "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\x1A\r\n1\r\n");
     PlayerRecord p;
     ReadSaveFile(2, p);
@@ -121,11 +114,11 @@ TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // Written back, the marks are 0 and 1 only.
     p.PlayerNumber = 2;
     WriteSaveFile(p);
-    EXPECT_EQ(ReadFile("sav2.sav"), "Abcdefghijklmnopqrst\r\nGr\x81nzeug\r\n5\r\n1\r\n0\r\n0\r\n1\r\n0\r\n");
+    EXPECT_EQ(test::ReadFile("sav2.sav"), "Abcdefghijklmnopqrst\r\nGr\x81nzeug\r\n5\r\n1\r\n0\r\n0\r\n1\r\n0\r\n");
 }
 
 TEST_F(PlayerFiles, BrowsingCutsNamesToTwentyAndStartsOverWhenOpenedAgain) {
-    WriteFile("spin.dat", "2\r\nAbcdefghijklmnopqrstuvwxy\r\nZahlengarten\r\n50\r\nBob\r\nGr\x81n\r\n3\r\n");
+    test::WriteFile("spin.dat", "2\r\nAbcdefghijklmnopqrstuvwxy\r\nZahlengarten\r\n50\r\nBob\r\nGr\x81n\r\n3\r\n");
     PlayerListBrowser list;
     list.Open();
     ASSERT_EQ(list.Count(), 2);
@@ -147,7 +140,7 @@ TEST_F(PlayerFiles, BrowsingCutsNamesToTwentyAndStartsOverWhenOpenedAgain) {
 
     // Appending copies the long name whole.
     AppendPlayer(Player("Cleo"));
-    EXPECT_EQ(ReadFile("spin.dat").substr(0, 30), "3\r\nAbcdefghijklmnopqrstuvwxy\r\n");
+    EXPECT_EQ(test::ReadFile("spin.dat").substr(0, 30), "3\r\nAbcdefghijklmnopqrstuvwxy\r\n");
 }
 
 TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
@@ -173,10 +166,10 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents);
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
-        WriteFile("spin2.dat", "0\r\n");
-        WriteFile("sav1.sav", "Anna\r\nZahlengarten\r\n1\r\n1\r\n");
-        WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n1\r\n");
-        WriteFile(c.file, c.contents);
+        test::WriteFile("spin2.dat", "0\r\n");
+        test::WriteFile("sav1.sav", "Anna\r\nZahlengarten\r\n1\r\n1\r\n");
+        test::WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n1\r\n");
+        test::WriteFile(c.file, c.contents);
         const auto before = Folder();
         PlayerRecord p = Player("Alt");
         try {
@@ -221,9 +214,9 @@ TEST_F(PlayerFiles, MissingFilesStopNamingThem) {
 TEST_F(PlayerFiles, The256thPlayerIsRefusedWithNothingWritten) {
     std::string list = "255\r\n";
     for (int k = 1; k <= 255; ++k) list += "P" + std::to_string(k) + "\r\nZahlengarten\r\n50\r\n";
-    WriteFile("spin.dat", list);
-    WriteFile("spin2.dat", "0\r\n");
-    WriteFile("sav1.sav", "P1\r\nZahlengarten\r\n0\r\n");
+    test::WriteFile("spin.dat", list);
+    test::WriteFile("spin2.dat", "0\r\n");
+    test::WriteFile("sav1.sav", "P1\r\nZahlengarten\r\n0\r\n");
     const auto before = Folder();
     try {
         AppendPlayer(Player("Zuviel"));
@@ -258,8 +251,8 @@ private:
 
 TEST_F(PlayerFiles, AFailureBetweenTheTwoWritesLeavesBothListsWhole) {
     const std::string list = "2\r\nAnna\r\nZahlengarten\r\n50\r\nBob\r\nZahlengarten\r\n50\r\n";
-    WriteFile("spin.dat", list);
-    WriteFile("spin2.dat", "0\r\n");
+    test::WriteFile("spin.dat", list);
+    test::WriteFile("spin2.dat", "0\r\n");
     {
         // Room for the copy of the list, not for the list with one more player.
         FileSizeLimit limit(list.size() + 4);
@@ -271,8 +264,8 @@ TEST_F(PlayerFiles, AFailureBetweenTheTwoWritesLeavesBothListsWhole) {
             EXPECT_NE(std::string(e.what()).find("spin.dat"), std::string::npos) << e.what();
         }
     }
-    EXPECT_EQ(ReadFile("spin.dat"), list) << "the list as it was";
-    EXPECT_EQ(ReadFile("spin2.dat"), list) << "the scratch copy is whole too";
+    EXPECT_EQ(test::ReadFile("spin.dat"), list) << "the list as it was";
+    EXPECT_EQ(test::ReadFile("spin2.dat"), list) << "the scratch copy is whole too";
     EXPECT_EQ(Folder().size(), 2u) << "no temporary file is left";
 
     // The next try, with room, goes through.
@@ -281,10 +274,10 @@ TEST_F(PlayerFiles, AFailureBetweenTheTwoWritesLeavesBothListsWhole) {
 
 TEST_F(PlayerFiles, AFailedFirstWriteLeavesTheListAsItWas) {
     const std::string list = "1\r\nAnna\r\nZahlengarten\r\n50\r\n";
-    WriteFile("spin.dat", list);
+    test::WriteFile("spin.dat", list);
     std::filesystem::create_directory("spin2.dat");  // cannot be replaced by a file
     EXPECT_THROW(AppendPlayer(Player("Bob")), RunTimeError);
-    EXPECT_EQ(ReadFile("spin.dat"), list);
+    EXPECT_EQ(test::ReadFile("spin.dat"), list);
 }
 
 }  // namespace

@@ -8,23 +8,16 @@
 #include <iterator>
 
 #include "TestSupport.h"
-#include "pages/Credits.h"
-#include "players/LevelSelection.h"
-#include "players/LoadPlayer.h"
-#include "players/MainMenu.h"
-#include "players/NewPlayer.h"
+#include "screens/Credits.h"
+#include "game/LevelSelection.h"
+#include "game/LoadPlayer.h"
+#include "game/MainMenu.h"
+#include "game/NewPlayer.h"
 #include "shell/Cp437.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
-
-void WriteFile(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string FreshSaveFile(const std::string& name) {
     std::string s = name + "\r\nZahlengarten\r\n50\r\n";
@@ -67,18 +60,18 @@ protected:
     }
 
     void WriteThreePlayers() {
-        WriteFile("spin.dat",
+        test::WriteFile("spin.dat",
                   "3\r\nAnna\r\nZahlengarten\r\n50\r\nBerthold\r\nGr\x81nzeug\r\n12\r\nCleo\r\nZahlengarten\r\n50\r\n");
-        WriteFile("sav1.sav", FreshSaveFile("Anna"));
+        test::WriteFile("sav1.sav", FreshSaveFile("Anna"));
         std::string sav2 = "Berthold\r\nGr\x81nzeug\r\n12\r\n";
         for (int i = 1; i <= 12; ++i) sav2 += i % 3 == 0 ? "1\r\n" : "0\r\n";
-        WriteFile("sav2.sav", sav2);
-        WriteFile("sav3.sav", FreshSaveFile("Cleo"));
+        test::WriteFile("sav2.sav", sav2);
+        test::WriteFile("sav3.sav", FreshSaveFile("Cleo"));
     }
 };
 
 TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     device.TakeSnapshot("menu")
         .Click(320, 88)    // the heading "Steuerung"
         .Click(284, 132)   // the outline of "Beenden"
@@ -106,7 +99,7 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
 }
 
 TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     device.Click(kBeenden[0], kBeenden[1]).TakeSnapshot("question").Click(200, 190).Click(270, 180).Click(kNein[0] + 40, 190);
     device.Click(kBeenden[0], kBeenden[1]).Click(270, 190).TakeSnapshot("information").Click(kAnywhere[0], kAnywhere[1], MouseButton::Right).Click(kAnywhere[0], kAnywhere[1]);
     const auto before = std::filesystem::last_write_time("spin.dat");
@@ -136,7 +129,7 @@ TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
 }
 
 TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     device.Click(kNeu[0], kNeu[1]).TakeSnapshot("neustart").Type("Abcdefghij1 klmnopqrstuvwxyz").TakeSnapshot("typed").Key(13);
     device.TakeSnapshot("farewell").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("levels").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
@@ -146,9 +139,9 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     EXPECT_TRUE(game.PlayerChosen);
     EXPECT_EQ(game.CurrentPlayer.PlayerName, "Abcdefghijklmnopqrst");
     EXPECT_EQ(game.CurrentPlayer.PlayerNumber, 1);
-    EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAbcdefghijklmnopqrst\r\nZahlengarten\r\n50\r\n");
-    EXPECT_EQ(ReadFile("spin2.dat"), "0\r\n");
-    EXPECT_EQ(ReadFile("sav1.sav"), FreshSaveFile("Abcdefghijklmnopqrst"));
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAbcdefghijklmnopqrst\r\nZahlengarten\r\n50\r\n");
+    EXPECT_EQ(test::ReadFile("spin2.dat"), "0\r\n");
+    EXPECT_EQ(test::ReadFile("sav1.sav"), FreshSaveFile("Abcdefghijklmnopqrst"));
 
     const Snapshot& neu = Shot("neustart");
     EXPECT_TRUE(test::ShowsText(neu, 288, 80, "Zomperix"_cp, White));
@@ -185,7 +178,7 @@ TEST_F(PlayerScreens, TheNameEntryTakesLettersBackspaceAndScanCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove("spin.dat");
-        WriteFile("spin.dat", "");
+        test::WriteFile("spin.dat", "");
         for (auto [scan, code] : c.keys) {
             if (scan) device.ScanKey(static_cast<std::uint8_t>(code));
             else device.Key(static_cast<std::uint8_t>(code));
@@ -194,7 +187,7 @@ TEST_F(PlayerScreens, TheNameEntryTakesLettersBackspaceAndScanCodes) {
         const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
         ASSERT_FALSE(outcome.scriptEnded);
         EXPECT_EQ(game.CurrentPlayer.PlayerName, c.name);
-        EXPECT_EQ(ReadFile("spin.dat"), "1\r\n" + c.name + "\r\nZahlengarten\r\n50\r\n");
+        EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\n" + c.name + "\r\nZahlengarten\r\n50\r\n");
         // The name on screen, and black where erased letters stood.
         const Snapshot& shot = Shot(c.what);
         EXPECT_TRUE(test::ShowsText(shot, 264, 160, c.name + "    ", LightRed));
@@ -207,34 +200,34 @@ TEST_F(PlayerScreens, AFourthPlayerGetsSav4WithEveryLevelOpen) {
     const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_EQ(game.CurrentPlayer.PlayerNumber, 4);
-    EXPECT_EQ(ReadFile("spin.dat").substr(0, 3), "4\r\n");
-    EXPECT_EQ(ReadFile("sav4.sav"), FreshSaveFile("Dora"));
+    EXPECT_EQ(test::ReadFile("spin.dat").substr(0, 3), "4\r\n");
+    EXPECT_EQ(test::ReadFile("sav4.sav"), FreshSaveFile("Dora"));
 }
 
 TEST_F(PlayerScreens, ANewPlayerThatCannotBeStoredLeavesTheListAsItWas) {
     // A full list: refused before any file is written.
     std::string full = "255\r\n";
     for (int k = 1; k <= 255; ++k) full += "P" + std::to_string(k) + "\r\nZahlengarten\r\n50\r\n";
-    WriteFile("spin.dat", full);
+    test::WriteFile("spin.dat", full);
     device.Type("Dora").Key(13);
     auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
     EXPECT_NE(outcome.errorOutput.find("spin.dat"), std::string::npos) << outcome.errorOutput;
-    EXPECT_EQ(ReadFile("spin.dat"), full);
+    EXPECT_EQ(test::ReadFile("spin.dat"), full);
     EXPECT_FALSE(std::filesystem::exists("spin2.dat"));
     EXPECT_FALSE(std::filesystem::exists("sav256.sav"));
     EXPECT_FALSE(std::filesystem::exists("sav1.sav"));
 
     // A save file that cannot be written: the list does not get the player.
     WriteThreePlayers();
-    const std::string list = ReadFile("spin.dat");
+    const std::string list = test::ReadFile("spin.dat");
     std::filesystem::create_directory("sav4.sav");
     device.Type("Dora").Key(13);
     outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_NE(outcome.errorOutput.find("sav4.sav"), std::string::npos) << outcome.errorOutput;
-    EXPECT_EQ(ReadFile("spin.dat"), list);
+    EXPECT_EQ(test::ReadFile("spin.dat"), list);
 }
 
 TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
@@ -289,7 +282,7 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
 }
 
 TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
-    WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
+    test::WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
     device.Click(kLaden[0], kLaden[1]).TakeSnapshot("one").Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("again").Click(kAbbrechen[0], kAbbrechen[1])
         .Pause(600).TakeSnapshot("menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
@@ -314,7 +307,7 @@ TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
 }
 
 TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     device.TakeSnapshot("empty").Click(kJa[0], kJa[1]).Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("still").Click(kAbbrechen[0], kAbbrechen[1]);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
@@ -328,13 +321,13 @@ TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
 }
 
 TEST_F(PlayerScreens, ABadListStopsTheLoadScreenNamingTheLine) {
-    WriteFile("spin.dat", "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
+    test::WriteFile("spin.dat", "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
     device.Click(kLaden[0], kLaden[1]);
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
     EXPECT_NE(outcome.errorOutput.find("spin.dat, line 4"), std::string::npos) << outcome.errorOutput;
-    EXPECT_EQ(ReadFile("spin.dat"), "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
+    EXPECT_EQ(test::ReadFile("spin.dat"), "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
 }
 
 TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
@@ -383,7 +376,7 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
 }
 
 TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     device.Click(kAnleitung[0], kAnleitung[1]).TakeSnapshot("anleitung 1").Click(kAnywhere[0], kAnywhere[1], MouseButton::Right).Click(kAnywhere[0], kAnywhere[1]);
     device.TakeSnapshot("anleitung 2").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("anleitung 3").Click(kAnywhere[0], kAnywhere[1]);
     device.Click(kStory[0], kStory[1]).TakeSnapshot("story 1").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("story 2").Click(kAnywhere[0], kAnywhere[1]);
@@ -437,10 +430,10 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
 // From the prompt: a new player reaches the chosen level, and a second
 // run of the program loads that player again.
 TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
-    WriteFile("spin.dat", "");
+    test::WriteFile("spin.dat", "");
     // Two small levels to start on.
     for (const char* name : {"Zahlen1.lvl", "Zahlen12.lvl"}) {
-        WriteFile(name, "1\r\n1\r\n0\r\n1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+        test::WriteFile(name, "1\r\n1\r\n0\r\n1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
     }
     {
         ScriptedDevice first;
@@ -461,8 +454,8 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
         ASSERT_NE(level, nullptr);
         EXPECT_TRUE(test::ShowsText(*level, 522, 90, "12"_cp, White)) << "the chosen level is played";
     }
-    EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
-    EXPECT_EQ(ReadFile("sav1.sav"), FreshSaveFile("Anna"));
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
+    EXPECT_EQ(test::ReadFile("sav1.sav"), FreshSaveFile("Anna"));
     {
         ScriptedDevice second;
         Game run(second);
@@ -481,9 +474,9 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
         EXPECT_EQ(run.CurrentPlayer.PlayerNumber, 1);
         EXPECT_EQ(run.LevelNumber, 1);
     }
-    EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
-    EXPECT_EQ(ReadFile("spin2.dat"), "0\r\n");
-    EXPECT_EQ(ReadFile("sav1.sav"), FreshSaveFile("Anna"));
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
+    EXPECT_EQ(test::ReadFile("spin2.dat"), "0\r\n");
+    EXPECT_EQ(test::ReadFile("sav1.sav"), FreshSaveFile("Anna"));
 }
 
 }  // namespace

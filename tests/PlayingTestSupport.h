@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/PuzzleState.h"
-#include "players/PlayerFiles.h"
-#include "screen/LevelFile.h"
+#include "game/LoadLevel.h"
+#include "rules/PuzzleState.h"
+#include "game/PlayerFiles.h"
+#include "rules/LevelFile.h"
+#include "screens/Layout.h"
 
 namespace zx::test {
-
-inline void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-inline std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A level as its file holds it; cells row by row as they look on screen.
 struct LevelSpec {
@@ -56,15 +49,12 @@ inline LevelSpec SolvedLevel(std::vector<std::vector<int>> cells, std::array<int
 }
 
 inline void WriteLevel(const std::string& name, const LevelSpec& level) {
-    std::string s = std::to_string(level.columns) + "\r\n" + std::to_string(level.rows) + "\r\n";
+    LevelValues values{level.columns, level.rows, {}, level.rowTargets, level.columnTargets,
+                       {level.stock.begin(), level.stock.end()}, level.maxValue};
     for (int c = 0; c < level.columns; ++c) {
-        for (int r = 0; r < level.rows; ++r) s += std::to_string(level.cells[r][c]) + "\r\n";
+        for (int r = 0; r < level.rows; ++r) values.cellsByColumn.push_back(level.cells[r][c]);
     }
-    for (int t : level.rowTargets) s += std::to_string(t) + "\r\n";
-    for (int t : level.columnTargets) s += std::to_string(t) + "\r\n";
-    for (int n : level.stock) s += std::to_string(n) + "\r\n";
-    s += std::to_string(level.maxValue) + "\r\n";
-    WriteFile(name, s);
+    WriteFile(name, LevelFileText(values));
 }
 
 // Where to click, in pixels: strictly inside after rounding down to 8.
@@ -72,27 +62,31 @@ struct At {
     int x;
     int y;
 };
-inline At PanelBoxAt(int column, int row) { return {(column - 1) * 90 + 50, row == 1 ? 363 : 435}; }
+// The middle of a box, of a panel box and of a grid cell.
+constexpr At MiddleOf(const Rect& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+constexpr At PanelBoxAt(int column, int row) { return MiddleOf(layout::PanelBox(column, row)); }
 inline At SetStoneAt(int kind) {
     return kind <= LockY ? PanelBoxAt(kind + 5, 1) : PanelBoxAt(kind - Einer + 1, 2);
 }
-inline At CellAt(int column, int row) { return {(column - 1) * 30 + 20, (row - 1) * 25 + 17}; }
-inline constexpr At kInformationBox{50, 363};
-inline constexpr At kGiveUpBox{140, 363};
-inline constexpr At kQuitBox{230, 363};
-inline constexpr At kSignBox{320, 363};
-inline constexpr At kPlusField{384, 360};
-inline constexpr At kNumberField{408, 360};
-inline constexpr At kMinusField{440, 360};
-inline constexpr At kYes{270, 190};
-inline constexpr At kNo{360, 190};
+inline At CellAt(int column, int row) {
+    return {layout::CellLeft(column) + layout::kCellWidth / 2, layout::CellTop(row) + layout::kCellHeight / 2};
+}
+inline constexpr At kInformationBox = PanelBoxAt(1, 1);
+inline constexpr At kGiveUpBox = PanelBoxAt(2, 1);
+inline constexpr At kQuitBox = PanelBoxAt(3, 1);
+inline constexpr At kSignBox = PanelBoxAt(4, 1);
+inline constexpr At kPlusField = MiddleOf(layout::kValueUpZone);
+inline constexpr At kNumberField = MiddleOf(layout::kValueTypeZone);
+inline constexpr At kMinusField = MiddleOf(layout::kValueDownZone);
+inline constexpr At kYes = MiddleOf(layout::kYesBox);
+inline constexpr At kNo = MiddleOf(layout::kNoBox);
 inline constexpr At kChooseLevel{320, 212};
 inline constexpr At kGoToMenu{320, 260};
 inline constexpr At kAnywhere{320, 300};
 // The level selection's cell of level n (n < 50).
 inline At LevelCellAt(int n) { return {(n - 1) % 4 * 160 + 84, (n - 1) / 4 * 16 + 178}; }
 
-// Waits of the game (the 300 ms after every centre pass) take in every
+// Waits of the game (the 300 ms after every center pass) take in every
 // step that is due; a click that comes later than any of them is never
 // lost to the MouseReset that follows such a wait.
 inline ScriptedDevice& Tap(ScriptedDevice& device, At at, MouseButton button = MouseButton::Left) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "screens/Question.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 
@@ -32,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCentre) {
+TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCenter) {
     struct Case {
         int line;
         std::string_view text;
@@ -42,14 +43,14 @@ TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCentre) {
                          Case{6, "Gewählter Stein"_cp, 264}, Case{2, "A"_cp, 320}}) {
         game.gfx.ClearScreen();
         game.gfx.SetPenColour(LightCyan);
-        CenterLine(game, c.line, c.text);
+        CenterLine(game.gfx, c.line, c.text);
         Snapshot shot = device.LastFrame();
         shot.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
         EXPECT_TRUE(test::ShowsText(shot, c.x, 16 * c.line, c.text, LightCyan)) << test::OutputDir();
     }
     game.gfx.ClearScreen();
     const auto version = game.gfx.Version();
-    CenterLine(game, 5, ""_cp);
+    CenterLine(game.gfx, 5, ""_cp);
     EXPECT_EQ(game.gfx.Version(), version) << "an empty text draws nothing";
 }
 
@@ -57,7 +58,7 @@ TEST_F(Helpers, CenterLineStartsATooLongTextAtTheLeftEdge) {
     const std::string text(90, 'W');
     game.gfx.ClearScreen();
     game.gfx.SetPenColour(White);
-    CenterLine(game, 3, text);
+    CenterLine(game.gfx, 3, text);
     Snapshot shot;
     shot.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
     EXPECT_TRUE(test::ShowsText(shot, 0, 48, std::string(80, 'W'), White));

@@ -9,16 +9,20 @@
 #include <sstream>
 
 #include "TestSupport.h"
-#include "core/SolutionCheck.h"
-#include "core/StoneEffects.h"
 #include <algorithm>
 
-#include "levels/Block.h"
-#include "levels/LevelFiles.h"
-#include "levels/Replay.h"
-#include "players/DefaultLevelBlock.h"
-#include "screen/GameScreen.h"
-#include "screen/LevelFile.h"
+#include "rules/Placement.h"
+#include "screens/Layout.h"
+#include "game/LoadLevel.h"
+#include "game/PlaceStone.h"
+#include "rules/SolutionCheck.h"
+#include "rules/StoneEffects.h"
+#include "tools/Block.h"
+#include "tools/LevelFiles.h"
+#include "tools/Replay.h"
+#include "rules/DefaultLevelBlock.h"
+#include "screens/GameScreen.h"
+#include "rules/LevelFile.h"
 
 namespace zx::levels {
 namespace {
@@ -155,7 +159,7 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
 
 // Each level loaded by the game from its file and played on its own
 // screen: for every placement of the solution the stone, sign and base
-// value are set as the panel sets them, the centre as the placement turn
+// value are set as the panel sets them, the center as the placement turn
 // does, and the preview is committed by a left click.
 class ShippedLevelPlayed : public test::ScenarioTest {};
 
@@ -167,10 +171,10 @@ TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
         std::filesystem::copy_file(ShippedLevel(number), ShippedLevel(number).filename());
         game.LevelNumber = static_cast<std::uint8_t>(number);
         LoadLevel(game);
-        ReplaceLegendText(game, kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game, kLegendRightY, kLegendHelp, kLegendOtherStone);
+        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
         PuzzleState replayed = ReadLevelAt(ShippedLevel(number));
-        ASSERT_FALSE(SolutionCheck(game)) << number;
+        ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
         const std::vector<Placement> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
         for (std::size_t i = 0; i < solution.size(); ++i) {
             const Placement& m = solution[i];
@@ -194,7 +198,7 @@ TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
             EXPECT_EQ(p.Board, replayed.Board) << number << ": " << FormatPlacement(m);
             EXPECT_EQ(p.RowLock, replayed.RowLock);
             EXPECT_EQ(p.ColumnLock, replayed.ColumnLock);
-            EXPECT_EQ(SolutionCheck(game), i + 1 == solution.size()) << number << ": " << FormatPlacement(m);
+            EXPECT_EQ(SolutionCheck(game.puzzle), i + 1 == solution.size()) << number << ": " << FormatPlacement(m);
         }
         if (number == 1 || number == kDefaultLevelCount) {
             Snapshot solved;

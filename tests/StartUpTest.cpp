@@ -6,7 +6,7 @@
 
 #include "TestSupport.h"
 #include "shell/Cp437.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/PuzzleState.h"
-#include "core/SolutionCheck.h"
-#include "core/StoneEffects.h"
+#include "rules/PuzzleState.h"
+#include "rules/SolutionCheck.h"
+#include "rules/StoneEffects.h"
 
 namespace zx {
 namespace {
@@ -90,10 +90,10 @@ const std::vector<EffectCase> kEffects = {
      .centerColumn = 4, .centerRow = 2, .lockedRows = {5},
      .expected = {"1 1 1 -1 1", "1 1 1 -1 1", "1 1 1 -1 1", "1 1 1 -1 1", "1 1 1 1 1"},
      .marks = {"...x.", "...x.", "...x.", "...x.", "...x."}},
-    {.name = "KreuzChangesTheCentreOnce", .kind = Kreuz, .sign = "plus", .baseValue = 3, .centerColumn = 3,
+    {.name = "KreuzChangesTheCenterOnce", .kind = Kreuz, .sign = "plus", .baseValue = 3, .centerColumn = 3,
      .centerRow = 3, .expected = {"1 1 4 1 1", "1 1 4 1 1", "4 4 4 4 4", "1 1 4 1 1", "1 1 4 1 1"},
      .marks = {"..x..", "..x..", "xxxxx", "..x..", "..x.."}},
-    // Clamped before its correction, the centre would end at 9 - 3 = 6.
+    // Clamped before its correction, the center would end at 9 - 3 = 6.
     {.name = "KreuzClampsOnlyAfterTheWholeStone", .kind = Kreuz, .sign = "plus", .baseValue = 3,
      .centerColumn = 3, .centerRow = 3, .cells = {{3, 3, 9}},
      .expected = {"1 1 4 1 1", "1 1 4 1 1", "4 4 9 4 4", "1 1 4 1 1", "1 1 4 1 1"},
@@ -144,7 +144,7 @@ TEST_P(StoneEffect, ChangesThePreviewAndMarksWhatItWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, StoneEffect, ::testing::ValuesIn(kEffects),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoneEffectBounds, LeavesCellsBeyondTheGridAlone) {
     // Left over from a bigger level: nothing of the stone may reach them.

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "pages/StoneHelp.h"
+#include "game/PlacementTurn.h"
+#include "screens/StoneHelp.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -14,7 +14,7 @@ using test::At;
 using test::PanelBoxAt;
 using test::Tap;
 
-int CentredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 test::LevelSpec LevelWithStock(std::array<int, 9> stock) {
     return test::SolvedLevel({{0, 1}, {2, 0}}, stock);
@@ -42,20 +42,29 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
 
+    // The page of each box, upper row then lower row.
+    const char* const titles[2][7] = {
+        {"Hilfe zum INFO-STEIN", "Hilfe zum AUFGEBEN-STEIN", "Hilfe zum BEENDEN-STEIN", "Hilfe zum PLUS/MINUS-STEIN",
+         "Hilfe zum WERT-STEIN", "Hilfe zum LOCK(X)-STEIN", "Hilfe zum LOCK(Y)-STEIN"},
+        {"Hilfe zum EINER-STEIN", "Hilfe zum HORIZONTAL-STEIN", "Hilfe zum VERTIKAL-STEIN", "Hilfe zum KREUZ-STEIN",
+         "Hilfe zum HORIZONTAL (A)-STEIN", "Hilfe zum VERTIKAL (A)-STEIN", "Hilfe zum KREUZ (A)-STEIN"},
+    };
     const Snapshot& panel = Shot("panel");
     for (int row = 1; row <= 2; ++row) {
         for (int column = 1; column <= 7; ++column) {
             const std::string name = std::to_string(column) + "," + std::to_string(row);
+            const std::string_view title = titles[row - 1][column - 1];
             const StoneHelpPage* page = FindStoneHelpPage(column, row);
             ASSERT_NE(page, nullptr);
+            ASSERT_EQ(page->title, title) << name;
             const Snapshot& shown = (column == 4 && row == 1) || (column == 3 && row == 2) || (column == 7 && row == 2)
                                         ? Keep("page " + name)
                                         : Shot("page " + name);
             SCOPED_TRACE(name);
             EXPECT_FALSE(shown.pointerVisible);
-            EXPECT_TRUE(test::ShowsText(shown, CentredX(page->title), 48, page->title, White));
+            EXPECT_TRUE(test::ShowsText(shown, CenterdX(title), 48, title, White));
             for (const HelpLine& line : page->body) {
-                EXPECT_TRUE(test::ShowsText(shown, CentredX(line.text), 16 * line.line, line.text, Yellow)) << line.line;
+                EXPECT_TRUE(test::ShowsText(shown, CenterdX(line.text), 16 * line.line, line.text, Yellow)) << line.line;
             }
             const int left = 5 + 90 * (column - 1);
             const int top = row == 1 ? 327 : 399;
@@ -63,7 +72,7 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             EXPECT_EQ(test::Block(shown, 1, 1, 91, 73), picture);
             EXPECT_EQ(test::Block(shown, 541, 1, 631, 73), picture);
             EXPECT_TRUE(test::ShowsText(shown, 272, 448, "Maus-Taste !"_cp, White));
-            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CentredX(page->title), 48, page->title, White))
+            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CenterdX(title), 48, title, White))
                 << "the right button does not close it";
             EXPECT_EQ(test::Block(Shot("closed " + name), 0, 0, 639, 479), test::Block(panel, 0, 0, 639, 479));
         }
@@ -89,7 +98,7 @@ TEST_F(StoneHelp, SetStonesWithoutStockHaveNoPageButControlStonesAlwaysDo) {
         EXPECT_EQ(test::Block(Shot(name), 0, 0, 639, 479), panel) << name;
         EXPECT_TRUE(Shot(name).pointerVisible) << name << ": not even a mouse reset";
     }
-    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CentredX("Hilfe zum BEENDEN-STEIN"), 48,
+    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CenterdX("Hilfe zum BEENDEN-STEIN"), 48,
                                 "Hilfe zum BEENDEN-STEIN"_cp, White));
 }
 
@@ -230,7 +239,8 @@ TEST_F(StoneHelp, TheExampleMarksTheChosenAndTheChangedCellsInMagenta) {
     EXPECT_TRUE(test::ShowsText(kreuzA, 400, 288, "2  3  4  3  2", Magenta));
     const std::pair<int, const char*> column[] = {{256, "2"}, {272, "3"}, {304, "3"}, {320, "2"}};
     for (auto [y, digit] : column) EXPECT_TRUE(test::ShowsText(kreuzA, 448, y, digit, Magenta)) << y;
-    EXPECT_TRUE(test::ShowsText(kreuzA, 24, 352, FindStoneHelpPage(7, 2)->closing[0], Yellow));
+    EXPECT_TRUE(test::ShowsText(kreuzA, 24, 352, "Hinweis: Diesen Stein sollten Sie immer als ersten setzen, denn",
+                                Yellow));
 }
 
 }  // namespace

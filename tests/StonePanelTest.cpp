@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "core/PlacementTurn.h"
-#include "screen/GameScreen.h"
+#include "game/PlacementTurn.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
 
 namespace zx {

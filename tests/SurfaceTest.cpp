@@ -55,6 +55,10 @@ struct LineCase {
     int expectedPixels;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << "(" << c.x1 << "," << c.y1 << ") to (" << c.x2 << "," << c.y2 << ")";
+}
+
 class LineEnds : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineEnds, IncludeBothEndPointsAndLeaveThePenWhereItWas) {
@@ -74,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineEnds,
                          ::testing::Values(LineCase{250, 180, 300, 180, 51}, LineCase{300, 200, 300, 180, 21},
                                            LineCase{10, 10, 20, 20, 11}, LineCase{20, 30, 10, 25, 11},
                                            LineCase{5, 5, 5, 5, 1}, LineCase{0, 479, 639, 0, 640}),
-                         [](const auto& info) {
-                             const LineCase& c = info.param;
+                         [](const auto& testCase) {
+                             const LineCase& c = testCase.param;
                              return "From" + std::to_string(c.x1) + "_" + std::to_string(c.y1) + "To" +
                                     std::to_string(c.x2) + "_" + std::to_string(c.y2);
                          });
@@ -174,6 +178,8 @@ struct OutlineCase {
     Box bounds;  // of the outline
 };
 
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
+
 class FloodStaysInside : public ::testing::TestWithParam<OutlineCase> {};
 
 TEST_P(FloodStaysInside, TheOutline) {
@@ -224,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.DrawLineTo(100, 100);
                     },
                     130, 108, {100, 100, 160, 165}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Surface, FullScreenFloodFillsEverythingWithoutRecursion) {
     Surface s;

@@ -2,13 +2,41 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <iomanip>
 #include <iostream>
 #include <unistd.h>
 
 #include "shell/Font.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx::test {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path().empty() ? "." : path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string LevelFileText(const LevelValues& level, std::string_view lineEnd) {
+    std::string text;
+    const auto line = [&](int value) {
+        text += std::to_string(value);
+        text += lineEnd;
+    };
+    line(level.columns);
+    line(level.rows);
+    for (const auto* values : {&level.cellsByColumn, &level.rowTargets, &level.columnTargets, &level.stock}) {
+        for (const int v : *values) line(v);
+    }
+    line(level.maxValue);
+    return text;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::filesystem::path OutputDir() {
     const char* dir = std::getenv("ZX_TEST_OUTPUT");
@@ -22,6 +50,61 @@ std::filesystem::path WriteSnapshot(const Snapshot& snapshot, const std::string&
     std::string error;
     if (!snapshot.WritePng(path.string(), true, error)) ADD_FAILURE() << error;
     return path;
+}
+
+namespace {
+
+std::string Hex(std::uint32_t rgb) {
+    std::ostringstream out;
+    out << "#" << std::hex << std::setw(6) << std::setfill('0') << rgb;
+    return out.str();
+}
+
+}  // namespace
+
+::testing::AssertionResult MatchesGolden(const Snapshot& picture, const std::string& name) {
+    if (picture.pixels.empty()) return ::testing::AssertionFailure() << name << ": nothing was shown";
+    const std::filesystem::path golden = std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
+    const RgbImage actual = picture.ToImage(true);
+    std::string error;
+    const char* update = std::getenv("ZX_UPDATE_GOLDEN");
+    if (update && std::string_view(update) == "1") {
+        std::filesystem::create_directories(golden.parent_path());
+        if (!WritePng(golden.string(), actual, error)) return ::testing::AssertionFailure() << error;
+        return ::testing::AssertionSuccess() << "wrote " << golden;
+    }
+    const auto writeActual = [&] { return WriteSnapshot(picture, name + ".actual"); };
+    RgbImage expected;
+    if (!ReadPng(golden.string(), expected, error)) {
+        return ::testing::AssertionFailure() << error << " (the actual picture is " << writeActual()
+                                             << "; ZX_UPDATE_GOLDEN=1 makes the golden files)";
+    }
+    if (expected.width != actual.width || expected.height != actual.height) {
+        return ::testing::AssertionFailure() << golden << " is " << expected.width << " x " << expected.height
+                                             << ", the picture " << actual.width << " x " << actual.height
+                                             << " (actual: " << writeActual() << ")";
+    }
+    // The difference picture: the expected one dimmed, differing pixels white.
+    RgbImage diff = expected;
+    std::size_t count = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+        if (actual.pixels[i] == expected.pixels[i]) {
+            diff.pixels[i] = (expected.pixels[i] >> 2) & 0x3F3F3F;
+            continue;
+        }
+        if (count++ == 0) first = i;
+        diff.pixels[i] = 0xFFFFFF;
+    }
+    if (count == 0) return ::testing::AssertionSuccess();
+    const std::filesystem::path diffPath = OutputDir() / (name + ".diff.png");
+    if (!WritePng(diffPath.string(), diff, error)) ADD_FAILURE() << error;
+    const int x = static_cast<int>(first % static_cast<std::size_t>(actual.width));
+    const int y = static_cast<int>(first / static_cast<std::size_t>(actual.width));
+    return ::testing::AssertionFailure() << count << " pixels differ from " << golden << ", the first at (" << x
+                                         << "," << y << "): " << Hex(actual.pixels[first]) << " instead of "
+                                         << Hex(expected.pixels[first]) << "; actual " << writeActual()
+                                         << ", difference " << diffPath;
 }
 
 ::testing::AssertionResult ShowsText(const Snapshot& picture, int x, int y, std::string_view cp437, int colour,

@@ -9,8 +9,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "Game.h"
+#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 #include "shell/ProgramStop.h"
 
@@ -21,6 +23,30 @@ std::filesystem::path OutputDir();
 
 // Writes a snapshot (with the pointer) as OutputDir()/name.png; returns the path.
 std::filesystem::path WriteSnapshot(const Snapshot& snapshot, const std::string& name);
+
+// Compares the picture (with the pointer, as a player sees it) exactly
+// with tests/golden/name.png. With ZX_UPDATE_GOLDEN=1 it writes that file
+// instead. On a difference it writes name.actual.png and name.diff.png
+// into OutputDir() and names the count and the first differing pixel.
+::testing::AssertionResult MatchesGolden(const Snapshot& picture, const std::string& name);
+
+// A file's bytes, written whole (its folder made first) and read back.
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+// The text of a level file: the counts, the cells column by column, the
+// row and column targets, the nine stock counts and MaxValue, one value
+// a line.
+struct LevelValues {
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> cellsByColumn;
+    std::vector<int> rowTargets;
+    std::vector<int> columnTargets;
+    std::vector<int> stock;  // LockX .. KreuzA
+    int maxValue = 9;
+};
+std::string LevelFileText(const LevelValues& level, std::string_view lineEnd = "\r\n");
 
 // Makes a fresh folder the current directory for the lifetime of the object.
 class ScratchDir {

@@ -13,22 +13,13 @@
 namespace zx {
 namespace {
 
-void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class TextFiles : public ::testing::Test {
 protected:
     test::ScratchDir scratch;
 };
 
 TEST_F(TextFiles, NumbersSkipBlanksAndEmptyLinesAndIgnoreTheRestOfTheirLine) {
-    WriteFile("a.lvl", "3\r\n\r\n  -2\n5   a remark 7\r\n\t+4\r\n\r\n");
+    test::WriteFile("a.lvl", "3\r\n\r\n  -2\n5   a remark 7\r\n\t+4\r\n\r\n");
     TextFileReader r("a.lvl");
     EXPECT_EQ(r.ReadNumber(), 3);
     EXPECT_EQ(r.ReadNumber(), -2);
@@ -40,7 +31,7 @@ TEST_F(TextFiles, NumbersSkipBlanksAndEmptyLinesAndIgnoreTheRestOfTheirLine) {
 }
 
 TEST_F(TextFiles, CtrlZEndsTheFile) {
-    WriteFile("b.dat", std::string("7\r\n\x1A") + "9\r\n");
+    test::WriteFile("b.dat", std::string("7\r\n\x1A") + "9\r\n");
     TextFileReader r("b.dat");
     EXPECT_EQ(r.ReadNumber(), 7);
     EXPECT_EQ(r.ReadNumber(), 0);
@@ -48,7 +39,7 @@ TEST_F(TextFiles, CtrlZEndsTheFile) {
 }
 
 TEST_F(TextFiles, TextsRunToTheLineEndAndAreCutToTheirLength) {
-    WriteFile("c.dat", "Annabella Maximiliane Huber\r\n\r\nGr\x81nland\nletzte");
+    test::WriteFile("c.dat", "Annabella Maximiliane Huber\r\n\r\nGr\x81nland\nletzte");
     TextFileReader r("c.dat");
     EXPECT_EQ(r.ReadText(20), "Annabella Maximilian");
     EXPECT_EQ(r.ReadText(20), "") << "an empty line is an empty text";
@@ -66,7 +57,7 @@ TEST_F(TextFiles, BadNumbersStopWithTheFileAndTheLine) {
     for (const Case c : {Case{"3\r\n1x\r\n", 2, "\"1x\""}, Case{"\r\n\r\nabc\r\n", 3, "\"abc\""},
                          Case{"-\r\n", 1, "\"-\""}, Case{"1\n2\n3\n99999999999\n", 4, "too large"},
                          Case{"4 \r\n--5\r\n", 2, "\"--5\""}}) {
-        WriteFile("bad.lvl", c.contents);
+        test::WriteFile("bad.lvl", c.contents);
         TextFileReader r("bad.lvl");
         try {
             for (int i = 0; i < 10; ++i) r.ReadNumber();
@@ -107,28 +98,28 @@ TEST_F(TextFiles, AMissingFileNamesItself) {
 }
 
 TEST_F(TextFiles, ALevelFileInOtherLetterCaseIsFoundWhenAsked) {
-    WriteFile("GRUNDK7.LVL", "42\r\n");
+    test::WriteFile("GRUNDK7.LVL", "42\r\n");
     EXPECT_THROW(TextFileReader("Grundk7.lvl"), RunTimeError);
     TextFileReader r("Grundk7.lvl", TextFileReader::LetterCase::AnyIfMissing);
     EXPECT_EQ(r.ReadNumber(), 42);
 }
 
 TEST_F(TextFiles, CP437NamesAreUtf8OnDisk) {
-    WriteFile("Sch\xC3\xA4tze1.lvl", "5\r\n");
+    test::WriteFile("Sch\xC3\xA4tze1.lvl", "5\r\n");
     TextFileReader r("Sch\x84tze1.lvl");
     EXPECT_EQ(r.ReadNumber(), 5);
 }
 
 TEST_F(TextFiles, WritersWriteCrLfLinesAndReplaceTheFileWhole) {
-    WriteFile("spin.dat", "old contents that are longer than the new ones\r\n");
+    test::WriteFile("spin.dat", "old contents that are longer than the new ones\r\n");
     TextFileWriter w("spin.dat");
     w.WriteNumber(1);
     w.WriteText("Anna");
     w.WriteText("");
     w.WriteNumber(50);
-    EXPECT_EQ(ReadFile("spin.dat"), "old contents that are longer than the new ones\r\n") << "nothing before Commit";
+    EXPECT_EQ(test::ReadFile("spin.dat"), "old contents that are longer than the new ones\r\n") << "nothing before Commit";
     w.Commit();
-    EXPECT_EQ(ReadFile("spin.dat"), "1\r\nAnna\r\n\r\n50\r\n");
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\n\r\n50\r\n");
     int leftovers = 0;
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         if (entry.path().filename() != "spin.dat") ++leftovers;
@@ -138,10 +129,10 @@ TEST_F(TextFiles, WritersWriteCrLfLinesAndReplaceTheFileWhole) {
 
 TEST_F(TextFiles, AWriteRemovesTemporariesThatKilledGamesLeftBehind) {
     // A process id that cannot be running, and this test's own one.
-    WriteFile(".spin.dat.tmp999999999-1", "half");
+    test::WriteFile(".spin.dat.tmp999999999-1", "half");
     const std::string mine = ".spin.dat.tmp" + std::to_string(::getpid()) + "-7";
-    WriteFile(mine, "mine");
-    WriteFile(".sav1.sav.tmp999999999-1", "another file's");
+    test::WriteFile(mine, "mine");
+    test::WriteFile(".sav1.sav.tmp999999999-1", "another file's");
     TextFileWriter w("spin.dat");
     w.WriteNumber(0);
     w.Commit();

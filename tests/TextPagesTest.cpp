@@ -2,8 +2,8 @@
 // screen and clear of every other text.
 #include <gtest/gtest.h>
 
-#include "pages/InstructionPages.h"
-#include "pages/StoryPage.h"
+#include "screens/InstructionPages.h"
+#include "screens/StoryPage.h"
 
 namespace zx {
 namespace {

@@ -6,24 +6,25 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
-#include "pages/Intro.h"
-#include "pages/TitleScreen.h"
-#include "shell/ProgramEntry.h"
+#include "screens/Intro.h"
+#include "screens/TitleScreen.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
 
-// Letters of the title word after the first.
-TimeMs OtherLetters() { return TimeMs(TitleWordGlyphs().size()) - 1; }
+// Letters of the title word after the first: "OMPERIX".
+constexpr TimeMs kOtherLetters = 7;
 
 // When the bar starts to grow: p before and after the first letter, p
 // after each further letter, 2 p after the last, p after each suffix glyph.
-TimeMs BarStartMs(TimeMs p) { return 2 * p + (OtherLetters() - 1) * p + 2 * p + 3 * p; }
+TimeMs BarStartMs(TimeMs p) { return 2 * p + (kOtherLetters - 1) * p + 2 * p + 3 * p; }
 
 // The whole title up to its wait for a button: the bar grows for 4.27 s,
 // then subtitle and version are typed with a pause between them.
 TimeMs TitleMs(TimeMs p) {
-    return BarStartMs(p) + 142 * 30 + 10 + p + 400 * TimeMs(kTitleSubtitle.size() + kTitleVersion.size());
+    // "- Das Zahlenspiel der Zomper -" and "Version 2.0".
+    return BarStartMs(p) + 142 * 30 + 10 + p + 400 * (30 + 11);
 }
 
 struct Box {
@@ -60,7 +61,7 @@ void CheckGlyph(const TitleGlyph& glyph, int colour, Box box, const std::string&
 
 TEST(TitleGlyphs, FillTheirBoxesInTheirColoursWithoutRunningOut) {
     const auto& word = TitleWordGlyphs();
-    ASSERT_GE(word.size(), 2u);
+    ASSERT_EQ(word.size(), 8u) << "Z O M P E R I X";
     CheckGlyph(word[0], Magenta, {95, 299, 125, 389}, "first letter");
     // The others stand 5 pixels apart from x = 125 to x = 410.
     int right = 125;

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "PlayingTestSupport.h"
-#include "players/DefaultLevelBlock.h"
-#include "screen/GameScreen.h"
+#include "rules/DefaultLevelBlock.h"
+#include "screens/GameScreen.h"
 #include "shell/Cp437.h"
-#include "shell/ProgramEntry.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
@@ -84,7 +84,7 @@ protected:
     }
 
     // Clicks that play the level's solution: the sign and the value set
-    // on the panel, the stone chosen, each centre clicked and placed.
+    // on the panel, the stone chosen, each center clicked and placed.
     void PlaySolution(int level) {
         PuzzleState puzzle;
         puzzle.ResetForLevel();

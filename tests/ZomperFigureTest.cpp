@@ -6,7 +6,7 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
-#include "pages/ZomperFigure.h"
+#include "screens/ZomperFigure.h"
 
 namespace zx {
 namespace {

@@ -9,19 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "core/SolutionCheck.h"
-#include "levels/Block.h"
-#include "levels/Generator.h"
-#include "levels/Grader.h"
-#include "levels/LevelFiles.h"
-#include "levels/Prover.h"
-#include "levels/Replay.h"
-#include "levels/Solver.h"
-#include "platform/ScriptedDevice.h"
-#include "players/DefaultLevelBlock.h"
-#include "screen/GameScreen.h"
-#include "screen/LevelFile.h"
+#include "rules/Placement.h"
+#include "rules/PuzzleState.h"
+#include "rules/SolutionCheck.h"
+#include "shell/Surface.h"
+#include "tools/Block.h"
+#include "tools/Generator.h"
+#include "tools/Grader.h"
+#include "tools/LevelFiles.h"
+#include "tools/Prover.h"
+#include "tools/Replay.h"
+#include "tools/Solver.h"
+#include "platform/Png.h"
+#include "rules/DefaultLevelBlock.h"
+#include "screens/GameScreen.h"
+#include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -345,48 +347,43 @@ int Render(const std::vector<std::string>& args) {
     if (files.size() != 2) Usage("render: give FILE and OUT.png");
     const fs::path& file = files[0];
 
-    ScriptedDevice device;
-    Game game(device);
-    game.sys.GraphicsOpen(9, 2, "");
+    Surface gfx;
+    PuzzleState puzzle;
     // The screen names the block and the level: the shipped block's name
     // when the file is one of its levels, else the letters before the number.
     const std::string stem = Utf8ToCp437(file.stem().string());
     std::size_t digits = stem.size();
     while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9') --digits;
     const std::string prefix = stem.substr(0, digits);
-    game.CurrentPlayer.PlayerName = Utf8ToCp437(player).substr(0, kMaxPlayerNameLength);
-    game.CurrentPlayer.LevelBlockName =
-        prefix == kDefaultLevelBlock.substr(0, 6) ? std::string(kDefaultLevelBlock) : prefix;
+    // A player's name has at most 20 characters.
+    const std::string playerName = Utf8ToCp437(player).substr(0, 20);
+    const std::string blockName = prefix == kDefaultLevelBlock.substr(0, 6) ? std::string(kDefaultLevelBlock) : prefix;
     const std::string number = stem.substr(digits);
-    game.LevelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255
-                           ? static_cast<std::uint8_t>(std::stoi(number))
-                           : 0;
+    const int levelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255 ? std::stoi(number) : 0;
     try {
         // As the level start does it, from a file anywhere.
-        game.gfx.ClearScreen();
-        game.puzzle = ReadLevelAt(file);
+        puzzle = ReadLevelAt(file);
         if (after > 0) {
             const fs::path solutionFile = SolutionPathFor(file);
             const std::vector<Placement> solution = ReadSolutionAt(solutionFile);
             for (int i = 0; i < after && i < static_cast<int>(solution.size()); ++i) {
-                if (const std::string refusal = PlacementRefusal(game.puzzle, solution[static_cast<std::size_t>(i)]);
+                if (const std::string refusal = PlacementRefusal(puzzle, solution[static_cast<std::size_t>(i)]);
                     !refusal.empty()) {
                     std::fprintf(stderr, "zomperix-levels: %s, line %d: %s\n", solutionFile.string().c_str(),
                                  solution[static_cast<std::size_t>(i)].line, refusal.c_str());
                     return 1;
                 }
-                PlayPlacement(game.puzzle, solution[static_cast<std::size_t>(i)]);
+                PlayPlacement(puzzle, solution[static_cast<std::size_t>(i)]);
             }
         }
     } catch (const RunTimeError& error) {
         std::fprintf(stderr, "zomperix-levels: %s\n", Describe(file, error).c_str());
         return 1;
     }
-    DrawGameScreen(game);
-    Snapshot picture;
-    picture.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+    UpdateDifferences(puzzle);
+    DrawGameScreen(gfx, puzzle, {playerName, blockName, levelNumber});
     std::string error;
-    if (!picture.WritePng(files[1].string(), false, error)) {
+    if (!WritePng(files[1].string(), PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
         return 1;
     }

@@ -26,6 +26,7 @@ struct InputEvent {
         ButtonDown,   // button, x, y
         ButtonUp,     // button, x, y
         Key,          // character (CP437), or 0 with a PC scan code
+        Text,         // a typed character as a Unicode code point
         Quit,         // window closed or termination requested
         Expose,       // the picture must be shown again (window uncovered, resized)
     };
@@ -35,6 +36,7 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     std::uint8_t character = 0;
     std::uint8_t scanCode = 0;
+    char32_t codePoint = 0;
 };
 
 // What a Device is asked to show: the surface and, if visible, the

@@ -1,11 +1,23 @@
 #include "platform/Png.h"
 
+#include "platform/Device.h"
+#include "platform/Palette.h"
+
 #include <png.h>
 
 #include <cstdio>
 #include <memory>
 
 namespace zx {
+
+RgbImage PaletteImage(const std::uint8_t* indices, std::size_t count) {
+    RgbImage image;
+    image.width = kScreenWidth;
+    image.height = kScreenHeight;
+    image.pixels.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+    for (std::size_t i = 0; i < count && i < image.pixels.size(); ++i) image.pixels[i] = kPalette[indices[i] & 0x0F];
+    return image;
+}
 
 namespace {
 

@@ -13,6 +13,9 @@ struct RgbImage {
     std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row by row
 };
 
+// A 640 x 480 picture of palette indices in the game's colours.
+RgbImage PaletteImage(const std::uint8_t* indices, std::size_t count);
+
 // False with a message naming the file and the problem.
 bool WritePng(const std::string& path, const RgbImage& image, std::string& error);
 bool ReadPng(const std::string& path, RgbImage& image, std::string& error);

@@ -8,13 +8,7 @@
 namespace zx {
 
 RgbImage Snapshot::ToImage(bool withPointer) const {
-    RgbImage image;
-    image.width = kScreenWidth;
-    image.height = kScreenHeight;
-    image.pixels.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
-    for (std::size_t i = 0; i < pixels.size() && i < image.pixels.size(); ++i) {
-        image.pixels[i] = kPalette[pixels[i] & 0x0F];
-    }
+    RgbImage image = PaletteImage(pixels.data(), pixels.size());
     if (withPointer && pointerVisible) {
         ForEachPointerPixel(pointerX, pointerY, [&](int x, int y, std::uint32_t rgb) {
             image.pixels[static_cast<std::size_t>(y) * kScreenWidth + x] = rgb;

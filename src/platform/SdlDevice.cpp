@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "platform/Palette.h"
+#include "platform/Keys.h"
 #include "platform/PointerSprite.h"
+#include "platform/Utf8.h"
 
 namespace zx {
 namespace {
@@ -72,52 +74,47 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
 int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
 
-// PC scan codes of the keys that carry no character.
-std::uint8_t ScanCodeOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_UP: return 72;
-        case SDLK_DOWN: return 80;
-        case SDLK_LEFT: return 75;
-        case SDLK_RIGHT: return 77;
-        case SDLK_HOME: return 71;
-        case SDLK_END: return 79;
-        case SDLK_PAGEUP: return 73;
-        case SDLK_PAGEDOWN: return 81;
-        case SDLK_INSERT: return 82;
-        case SDLK_DELETE: return 83;
-        case SDLK_F12: return 134;
+// The key as the game's keyboard knows it; Other for a key that only
+// types text.
+Key KeyOf(const SDL_Keysym& key) {
+    if ((key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) || (key.sym >= SDLK_a && key.sym <= SDLK_z)) {
+        return Key::Letter;
+    }
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
+        return static_cast<Key>(static_cast<int>(Key::F1) + static_cast<int>(key.sym - SDLK_F1));
+    }
+    switch (key.sym) {
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_KP_ENTER: return Key::KeypadEnter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_PAGEUP: return Key::PageUp;
+        case SDLK_PAGEDOWN: return Key::PageDown;
+        case SDLK_INSERT: return Key::Insert;
+        case SDLK_DELETE: return Key::Delete;
         default: break;
     }
-    if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<std::uint8_t>(59 + (key - SDLK_F1));
-    return 0;
-}
-
-// The keypad's second meaning with Num Lock off; with it on, the digits
-// come as text.
-std::uint8_t KeypadScanCodeOf(SDL_Scancode scancode) {
-    switch (scancode) {
-        case SDL_SCANCODE_KP_7: return 71;
-        case SDL_SCANCODE_KP_8: return 72;
-        case SDL_SCANCODE_KP_9: return 73;
-        case SDL_SCANCODE_KP_4: return 75;
-        case SDL_SCANCODE_KP_6: return 77;
-        case SDL_SCANCODE_KP_1: return 79;
-        case SDL_SCANCODE_KP_2: return 80;
-        case SDL_SCANCODE_KP_3: return 81;
-        case SDL_SCANCODE_KP_0: return 82;
-        case SDL_SCANCODE_KP_PERIOD: return 83;
-        default: return 0;
+    switch (key.scancode) {
+        case SDL_SCANCODE_KP_0: return Key::Keypad0;
+        case SDL_SCANCODE_KP_1: return Key::Keypad1;
+        case SDL_SCANCODE_KP_2: return Key::Keypad2;
+        case SDL_SCANCODE_KP_3: return Key::Keypad3;
+        case SDL_SCANCODE_KP_4: return Key::Keypad4;
+        case SDL_SCANCODE_KP_5: return Key::Keypad5;
+        case SDL_SCANCODE_KP_6: return Key::Keypad6;
+        case SDL_SCANCODE_KP_7: return Key::Keypad7;
+        case SDL_SCANCODE_KP_8: return Key::Keypad8;
+        case SDL_SCANCODE_KP_9: return Key::Keypad9;
+        case SDL_SCANCODE_KP_PERIOD: return Key::KeypadPeriod;
+        default: return Key::Other;
     }
-}
-
-// PC scan codes of the letter keys by position, for Alt+letter.
-std::uint8_t LetterScanCodeOf(SDL_Scancode scancode) {
-    static constexpr std::uint8_t kCodes[26] = {
-        30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // A..M
-        49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44,  // N..Z
-    };
-    if (scancode < SDL_SCANCODE_A || scancode > SDL_SCANCODE_Z) return 0;
-    return kCodes[scancode - SDL_SCANCODE_A];
 }
 
 bool IsModifier(SDL_Keycode key) {
@@ -132,39 +129,6 @@ bool IsModifier(SDL_Keycode key) {
         default:
             return false;
     }
-}
-
-// The code-page byte for a Unicode code point, or 0 when there is none.
-std::uint8_t Cp437Of(char32_t c) {
-    if (c >= 0x20 && c <= 0x7E) return static_cast<std::uint8_t>(c);
-    switch (c) {
-        case U'ä': return 0x84;
-        case U'ö': return 0x94;
-        case U'ü': return 0x81;
-        case U'Ä': return 0x8E;
-        case U'Ö': return 0x99;
-        case U'Ü': return 0x9A;
-        case U'ß': return 0xE1;
-        default: return 0;
-    }
-}
-
-// Decodes one UTF-8 sequence at p; malformed bytes come out as U+FFFD
-// and are skipped one at a time.
-char32_t NextCodePoint(const unsigned char*& p) {
-    const unsigned char lead = *p++;
-    if (lead < 0x80) return lead;
-    int extra = 0;
-    char32_t value = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; value = lead & 0x1F; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; value = lead & 0x0F; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; value = lead & 0x07; }
-    else return 0xFFFD;
-    for (int i = 0; i < extra; ++i) {
-        if ((*p & 0xC0) != 0x80) return 0xFFFD;
-        value = (value << 6) | (*p++ & 0x3F);
-    }
-    return value;
 }
 
 }  // namespace
@@ -430,35 +394,24 @@ void SdlDevice::HandleKeyDown(const SDL_Event& event) {
     // AltGr types characters (as Ctrl+Alt on some systems); only the left
     // Alt and Ctrl without it make a chord.
     const bool altGr = (key.mod & (KMOD_RALT | KMOD_MODE)) != 0;
-    const bool ctrl = (key.mod & KMOD_CTRL) != 0 && !altGr;
-    const bool leftAlt = (key.mod & KMOD_LALT) != 0 && !altGr;
-    lastKeyWasChord_ = ctrl || leftAlt;
-
-    if (enter) return PushKey(13, 0);
-    switch (key.sym) {
-        case SDLK_BACKSPACE: return PushKey(8, 0);
-        case SDLK_TAB: return PushKey(9, 0);
-        case SDLK_ESCAPE: return PushKey(27, 0);
-        default: break;
+    KeyChord chord;
+    chord.key = KeyOf(key);
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) chord.layoutLetter = static_cast<int>(key.sym - SDLK_a);
+    if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+        chord.positionLetter = static_cast<int>(key.scancode - SDL_SCANCODE_A);
     }
-    if (ctrl && !leftAlt && key.sym >= SDLK_a && key.sym <= SDLK_z) {
-        return PushKey(static_cast<std::uint8_t>(key.sym - SDLK_a + 1), 0);
-    }
-    if (leftAlt && !ctrl) {
-        if (const std::uint8_t code = LetterScanCodeOf(key.scancode)) return PushKey(0, code);
-    }
-    if (const std::uint8_t code = ScanCodeOf(key.sym)) return PushKey(0, code);
-    if ((key.mod & KMOD_NUM) == 0) {
-        if (const std::uint8_t code = KeypadScanCodeOf(key.scancode)) return PushKey(0, code);
-    }
+    chord.shift = (key.mod & KMOD_SHIFT) != 0;
+    chord.ctrl = (key.mod & KMOD_CTRL) != 0 && !altGr;
+    chord.alt = (key.mod & KMOD_LALT) != 0 && !altGr;
+    chord.numLock = (key.mod & KMOD_NUM) != 0;
+    lastKeyWasChord_ = IsChord(chord);
+    if (const std::optional<KeyCode> code = KeyCodeFor(chord)) PushKey(code->character, code->scanCode);
 }
 
 void SdlDevice::HandleText(const char* utf8) {
     if (lastKeyWasChord_) return;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        if (const std::uint8_t c = Cp437Of(NextCodePoint(p))) PushKey(c, 0);
-    }
+    const std::string_view text(utf8);
+    for (std::size_t i = 0; i < text.size();) Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(text, i)});
 }
 
 void SdlDevice::Push(const InputEvent& event) {

@@ -12,19 +12,37 @@ namespace zx {
 
 namespace cp437_detail {
 
-// UTF-8 code point -> CP437 byte for the letters the game uses; -1 if none.
+// The letters beyond ASCII that the game uses, with their CP437 bytes.
+struct Letter {
+    unsigned codePoint;
+    unsigned char cp437;
+};
+inline constexpr Letter kLetters[] = {
+    {0x00E4, 0x84},  // ä
+    {0x00F6, 0x94},  // ö
+    {0x00FC, 0x81},  // ü
+    {0x00C4, 0x8E},  // Ä
+    {0x00D6, 0x99},  // Ö
+    {0x00DC, 0x9A},  // Ü
+    {0x00DF, 0xE1},  // ß
+};
+
+// Code point -> CP437 byte; -1 if the game has no such character.
 constexpr int FromCodePoint(unsigned cp) {
     if (cp < 0x80) return static_cast<int>(cp);
-    switch (cp) {
-        case 0x00E4: return 0x84;  // ä
-        case 0x00F6: return 0x94;  // ö
-        case 0x00FC: return 0x81;  // ü
-        case 0x00C4: return 0x8E;  // Ä
-        case 0x00D6: return 0x99;  // Ö
-        case 0x00DC: return 0x9A;  // Ü
-        case 0x00DF: return 0xE1;  // ß
-        default: return -1;
+    for (const Letter& letter : kLetters) {
+        if (letter.codePoint == cp) return letter.cp437;
     }
+    return -1;
+}
+
+// CP437 byte -> code point; U+FFFD for a byte the game never writes.
+constexpr unsigned ToCodePoint(unsigned char b) {
+    if (b < 0x80) return b;
+    for (const Letter& letter : kLetters) {
+        if (letter.cp437 == b) return letter.codePoint;
+    }
+    return 0xFFFD;
 }
 
 template <std::size_t N>

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {
 
-Services::Services(Device& device) : device(device), driver(device.HasMouse()) {}
+Services::Services(Device& dev) : device(dev), driver(dev.HasMouse()) {}
 
 void Services::GraphicsOpen(int, int, std::string_view) {
     gfx.Reset();
@@ -49,6 +50,13 @@ bool Services::DrainEvents() {
             case InputEvent::Kind::Key:
                 keys_.push_back(event.character);
                 if (event.character == 0) keys_.push_back(event.scanCode);
+                break;
+            case InputEvent::Kind::Text:
+                // Only what the game can show is typed; control characters
+                // come as keys.
+                if (const int c = cp437_detail::FromCodePoint(event.codePoint); c >= 0x20 && c != 0x7F) {
+                    keys_.push_back(static_cast<std::uint8_t>(c));
+                }
                 break;
             case InputEvent::Kind::Expose:
                 frameShown_ = false;

@@ -15,17 +15,11 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/Keys.h"
 #include "shell/MouseDriver.h"
 #include "shell/Surface.h"
 
 namespace zx {
-
-// PC scan codes of keys without a character.
-enum ScanCode : std::uint8_t {
-    kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75,
-    kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
-    kScanF11 = 133, kScanF12 = 134,
-};
 
 class Services {
 public:

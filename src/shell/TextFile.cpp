@@ -42,10 +42,14 @@ int ErrorCodeFor(int err, bool writing) {
     }
 }
 
-// The name of a file in the current directory that equals name but for
-// letter case, or empty.
-std::string FindIgnoringCase(const std::string& name) {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder == "." ? name : folder + "/" + name;
+}
+
+// The name of a file in the folder that equals name but for letter case,
+// or empty.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
     if (!dir) return {};
     while (const dirent* entry = readdir(dir.get())) {
         if (strcasecmp(entry->d_name, name.c_str()) == 0) return entry->d_name;
@@ -88,9 +92,9 @@ std::string TemporaryPrefix(const std::string& path) { return "." + path + ".tmp
 // A game killed while writing leaves its temporary file behind; the next
 // successful write of the same file removes those of processes that are
 // gone (a game still running in the same folder keeps its own).
-void RemoveStaleTemporaries(const std::string& path) {
+void RemoveStaleTemporaries(const std::string& folder, const std::string& path) {
     const std::string prefix = TemporaryPrefix(path);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("."), closedir);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
     if (!dir) return;
     while (const dirent* entry = readdir(dir.get())) {
         const std::string_view name(entry->d_name);
@@ -108,22 +112,26 @@ void RemoveStaleTemporaries(const std::string& path) {
             pid = pid * 10 + (c - '0');
         }
         if (!digits || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(entry->d_name);
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(InFolder(folder, entry->d_name).c_str());
     }
 }
 
 }  // namespace
 
-TextFileReader::TextFileReader(std::string_view cp437Name, LetterCase letterCase) : name_(cp437Name) {
+TextFileReader::TextFileReader(std::string_view cp437Name, LetterCase letterCase)
+    : TextFileReader(".", cp437Name, letterCase) {}
+
+TextFileReader::TextFileReader(const std::string& folder, std::string_view cp437Name, LetterCase letterCase)
+    : name_(cp437Name) {
     if (!IsPlainFileName(cp437Name)) {
-        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the current directory");
+        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the folder");
     }
-    std::string path = DiskName(cp437Name);
+    const std::string path = DiskName(cp437Name);
     int err = 0;
-    bool ok = ReadWholeFile(path, data_, err);
+    bool ok = ReadWholeFile(InFolder(folder, path), data_, err);
     if (!ok && err == ENOENT && letterCase == LetterCase::AnyIfMissing) {
-        const std::string other = FindIgnoringCase(path);
-        if (!other.empty()) ok = ReadWholeFile(other, data_, err);
+        const std::string other = FindIgnoringCase(folder, path);
+        if (!other.empty()) ok = ReadWholeFile(InFolder(folder, other), data_, err);
     }
     if (!ok) throw RunTimeError(ErrorCodeFor(err, false), name_, 0, std::strerror(err));
     end_ = data_.find('\x1A');
@@ -199,9 +207,12 @@ void TextFileReader::Fail(int code, std::string_view problem) const {
     throw RunTimeError(code, name_, lastReadLine_, problem);
 }
 
-TextFileWriter::TextFileWriter(std::string_view cp437Name) : name_(cp437Name) {
+TextFileWriter::TextFileWriter(std::string_view cp437Name) : TextFileWriter(".", cp437Name) {}
+
+TextFileWriter::TextFileWriter(const std::string& folder, std::string_view cp437Name)
+    : folder_(folder.empty() ? "." : folder), name_(cp437Name) {
     if (!IsPlainFileName(cp437Name)) {
-        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the current directory");
+        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the folder");
     }
 }
 
@@ -213,10 +224,11 @@ void TextFileWriter::WriteText(std::string_view cp437) {
 void TextFileWriter::WriteNumber(long value) { WriteText(std::to_string(value)); }
 
 void TextFileWriter::Commit() {
-    const std::string path = DiskName(name_);
+    const std::string name = DiskName(name_);
+    const std::string path = InFolder(folder_, name);
     std::random_device random;
     const std::string temporary =
-        TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(random());
+        InFolder(folder_, TemporaryPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(random()));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -248,12 +260,12 @@ void TextFileWriter::Commit() {
         throw RunTimeError(ErrorCodeFor(err, true), name_, 0, std::strerror(err));
     }
     // The rename itself reaches the disk with the folder.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    RemoveStaleTemporaries(path);
+    RemoveStaleTemporaries(folder_, name);
 }
 
 }  // namespace zx

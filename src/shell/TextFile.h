@@ -1,4 +1,4 @@
-// Text files in the current directory, read and written line by line
+// Text files in one folder, read and written line by line
 // the way the game's files have always been: CP437 bytes, one field per
 // line, lines ending in CR LF.
 //
@@ -15,7 +15,7 @@
 
 namespace zx {
 
-// A plain file name in the current directory: not empty, no path
+// A plain file name in a folder: not empty, no path
 // separator, not "." or "..", no control characters. Names that fail
 // would open something else than the file the game means.
 bool IsPlainFileName(std::string_view cp437Name);
@@ -29,6 +29,8 @@ public:
     // AnyIfMissing, a file whose name differs only in letter case is
     // taken when the exact name does not exist.
     explicit TextFileReader(std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
+    // The same in another folder (a path as it stands on disk).
+    TextFileReader(const std::string& folder, std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
 
     // A number: characters of code 32 or less are skipped (empty lines
     // too), the number runs up to the next such character and must be an
@@ -65,6 +67,8 @@ class TextFileWriter {
 public:
     // Nothing touches the disk before Commit().
     explicit TextFileWriter(std::string_view cp437Name);
+    // The same in another folder (a path as it stands on disk).
+    TextFileWriter(const std::string& folder, std::string_view cp437Name);
 
     void WriteText(std::string_view cp437);
     void WriteNumber(long value);
@@ -76,6 +80,7 @@ public:
     const std::string& Contents() const { return contents_; }
 
 private:
+    std::string folder_;
     std::string name_;
     std::string contents_;
 };

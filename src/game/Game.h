@@ -1,0 +1,31 @@
+// The flow of the game: program entry, menus, players, the level choice,
+// the placement turn, the panel's clicks and dialogs, level completion and
+// the player files. It may use every layer below it (screens, rules,
+// shell, platform).
+//
+// One Game object owns all the game's state and its services, so that
+// there are no mutable globals and a test can run many games in one
+// process. The game's operations take it: PlaceStone(game).
+#pragma once
+
+#include <cstdint>
+
+#include "game/PlayerRecord.h"
+#include "rules/PuzzleState.h"
+#include "shell/Console.h"
+
+namespace zx {
+
+struct Game : Console {
+    explicit Game(Device& device) : Console(device) {}
+
+    // The level being played.
+    PuzzleState puzzle;
+
+    // Players and progress.
+    PlayerRecord CurrentPlayer;
+    std::uint8_t LevelNumber = 0;
+    bool PlayerChosen = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,136 @@
+#include "game/PanelClick.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/LoadLevel.h"
+#include "rules/PuzzleState.h"
+#include "screens/InformationPage.h"
+#include "game/LevelCompletion.h"
+#include "game/MainMenu.h"
+#include "screens/GameScreen.h"
+#include "screens/Layout.h"
+#include "shell/Cp437.h"
+#include "screens/Question.h"
+#include "shell/ScreenHelpers.h"
+
+namespace zx {
+
+namespace {
+
+enum ControlStone { kInformationStone = 1, kGiveUpStone, kQuitStone, kSignStone, kValueStone };
+
+// The set stone in a panel box, or 0 for a control stone or no box.
+int SetStoneAt(int column, int row) {
+    if (row == 1 && (column == 6 || column == 7)) return column == 6 ? LockX : LockY;
+    if (row == 2 && column >= 1 && column <= 7) return Einer + column - 1;
+    return 0;
+}
+
+void ChooseSetStone(Game& game, int kind) {
+    PuzzleState& p = game.puzzle;
+    if (p.StoneStock[kind] <= 0) return;
+    game.mouse.MouseReset();
+    game.gfx.SetPenColour(White);
+    game.gfx.DrawText(layout::kChosenHeadingX, layout::kChosenHeadingY, kChosenStoneHeading);
+    const Rect box = SetStoneBox(kind);
+    std::vector<std::uint8_t> picture(Surface::RectImageSize(box.left, box.top, box.right, box.bottom));
+    game.gfx.SaveRect(box.left, box.top, box.right, box.bottom, picture);
+    game.gfx.RestoreRect(layout::kChosenStoneBox.left, layout::kChosenStoneBox.top, picture, 0);
+    p.StoneChosen = true;
+    p.SelectedStone = static_cast<std::uint8_t>(kind);
+}
+
+void ShowInformationStone(Game& game) {
+    ShowInformation(game);
+    game.mouse.MouseReset();
+    ShowGameScreen(game);
+}
+
+void GiveUp(Game& game) {
+    game.mouse.MouseReset();
+    game.gfx.ClearScreen();
+    game.gfx.SetPenColour(White);
+    CenterLine(game.gfx, 10, "Level WIRKLICH abbrechen ?"_cp);
+    DrawYesNoBoxes(game.gfx);
+    game.mouse.MouseShow();
+    if (WaitYesNo(game)) {
+        game.mouse.MouseReset();
+        game.gfx.ClearScreen();
+        // Given up, the level counts for nothing: the menu starts with no
+        // player chosen, as at the start of the program.
+        GoToNextLevel(game, AskNextStep(game), false);
+        game.puzzle.StoneChosen = false;
+    }
+    game.mouse.MouseReset();
+    ShowGameScreen(game);
+}
+
+void Quit(Game& game) {
+    game.mouse.MouseReset();
+    // The main menu asks the same question; "Ja" ends the program there.
+    ConfirmQuit(game);
+    game.mouse.MouseReset();
+    ShowGameScreen(game);
+}
+
+void ToggleSign(Game& game) {
+    PuzzleState& p = game.puzzle;
+    game.mouse.MouseReset();
+    p.Sign = p.Sign == kSignPlus ? kSignMinus : kSignPlus;
+    const Rect area = layout::kSignStoneArea;
+    game.gfx.SetFill(SolidFill, Black);
+    game.gfx.FillBox(area.left, area.top, area.right, area.bottom);
+    DrawSignStone(game.gfx, p);
+}
+
+// One key per attempt until it is a digit 1..MaxValue; anything else
+// reads as 0 and is not taken.
+std::uint8_t TypeBaseValue(Game& game) {
+    PuzzleState& p = game.puzzle;
+    game.gfx.SetPenColour(Black);
+    game.gfx.DrawText(layout::kValueTextX, layout::kValueTextY, std::to_string(p.BaseValue));
+    game.mouse.MouseHide();
+    for (;;) {
+        const int code = game.sys.ReadKeyCode();
+        const int value = code >= '0' && code <= '9' ? code - '0' : 0;
+        if (value >= 1 && value <= p.MaxValue) return static_cast<std::uint8_t>(value);
+    }
+}
+
+void ChangeValue(Game& game) {
+    PuzzleState& p = game.puzzle;
+    const MouseStateRecord m = game.mouse.MouseState;
+    if (HitRect(m.X, m.Y, layout::kValueUpZone) && p.BaseValue < p.MaxValue) ++p.BaseValue;
+    if (HitRect(m.X, m.Y, layout::kValueDownZone) && p.BaseValue > 1) --p.BaseValue;
+    if (HitRect(m.X, m.Y, layout::kValueTypeZone)) p.BaseValue = TypeBaseValue(game);
+    game.mouse.MouseReset();
+    const Rect area = layout::kValueStoneArea;
+    game.gfx.SetFill(SolidFill, Black);
+    game.gfx.FillBox(area.left, area.top, area.right, area.bottom);
+    DrawValueStone(game.gfx, p);
+}
+
+}  // namespace
+
+void PanelClick(Game& game) {
+    const int column = game.puzzle.CenterColumn;
+    const int row = game.puzzle.CenterRow;
+    if (const int kind = SetStoneAt(column, row); kind != 0) {
+        ChooseSetStone(game, kind);
+        return;
+    }
+    if (row != 1) return;
+    switch (column) {
+        case kInformationStone: ShowInformationStone(game); break;
+        case kGiveUpStone: GiveUp(game); break;
+        case kQuitStone: Quit(game); break;
+        case kSignStone: ToggleSign(game); break;
+        case kValueStone: ChangeValue(game); break;
+        default: break;
+    }
+}
+
+}  // namespace zx

@@ -1,0 +1,18 @@
+// The game loop: a panel pass in which a stone is chosen (or a control
+// stone used, or a help page shown), then a center loop in which the
+// chosen stone is placed until the player asks for another, its stock
+// runs out or the level is solved.
+#pragma once
+
+namespace zx {
+
+struct Game;
+
+// One panel pass and one center loop, and the level completion when the
+// level was solved.
+void PlacementCycle(Game& game);
+
+// PlacementCycle for ever; the program stops from inside it.
+[[noreturn]] void PlacementLoop(Game& game);
+
+}  // namespace zx

@@ -1,0 +1,35 @@
+// Level files: one integer per line, in the game folder, named
+// after the level block and the level number.
+//
+//   ColumnCount, RowCount (1..10)
+//   the cells column by column: column 1 rows 1..R, column 2 rows 1..R, ...
+//   RowTarget[1..R], ColumnTarget[1..C]
+//   StoneStock[1..9] in stock order
+//   MaxValue (1..255)
+//
+// A value missing at the end of the file reads as 0; lines after the
+// last value are ignored.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zx {
+
+struct PuzzleState;
+
+// The first six characters of the block name, the level number in
+// decimal, ".lvl": "Grundkurs", 7 -> "Grundk7.lvl".
+std::string LevelFileName(std::string_view levelBlockName, std::uint8_t levelNumber);
+
+// Reads a level file into the puzzle state: the counts, the cells, the
+// targets, the stock and MaxValue; nothing else is touched, so the level
+// reset comes first. A file whose name differs only in letter case is
+// taken when the exact name is missing. A missing file, a value that is
+// not an integer, counts outside 1..10, a value that does not fit its
+// field, or a MaxValue of 0 stop the program with a run-time error naming
+// the file, the line and the problem; the puzzle state is then unchanged.
+void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName, const std::string& folder = ".");
+
+}  // namespace zx

@@ -1,0 +1,96 @@
+// The level being played: the grid, the targets, the sums and
+// differences derived from them, the locks, the stone stock, the sign and
+// base value, and the flags through which the placement turn and the
+// stone panel talk to each other.
+//
+// Grid fields are indexed [column][row], per-row fields [row], per-column
+// fields [column], all counted from 1; element 0 is never used, and only
+// the first ColumnCount columns and RowCount rows are.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zx {
+
+constexpr int kMaxColumns = 10;
+constexpr int kMaxRows = 10;
+constexpr int kStoneKinds = 9;
+
+// The nine set stones, in stock order.
+enum StoneKind : std::uint8_t {
+    LockX = 1,
+    LockY,
+    Einer,
+    Horizontal,
+    Vertikal,
+    Kreuz,
+    HorizontalA,
+    VertikalA,
+    KreuzA,
+};
+
+constexpr bool IsLockStone(int kind) { return kind == LockX || kind == LockY; }
+
+using CellGrid = std::array<std::array<std::int16_t, kMaxRows + 1>, kMaxColumns + 1>;
+using LineValues = std::array<std::int16_t, kMaxColumns + 1>;
+// Sums and differences are wider than a cell: ten cells of a level file
+// may hold any 16-bit values, and their sum must not wrap round.
+using LineTotals = std::array<int, kMaxColumns + 1>;
+
+inline constexpr const char* kSignPlus = "plus";
+inline constexpr const char* kSignMinus = "minus";
+
+struct PuzzleState {
+    CellGrid Board{};
+    CellGrid PreviewBoard{};
+    CellGrid ChangedMarks{};
+
+    LineValues RowTarget{};
+    LineValues ColumnTarget{};
+    LineTotals RowSum{};
+    LineTotals ColumnSum{};
+    LineTotals PreviewRowSum{};
+    LineTotals PreviewColumnSum{};
+    LineTotals RowDiff{};
+    LineTotals ColumnDiff{};
+    LineValues RowLock{};
+    LineValues ColumnLock{};
+
+    std::array<std::int16_t, kStoneKinds + 1> StoneStock{};  // [1..9]
+
+    std::uint8_t ColumnCount = 0;
+    std::uint8_t RowCount = 0;
+    std::uint8_t MaxValue = 0;
+    std::uint8_t BaseValue = 0;
+    std::string Sign;  // "plus" adds; any other text subtracts
+    std::uint8_t SelectedStone = 0;
+    // The center cell of a placement, and also the panel box of the last
+    // panel click; a click that hits neither leaves them as they were.
+    std::uint8_t CenterColumn = 0;
+    std::uint8_t CenterRow = 0;
+
+    bool StoneChosen = false;
+    bool PlacingDone = false;
+    bool Solved = false;
+
+    // +1 for "plus", -1 for anything else.
+    int SignFactor() const { return Sign == kSignPlus ? 1 : -1; }
+
+    // The counts as loop bounds, never past the arrays.
+    int Columns() const { return ColumnCount < kMaxColumns ? ColumnCount : kMaxColumns; }
+    int Rows() const { return RowCount < kMaxRows ? RowCount : kMaxRows; }
+
+    bool CellLocked(int column, int row) const { return RowLock[row] != 0 || ColumnLock[column] != 0; }
+
+    // What every level starts from before its file is read. The preview
+    // board, the changed marks, the differences and the preview sums are
+    // left alone: whoever uses them fills them first.
+    void ResetForLevel();
+
+    // RowSum and ColumnSum from Board.
+    void ComputeSums();
+};
+
+}  // namespace zx

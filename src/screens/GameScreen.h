@@ -1,0 +1,76 @@
+// The screens: what is drawn, from the rules' state, on the shell's
+// Surface, and the pages that wait for a key through the shell. They may
+// use rules, shell and platform; they open no file and know nothing of the
+// game's flow.
+//
+// The game screen: the grid with its row and column differences at the
+// top left, the information area at the top right, the stone panel of
+// fourteen boxes along the bottom. DrawGameScreen draws all of it from the
+// committed state; the pieces below are shared with the redraws that
+// change the screen in place.
+#pragma once
+
+#include <string_view>
+
+#include "shell/Cp437.h"
+#include "shell/ScreenHelpers.h"
+
+namespace zx {
+
+struct PuzzleState;
+class Surface;
+
+inline constexpr std::string_view kLegendChooseStone = "Stein wählen"_cp;
+inline constexpr std::string_view kLegendHelp = "Hilfe aufrufen"_cp;
+inline constexpr std::string_view kLegendPlaceStone = "Stein setzen"_cp;
+inline constexpr std::string_view kLegendOtherStone = "Anderer Stein"_cp;
+inline constexpr std::string_view kLegendDoNotPlace = "NICHT setzen"_cp;
+inline constexpr std::string_view kChosenStoneHeading = "Gewählter Stein"_cp;
+
+// Who plays which level, as the information area shows it.
+struct GameScreenCaption {
+    std::string_view playerName;      // CP437
+    std::string_view levelBlockName;  // CP437
+    int levelNumber;
+};
+
+// A legend line switched: the old text drawn again in black, the new one
+// in yellow.
+void ReplaceLegendText(Surface& gfx, int y, std::string_view oldText, std::string_view newText);
+// Both legend lines switched at once.
+void SwitchLegend(Surface& gfx, std::string_view oldLeft, std::string_view oldRight, std::string_view newLeft,
+                  std::string_view newRight);
+
+// Clears the screen and draws all of it from the committed state: the
+// sums and differences must be those of the Board.
+void DrawGameScreen(Surface& gfx, const PuzzleState& puzzle, const GameScreenCaption& caption);
+
+// Colour of a committed cell value: green in a locked row or column.
+int CommittedCellColour(const PuzzleState& puzzle, int column, int row);
+// Colour of a difference: yellow when 0, magenta otherwise.
+int DifferenceColour(int difference);
+
+// A cell value in the current pen colour; a minus sign stands in front of
+// where a positive digit would be.
+void DrawCellValue(Surface& gfx, int column, int row, int value);
+// A row's difference at the right of the grid, "+" before a value >= 0.
+void DrawRowDifference(Surface& gfx, const PuzzleState& puzzle, int row, int difference, int colour);
+// A column's difference below the grid: the sign, then the digits of its
+// magnitude downwards, most significant first.
+void DrawColumnDifference(Surface& gfx, const PuzzleState& puzzle, int column, int difference, int colour);
+
+// The panel box of a set stone (LockX .. KreuzA); its stock count stands
+// at (left + 2, top + 2).
+Rect SetStoneBox(int kind);
+
+// Pieces of the panel that are drawn again on their own.
+void DrawSignStone(Surface& gfx, const PuzzleState& puzzle);
+void DrawValueStone(Surface& gfx, const PuzzleState& puzzle);
+// The stock count in brown and the picture in yellow.
+void DrawSetStone(Surface& gfx, const PuzzleState& puzzle, int kind);
+
+// After StoneStock[kind] has dropped by one: the old count erased and the
+// new one drawn, in the panel and in the chosen-stone box.
+void CounterRedraw(Surface& gfx, const PuzzleState& puzzle, int kind);
+
+}  // namespace zx

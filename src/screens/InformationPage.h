@@ -1,0 +1,12 @@
+// The information page: who wrote the game, to whom it is dedicated and
+// whom it greets.
+#pragma once
+
+namespace zx {
+
+struct Console;
+
+// Shows the page until a left or middle press, then leaves the screen black.
+void ShowInformation(Console& con);
+
+}  // namespace zx

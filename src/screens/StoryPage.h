@@ -1,0 +1,19 @@
+// The story behind the main menu's "Story": a dialogue on two screens.
+#pragma once
+
+#include <vector>
+
+#include "screens/TextPage.h"
+
+namespace zx {
+
+struct Console;
+
+// The two screens' texts, without their frame.
+std::vector<TextScreen> StoryScreens();
+
+// Shows both screens, each until a left or middle press; returns with
+// the second still showing.
+void ShowStory(Console& con);
+
+}  // namespace zx

@@ -1,0 +1,31 @@
+// The screens of the instruction and story pages: one frame (title and
+// page label) around lines of text placed one by one.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "shell/Surface.h"
+
+namespace zx {
+
+struct Console;
+
+struct PageText {
+    int x = 0;
+    int y = 0;
+    Colour colour = Yellow;
+    std::string_view text;  // CP437
+};
+
+using TextScreen = std::vector<PageText>;
+
+// Lines one under the other, 16 pixels apart, starting at (x, y).
+void AddLines(TextScreen& screen, int x, int y, Colour colour, std::initializer_list<std::string_view> lines);
+
+// Clears the screen, draws the frame with its label and the texts, and
+// waits for a left or middle press.
+void ShowTextScreen(Console& con, std::string_view label, const TextScreen& screen);
+
+}  // namespace zx

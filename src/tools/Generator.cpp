@@ -1,0 +1,253 @@
+#include "tools/Generator.h"
+
+#include <algorithm>
+
+#include "rules/SolutionCheck.h"
+#include "tools/Grader.h"
+#include "tools/Prover.h"
+#include "tools/Replay.h"
+#include "tools/Solver.h"
+
+namespace zx::levels {
+
+namespace {
+
+// splitmix64: small, and the same sequence on every platform.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // low..high, both included
+    int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+
+private:
+    std::uint64_t state_;
+};
+
+bool RowPass(int kind) { return kind == Horizontal || kind == Kreuz || kind == HorizontalA || kind == KreuzA; }
+bool ColumnPass(int kind) { return kind == Vertikal || kind == Kreuz || kind == VertikalA || kind == KreuzA; }
+
+// Two stones on the same line of the same shape could be merged into
+// one, or cancel: the puzzle would have a shorter way out.
+bool RepeatsLine(const std::vector<Placement>& earlier, const Placement& m) {
+    for (const Placement& e : earlier) {
+        if (IsLockStone(e.kind)) continue;
+        const bool sameShape = e.kind == m.kind || (RowPass(e.kind) && RowPass(m.kind) && !ColumnPass(e.kind) &&
+                                                    !ColumnPass(m.kind)) ||
+                               (ColumnPass(e.kind) && ColumnPass(m.kind) && !RowPass(e.kind) && !RowPass(m.kind));
+        if (!sameShape) continue;
+        if (RowPass(m.kind) && !ColumnPass(m.kind) && e.row == m.row) return true;
+        if (ColumnPass(m.kind) && !RowPass(m.kind) && e.column == m.column) return true;
+        if (e.column == m.column && e.row == m.row) return true;
+    }
+    return false;
+}
+
+bool NoCellAtTheEdge(const PuzzleState& p) {
+    // Nothing reached -9 or 9, so nothing was clamped.
+    for (int c = 1; c <= p.Columns(); ++c) {
+        for (int r = 1; r <= p.Rows(); ++r) {
+            if (p.Board[c][r] < -8 || p.Board[c][r] > 8) return false;
+        }
+    }
+    return true;
+}
+
+int TotalStock(const PuzzleState& p) {
+    int total = 0;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) total += p.StoneStock[kind];
+    return total;
+}
+
+// A check looks two stones deep where the first stone has few enough
+// placements for that to be quick, else one; and it gives up after
+// this many positions.
+constexpr long kTwoDeepMoves = 1000;
+constexpr long kCheckBudget = 150'000;
+// Graded plans: positions the grader and the prover may try on an attempt.
+constexpr long kGradeBudget = 3'000;
+constexpr long kProofBudget = 400'000;
+
+bool SolvableWithin(const PuzzleState& level, int placements) {
+    if (placements <= 0) return false;
+    PuzzleState probe = level;
+    const long moves = static_cast<long>(AcceptedPlacements(probe).size());
+    if (placements > 1 && moves > kTwoDeepMoves) placements = 1;
+    const SolveResult r = Solve(level, SolveLimits{placements, kCheckBudget});
+    return r.outcome == SolveResult::Outcome::Found;
+}
+
+std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
+    PuzzleState p;
+    p.ResetForLevel();
+    p.ColumnCount = static_cast<std::uint8_t>(plan.columns);
+    p.RowCount = static_cast<std::uint8_t>(plan.rows);
+    p.MaxValue = static_cast<std::uint8_t>(plan.maxValue);
+    for (int c = 1; c <= plan.columns; ++c) {
+        for (int r = 1; r <= plan.rows; ++r) p.Board[c][r] = static_cast<std::int16_t>(random.Between(plan.lowValue, plan.highValue));
+    }
+    std::vector<int> kinds;
+    std::vector<int> locks;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) {
+        for (int i = 0; i < plan.stock[kind]; ++i) (IsLockStone(kind) ? locks : kinds).push_back(kind);
+        p.StoneStock[kind] = static_cast<std::int16_t>(plan.stock[kind]);
+    }
+    for (std::size_t i = kinds.size(); i > 1; --i) std::swap(kinds[i - 1], kinds[random.Next() % i]);
+    // Locks go somewhere in the first half, so that later stones run
+    // across the locked lines; a lock as the last stone could never be
+    // what solves the level.
+    const int firstHalf = static_cast<int>(kinds.size()) / 2;
+    for (const int lock : locks) kinds.insert(kinds.begin() + random.Between(0, firstHalf), lock);
+    const PuzzleState start = p;
+
+    std::vector<Placement> solution;
+    bool lastPlus = true;
+    int lastValue = 1;
+    for (const int kind : kinds) {
+        bool placed = false;
+        for (int tries = 0; tries < 60 && !placed; ++tries) {
+            Placement m;
+            m.kind = kind;
+            m.column = random.Between(1, plan.columns);
+            m.row = random.Between(1, plan.rows);
+            if (IsLockStone(kind)) {
+                // The sign and value stay as the last stone left them.
+                m.plus = lastPlus;
+                m.baseValue = lastValue;
+            } else {
+                m.plus = plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0);
+                m.baseValue = random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue);
+                if (RepeatsLine(solution, m)) continue;
+            }
+            if (plan.graded && IsLockStone(kind)) {
+                // The line is frozen at the sum it has now, which becomes
+                // its target; a sum of 0 would give the lock away.
+                p.ComputeSums();
+                const int sum = kind == LockX ? p.RowSum[m.row] : p.ColumnSum[m.column];
+                if (sum == 0 || p.CellLocked(m.column, m.row)) continue;
+                (kind == LockX ? p.RowTarget[m.row] : p.ColumnTarget[m.column]) = static_cast<std::int16_t>(sum);
+            }
+            if (!PlacementRefusal(p, m).empty()) continue;
+            PuzzleState next = p;
+            PlayPlacement(next, m);
+            if (!NoCellAtTheEdge(next)) continue;
+            p = next;
+            solution.push_back(m);
+            lastPlus = m.plus;
+            lastValue = m.baseValue;
+            placed = true;
+        }
+        if (!placed) return std::nullopt;
+    }
+
+    // A mixed level asks for both signs.
+    if (plan.signs == SignMode::Mixed) {
+        int plus = 0, minus = 0;
+        for (const Placement& m : solution) {
+            if (IsLockStone(m.kind)) continue;
+            ++(m.plus ? plus : minus);
+        }
+        if (plus + minus >= 2 && (plus == 0 || minus == 0)) return std::nullopt;
+    }
+
+    MadeLevel made;
+    made.level = start;
+    p.ComputeSums();
+    for (int r = 1; r <= plan.rows; ++r) made.level.RowTarget[r] = static_cast<std::int16_t>(p.RowSum[r]);
+    for (int c = 1; c <= plan.columns; ++c) made.level.ColumnTarget[c] = static_cast<std::int16_t>(p.ColumnSum[c]);
+    made.solution = solution;
+    if (!ReplaySolution(made.level, made.solution).passed) return std::nullopt;
+
+    if (plan.graded) {
+        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough()) return std::nullopt;
+        GradeSettings settings;
+        settings.maxPositions = kGradeBudget;
+        const GradeReport grade = GradeLevel(made.level, settings);
+        if (!grade.solved || grade.guesses > plan.maxGuesses || grade.maxOptions > plan.maxOptions) return std::nullopt;
+        if (grade.difficulty < plan.minDifficulty) return std::nullopt;
+        if (ProveLevel(made.level, kProofBudget).verdict != ProofReport::Verdict::Unique) return std::nullopt;
+        return made;
+    }
+
+    // No shorter way out than the stones given, as far as the bound looks.
+    const int stones = TotalStock(made.level);
+    if (SolvableWithin(made.level, std::min(stones - 1, 2))) return std::nullopt;
+    // The lock stones are needed.
+    const int lockStones = made.level.StoneStock[LockX] + made.level.StoneStock[LockY];
+    if (lockStones > 0) {
+        PuzzleState unlocked = made.level;
+        unlocked.StoneStock[LockX] = 0;
+        unlocked.StoneStock[LockY] = 0;
+        if (SolvableWithin(unlocked, std::min(stones - lockStones, 2))) return std::nullopt;
+    }
+    return made;
+}
+
+}  // namespace
+
+ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Placement>& solution) {
+    ReadableLines lines;
+    std::array<bool, kMaxRows + 1> ownRow{};
+    std::array<bool, kMaxColumns + 1> ownColumn{};
+    for (const Placement& m : solution) {
+        if (IsLockStone(m.kind)) continue;
+        // A row pass is the stone's own effect on its row and crosses every
+        // column; a column pass the other way round; an Einer is its own
+        // row's and column's.
+        if (!ColumnPass(m.kind) || RowPass(m.kind)) ownRow[static_cast<std::size_t>(m.row)] = true;
+        if (!RowPass(m.kind) || ColumnPass(m.kind)) ownColumn[static_cast<std::size_t>(m.column)] = true;
+        if (ColumnPass(m.kind)) ++lines.rowsNeeded;
+        if (RowPass(m.kind)) ++lines.columnsNeeded;
+    }
+    lines.rowsNeeded += 2;
+    lines.columnsNeeded += 2;
+    for (int r = 1; r <= level.Rows(); ++r) lines.rows += ownRow[static_cast<std::size_t>(r)] ? 0 : 1;
+    for (int c = 1; c <= level.Columns(); ++c) lines.columns += ownColumn[static_cast<std::size_t>(c)] ? 0 : 1;
+    return lines;
+}
+
+std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts) {
+    for (int attempt = plan.firstAttempt; attempt < plan.firstAttempt + maxAttempts; ++attempt) {
+        Random random(plan.seed * 1000003u + static_cast<std::uint64_t>(attempt));
+        if (std::optional<MadeLevel> made = Attempt(plan, random)) {
+            made->attempts = attempt + 1;
+            return made;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string FormatLevelFile(const PuzzleState& level, const std::string& note) {
+    std::string text;
+    const auto line = [&](long value, const std::string& remark) {
+        std::string number = std::to_string(value);
+        number.resize(std::max<std::size_t>(number.size() + 1, 5), ' ');
+        text += number + remark + "\n";
+    };
+    line(level.ColumnCount, "columns" + (note.empty() ? std::string() : " - " + note));
+    line(level.RowCount, "rows");
+    for (int c = 1; c <= level.Columns(); ++c) {
+        for (int r = 1; r <= level.Rows(); ++r) {
+            line(level.Board[c][r], "cell column " + std::to_string(c) + ", row " + std::to_string(r));
+        }
+    }
+    PuzzleState sums = level;
+    sums.ComputeSums();
+    for (int r = 1; r <= level.Rows(); ++r) {
+        line(level.RowTarget[r], "target of row " + std::to_string(r) + " (sum at start " + std::to_string(sums.RowSum[r]) + ")");
+    }
+    for (int c = 1; c <= level.Columns(); ++c) {
+        line(level.ColumnTarget[c],
+             "target of column " + std::to_string(c) + " (sum at start " + std::to_string(sums.ColumnSum[c]) + ")");
+    }
+    for (int kind = 1; kind <= kStoneKinds; ++kind) line(level.StoneStock[kind], "stock of " + std::string(StoneKindName(kind)));
+    line(level.MaxValue, "MaxValue");
+    return text;
+}
+
+}  // namespace zx::levels

@@ -1,0 +1,46 @@
+// Level and solution files anywhere on disk, for the level tool and the
+// tests, read and written by the game's own readers and writers in the
+// file's folder; the process's current directory never changes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "rules/PuzzleState.h"
+#include "tools/Solution.h"
+
+namespace zx::levels {
+
+// Reads a level with the game's reader: a fresh level state (as the
+// level start resets it) filled from the file. Failures are the reader's
+// RunTimeErrors, naming the file and the line.
+PuzzleState ReadLevelAt(const std::filesystem::path& levelFile);
+
+std::vector<Placement> ReadSolutionAt(const std::filesystem::path& solutionFile);
+
+// Where a level's solution lives: solutions/<name>.sol beside the level,
+// or in solutionFolder when one is given.
+std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
+                                      const std::filesystem::path& solutionFolder = {});
+
+// Writes text ("\n" lines) as a file of CR LF lines, atomically, through
+// the game's writer; creates the folder if needed.
+void WriteTextAt(const std::filesystem::path& file, const std::string& text);
+
+// One level checked as the tool's verify does: read with the game's
+// reader, checked for what the game relies on, and its solution
+// replayed. problem names the file (and the line) and says what is wrong.
+struct LevelVerdict {
+    bool passed = false;
+    bool levelRead = false;
+    PuzzleState level;  // as read, when levelRead
+    std::size_t placements = 0;
+    std::string problem;
+};
+LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::filesystem::path& solutionFolder = {});
+
+// The same as a terminal message: the path as given, then the problem.
+std::string Describe(const std::filesystem::path& file, const std::exception& error);
+
+}  // namespace zx::levels

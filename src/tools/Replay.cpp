@@ -1,0 +1,116 @@
+#include "tools/Replay.h"
+
+#include "rules/Placement.h"
+#include "rules/SolutionCheck.h"
+
+namespace zx::levels {
+
+namespace {
+
+// "row 2 differs by 3, column 1 by -3"
+std::string Differences(PuzzleState& p) {
+    UpdateDifferences(p);
+    std::string text;
+    const auto add = [&](const char* what, int index, int difference) {
+        if (difference == 0) return;
+        text += (text.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(index) + " differs by " +
+                std::to_string(difference);
+    };
+    for (int r = 1; r <= p.Rows(); ++r) add("row", r, p.RowDiff[r]);
+    for (int c = 1; c <= p.Columns(); ++c) add("column", c, p.ColumnDiff[c]);
+    return text;
+}
+
+}  // namespace
+
+std::string LevelProblem(const PuzzleState& p) {
+    for (int c = 1; c <= p.Columns(); ++c) {
+        for (int r = 1; r <= p.Rows(); ++r) {
+            if (p.Board[c][r] < -9 || p.Board[c][r] > 9) {
+                return "the cell of column " + std::to_string(c) + ", row " + std::to_string(r) + " holds " +
+                       std::to_string(p.Board[c][r]) + ", outside -9..9";
+            }
+        }
+    }
+    for (int kind = 1; kind <= kStoneKinds; ++kind) {
+        if (p.StoneStock[kind] < 0) return "the stock of " + std::string(StoneKindName(kind)) + " is below 0";
+    }
+    return {};
+}
+
+std::string PlacementRefusal(const PuzzleState& level, const Placement& placement) {
+    const std::string name(StoneKindName(placement.kind));
+    const std::string center = "(" + std::to_string(placement.column) + "," + std::to_string(placement.row) + ")";
+    // Values a file may hold beyond what the state's fields can.
+    const auto fits = [](int v) { return v >= 0 && v <= 255; };
+    if (placement.kind < 1 || placement.kind > kStoneKinds) return "no such stone kind";
+    PuzzleState p = level;
+    if (fits(placement.baseValue) && fits(placement.column) && fits(placement.row)) AimPlacement(p, placement);
+    p.ComputeSums();
+    const Refusal refusal = fits(placement.baseValue) ? (fits(placement.column) && fits(placement.row)
+                                                             ? PlacementRefusal(p)
+                                                             : Refusal::CenterOutside)
+                                                       : Refusal::BaseValueOutside;
+    switch (refusal) {
+        case Refusal::None: return {};
+        case Refusal::NoSuchKind: return "no such stone kind";
+        case Refusal::NoStock: return "no " + name + " stone is left in stock";
+        case Refusal::BaseValueOutside:
+            return "the base value " + std::to_string(placement.baseValue) + " is outside 1.." +
+                   std::to_string(p.MaxValue);
+        case Refusal::CenterOutside:
+            return "the center " + center + " is outside the " + std::to_string(p.Columns()) + " x " +
+                   std::to_string(p.Rows()) + " grid";
+        case Refusal::CenterLocked: return "the center " + center + " lies in a locked row or column";
+        case Refusal::LockLineOff: {
+            const bool row = placement.kind == LockX;
+            const int difference = row ? p.RowTarget[placement.row] - p.RowSum[placement.row]
+                                       : p.ColumnTarget[placement.column] - p.ColumnSum[placement.column];
+            return name + " on " +
+                   (row ? "row " + std::to_string(placement.row) : "column " + std::to_string(placement.column)) +
+                   ", whose difference is " + std::to_string(difference) + ", not 0";
+        }
+    }
+    return {};
+}
+
+ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& solution) {
+    ReplayOutcome outcome;
+    if (SolutionCheck(p)) {
+        outcome.problem = "the level is solved at its start";
+        return outcome;
+    }
+    if (solution.empty()) {
+        outcome.problem = "the solution has no placements";
+        return outcome;
+    }
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const Placement& placement = solution[i];
+        const std::string refusal = PlacementRefusal(p, placement);
+        if (!refusal.empty()) {
+            outcome.line = placement.line;
+            outcome.problem = "placement " + std::to_string(i + 1) + " (" + FormatPlacement(placement) +
+                              ") is refused: " + refusal;
+            return outcome;
+        }
+        PlayPlacement(p, placement);
+        outcome.placementsPlayed = static_cast<int>(i + 1);
+        const bool solved = SolutionCheck(p);
+        const bool last = i + 1 == solution.size();
+        if (solved && !last) {
+            outcome.line = placement.line;
+            outcome.problem = "the level is already solved after placement " + std::to_string(i + 1) + " of " +
+                              std::to_string(solution.size());
+            return outcome;
+        }
+        if (!solved && last) {
+            outcome.line = placement.line;
+            outcome.problem = "the level is not solved after the last placement: " + Differences(p);
+            return outcome;
+        }
+    }
+    outcome.passed = true;
+    return outcome;
+}
+
+}  // namespace zx::levels

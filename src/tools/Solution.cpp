@@ -1,0 +1,98 @@
+#include "tools/Solution.h"
+
+#include <array>
+#include <charconv>
+
+#include "rules/PuzzleState.h"
+#include "shell/ProgramStop.h"
+#include "shell/TextFile.h"
+
+namespace zx::levels {
+
+namespace {
+
+constexpr std::array<std::string_view, kStoneKinds + 1> kKindNames = {
+    "", "LockX", "LockY", "Einer", "Horizontal", "Vertikal", "Kreuz", "HorizontalA", "VertikalA", "KreuzA",
+};
+
+std::vector<std::string_view> Fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    const auto blank = [&](std::size_t at) { return static_cast<unsigned char>(text[at]) <= 32; };
+    while (i < text.size()) {
+        while (i < text.size() && blank(i)) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !blank(i)) ++i;
+        if (i > start) fields.push_back(text.substr(start, i - start));
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::string_view StoneKindName(int kind) {
+    return kind >= 1 && kind <= kStoneKinds ? kKindNames[static_cast<std::size_t>(kind)] : "?";
+}
+
+std::optional<int> StoneKindFromName(std::string_view name) {
+    for (int kind = 1; kind <= kStoneKinds; ++kind) {
+        if (kKindNames[static_cast<std::size_t>(kind)] == name) return kind;
+    }
+    return std::nullopt;
+}
+
+std::string FormatPlacement(const Placement& p) {
+    return std::string(StoneKindName(p.kind)) + (p.plus ? " plus " : " minus ") + std::to_string(p.baseValue) +
+           " " + std::to_string(p.column) + " " + std::to_string(p.row);
+}
+
+std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_view fileName, int line) {
+    const std::vector<std::string_view> fields = Fields(text);
+    if (fields.empty() || fields[0].front() == '#') return std::nullopt;
+    const auto fail = [&](const std::string& problem) -> std::optional<Placement> {
+        throw RunTimeError(kInvalidNumericFormat, fileName, line, problem);
+    };
+    if (fields.size() != 5) {
+        return fail("expected <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>, found " +
+                    std::to_string(fields.size()) + " fields");
+    }
+    Placement p;
+    p.line = line;
+    const std::optional<int> kind = StoneKindFromName(fields[0]);
+    if (!kind) return fail("\"" + std::string(fields[0]) + "\" is not a stone kind (LockX, LockY, Einer, Horizontal, "
+                           "Vertikal, Kreuz, HorizontalA, VertikalA, KreuzA)");
+    p.kind = *kind;
+    if (fields[1] != "plus" && fields[1] != "minus") {
+        return fail("the sign \"" + std::string(fields[1]) + "\" is neither plus nor minus");
+    }
+    p.plus = fields[1] == "plus";
+    const std::array<std::pair<int*, const char*>, 3> numbers = {
+        std::pair{&p.baseValue, "base value"}, {&p.column, "center column"}, {&p.row, "center row"}};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::string_view field = fields[i + 2];
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), *numbers[i].first);
+        if (error != std::errc{} || end != field.data() + field.size()) {
+            return fail(std::string("the ") + numbers[i].second + " \"" + std::string(field) + "\" is not a number");
+        }
+    }
+    return p;
+}
+
+std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName, const std::string& folder) {
+    TextFileReader file(folder, cp437FileName);
+    std::vector<Placement> solution;
+    while (!file.AtEnd()) {
+        const int line = file.Line();
+        const std::string text = file.ReadText(4096);
+        if (std::optional<Placement> p = ParsePlacementLine(text, cp437FileName, line)) solution.push_back(*p);
+    }
+    return solution;
+}
+
+std::string FormatSolution(const std::vector<Placement>& solution, std::string_view head) {
+    std::string text(head);
+    for (const Placement& p : solution) text += FormatPlacement(p) + "\n";
+    return text;
+}
+
+}  // namespace zx::levels

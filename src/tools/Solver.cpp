@@ -1,0 +1,182 @@
+#include "tools/Solver.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "rules/SolutionCheck.h"
+#include "rules/Placement.h"
+#include "tools/Replay.h"
+
+namespace zx::levels {
+
+std::vector<Placement> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
+
+std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Placement&)>& keepCenter) {
+    std::vector<Placement> moves;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) {
+        if (p.StoneStock[kind] <= 0) continue;
+        if (IsLockStone(kind)) {
+            const bool row = kind == LockX;
+            const int lines = row ? p.Rows() : p.Columns();
+            const int across = row ? p.Columns() : p.Rows();
+            for (int line = 1; line <= lines; ++line) {
+                for (int other = 1; other <= across; ++other) {
+                    Placement m{kind, true, 1, row ? other : line, row ? line : other, 0};
+                    if (keepCenter && !keepCenter(m)) break;
+                    if (!PlacementRefusal(p, m).empty()) continue;
+                    moves.push_back(m);
+                    break;
+                }
+            }
+            continue;
+        }
+        // Grouped by center: the variants of one center touch the same cells.
+        for (int c = 1; c <= p.Columns(); ++c) {
+            for (int r = 1; r <= p.Rows(); ++r) {
+                if (p.CellLocked(c, r)) continue;
+                if (keepCenter && !keepCenter(Placement{kind, true, 1, c, r, 0})) continue;
+                for (int sign = 0; sign < 2; ++sign) {
+                    for (int value = 1; value <= p.MaxValue; ++value) {
+                        moves.push_back(Placement{kind, sign == 0, value, c, r, 0});
+                    }
+                }
+            }
+        }
+    }
+    return moves;
+}
+
+namespace {
+
+// The last placement must reach every row and column that is still off
+// its target. Which cells a stone writes is seen from the game's own
+// effect (its changed marks); it depends on the kind and the center only,
+// not on the sign, the base value or the cells, so it is looked at once
+// per kind and center. A lock stone writes no cell, so it never comes last.
+class LastStoneFilter {
+public:
+    explicit LastStoneFilter(const PuzzleState& start) : start_(start) {}
+
+    void Prepare(PuzzleState& p) {
+        p.ComputeSums();
+        rowsOff_ = 0;
+        columnsOff_ = 0;
+        for (int r = 1; r <= p.Rows(); ++r) {
+            if (p.RowSum[r] != p.RowTarget[r]) rowsOff_ |= 1u << r;
+        }
+        for (int c = 1; c <= p.Columns(); ++c) {
+            if (p.ColumnSum[c] != p.ColumnTarget[c]) columnsOff_ |= 1u << c;
+        }
+    }
+
+    bool Reaches(const Placement& m) {
+        if (IsLockStone(m.kind)) return false;
+        const Footprint& f = FootprintOf(m);
+        return (rowsOff_ & ~f.rows) == 0 && (columnsOff_ & ~f.columns) == 0;
+    }
+
+private:
+    struct Footprint {
+        bool known = false;
+        unsigned rows = 0;
+        unsigned columns = 0;
+    };
+
+    const Footprint& FootprintOf(const Placement& m) {
+        Footprint& f = footprints_[static_cast<std::size_t>(m.kind)][static_cast<std::size_t>(m.column)]
+                                  [static_cast<std::size_t>(m.row)];
+        if (f.known) return f;
+        PuzzleState probe = start_;
+        probe.RowLock = {};
+        probe.ColumnLock = {};
+        AimPlacement(probe, {m.kind, true, 1, m.column, m.row, 0});
+        PreparePreview(probe);
+        for (int c = 1; c <= probe.Columns(); ++c) {
+            for (int r = 1; r <= probe.Rows(); ++r) {
+                if (probe.ChangedMarks[c][r] == 0) continue;
+                f.rows |= 1u << r;
+                f.columns |= 1u << c;
+            }
+        }
+        f.known = true;
+        return f;
+    }
+
+    PuzzleState start_;
+    unsigned rowsOff_ = 0;
+    unsigned columnsOff_ = 0;
+    Footprint footprints_[kStoneKinds + 1][kMaxColumns + 1][kMaxRows + 1]{};
+};
+
+struct Search {
+    const SolveLimits& limits;
+    long positions = 0;
+    bool cutOff = false;  // some position had stones left at the bound
+    std::vector<Placement> path;
+    LastStoneFilter last;
+
+    // True when a solution of exactly `left` more placements (or fewer,
+    // ending solved) was found; throws nothing, stops at the budget.
+    bool Try(PuzzleState& p, int left) {
+        if (left == 0) {
+            for (int kind = 1; kind <= kStoneKinds; ++kind) cutOff = cutOff || p.StoneStock[kind] > 0;
+            return false;
+        }
+        if (left == 1) {
+            last.Prepare(p);
+            // Stones filtered out here could still have led on beyond the bound.
+            int stones = 0;
+            for (int kind = 1; kind <= kStoneKinds; ++kind) stones += std::max<int>(p.StoneStock[kind], 0);
+            cutOff = cutOff || stones > 1;
+        }
+        const std::vector<Placement> moves =
+            left == 1 ? AcceptedPlacements(p, [&](const Placement& m) { return last.Reaches(m); })
+                      : AcceptedPlacements(p);
+        for (const Placement& m : moves) {
+            if (++positions > limits.maxPositions) return false;
+            PuzzleState next = p;
+            PlayPlacement(next, m);
+            path.push_back(m);
+            if (SolutionCheck(next)) return true;
+            if (Try(next, left - 1)) return true;
+            path.pop_back();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
+    SolveResult result;
+    PuzzleState p = start;
+    if (SolutionCheck(p)) {
+        result.outcome = SolveResult::Outcome::Found;
+        return result;
+    }
+    Search search{limits, 0, false, {}, LastStoneFilter(start)};
+    for (int depth = 1; depth <= limits.maxPlacements; ++depth) {
+        search.path.clear();
+        search.cutOff = false;
+        const bool found = search.Try(p, depth);
+        if (found) {
+            result.outcome = SolveResult::Outcome::Found;
+            result.solution = search.path;
+            result.positions = search.positions;
+            return result;
+        }
+        if (search.positions > limits.maxPositions) {
+            result.outcome = SolveResult::Outcome::GaveUp;
+            result.positions = search.positions;
+            return result;
+        }
+        if (!search.cutOff) {
+            result.outcome = SolveResult::Outcome::NoneAtAll;
+            break;
+        }
+    }
+    result.positions = search.positions;
+    return result;
+}
+
+}  // namespace zx::levels

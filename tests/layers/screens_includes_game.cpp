@@ -1,0 +1,2 @@
+// Must not compile: the screens know nothing of the flow.
+#include "game/Game.h"
