@@ -213,9 +213,9 @@ int GenerateBlock(const fs::path& folder, int only, bool search) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(i + 1)));
         WriteMadeLevel(levels[i], plans[i].note, folder / name, SolutionPathFor(folder / name));
-        std::printf("%s: %d x %d, stock %s, MaxValue %d, %zu placements (%d grids tried, %.1f ms)\n", name.c_str(),
+        std::printf("%s: %d x %d, stock %s, MaxValue %d, %zu placements (attempt %d, %.1f ms)\n", name.c_str(),
                     levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
-                    levels[i].level.MaxValue, levels[i].solution.size(), levels[i].attempts, levelMs[i]);
+                    levels[i].level.MaxValue, levels[i].solution.size(), levels[i].attempts - 1, levelMs[i]);
     }
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
     std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
