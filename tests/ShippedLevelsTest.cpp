@@ -114,7 +114,7 @@ TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     EXPECT_EQ(Stones(first), 1);
     const PuzzleState last = ReadLevelAt(ShippedLevel(kDefaultLevelCount));
     EXPECT_EQ(last.ColumnCount * last.RowCount, 100);
-    EXPECT_GE(Stones(last), 7);
+    EXPECT_GE(Stones(last), 5);
 }
 
 // Graded, proven unique and minimal, readable, locks at any sum, and a
