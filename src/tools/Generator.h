@@ -47,7 +47,7 @@ struct LevelPlan {
 };
 
 // Lines in each direction that no stone's own effect touches, only the
-// passes of stones centred in other lines crossing them, and how many
+// passes of stones centered in other lines crossing them, and how many
 // such lines the readable rule asks for (the stones crossing them + 2).
 struct ReadableLines {
     int rows = 0, columns = 0;

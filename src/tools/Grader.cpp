@@ -32,10 +32,11 @@ GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) 
     std::vector<std::vector<LockChoice>> choices = LockChoices(level, false);
     // Where the locks go is reasoned out first: a choice that reasoning
     // alone refutes is no choice.
+    const StoneDeltas deltas(level);
     std::vector<std::vector<LockChoice>> open;
     if (choices.size() > 1) {
         for (const std::vector<LockChoice>& locks : choices) {
-            const LineModel model = BuildLineModel(level, locks, false);
+            const LineModel model = BuildLineModel(level, deltas, locks, false);
             if (!model.valid) continue;
             Reasoner reasoner(model, settings.reasoner);
             ++report.positions;
@@ -54,7 +55,7 @@ GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) 
         return report;
     }
     for (std::size_t k = 0; k < open.size(); ++k) {
-        const LineModel model = BuildLineModel(level, open[k], false);
+        const LineModel model = BuildLineModel(level, deltas, open[k], false);
         Reasoner reasoner(model, settings.reasoner);
         const long left = settings.maxPositions - report.positions;
         if (left <= 0) {

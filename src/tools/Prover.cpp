@@ -27,8 +27,9 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
     for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
     std::set<std::string> keys;
     bool fewer = false;
+    const StoneDeltas deltas(level);
     for (const std::vector<LockChoice>& locks : LockChoices(level, true)) {
-        const LineModel model = BuildLineModel(level, locks, true);
+        const LineModel model = BuildLineModel(level, deltas, locks, true);
         if (!model.valid) continue;
         Reasoner reasoner(model, ReasonerSettings{});
         if (maxSeconds > 0) reasoner.SetDeadline(deadline);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "rules/Placement.h"
 #include "tools/Replay.h"
@@ -15,7 +14,15 @@ namespace zx::levels {
 
 namespace {
 
-using CellDelta = std::array<std::array<std::int8_t, kMaxRows + 1>, kMaxColumns + 1>;
+using CellDelta = StoneDeltas::CellDelta;
+
+struct EffectHash {
+    std::size_t operator()(const Effect& e) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const std::int16_t v : e) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
 
 // What one placement does to every cell, unclamped, through the rules'
 // own preview of it. The effect clamps to -9..9, so it runs on three
@@ -49,7 +56,28 @@ CellDelta RawDelta(const PuzzleState& level, const Placement& m) {
 
 }  // namespace
 
+StoneDeltas::StoneDeltas(const PuzzleState& level) {
+    for (int kind = Einer; kind <= KreuzA; ++kind) {
+        if (level.StoneStock[kind] <= 0) continue;
+        for (int c = 1; c <= level.Columns(); ++c) {
+            for (int r = 1; r <= level.Rows(); ++r) {
+                for (int sign = 0; sign < 2; ++sign) {
+                    for (int value = 1; value <= level.MaxValue; ++value) {
+                        const Placement m{kind, sign == 0, value, c, r, 0};
+                        byKind[static_cast<std::size_t>(kind)].emplace_back(m, RawDelta(level, m));
+                    }
+                }
+            }
+        }
+    }
+}
+
 LineModel BuildLineModel(const PuzzleState& level, const std::vector<LockChoice>& locks, bool unplaced) {
+    return BuildLineModel(level, StoneDeltas(level), locks, unplaced);
+}
+
+LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, const std::vector<LockChoice>& locks,
+                         bool unplaced) {
     LineModel model;
     model.columns = level.Columns();
     model.rows = level.Rows();
@@ -61,7 +89,7 @@ LineModel BuildLineModel(const PuzzleState& level, const std::vector<LockChoice>
         model.need[ColumnLine(c)] = static_cast<std::int16_t>(level.ColumnTarget[c] - sums.ColumnSum[c]);
     }
 
-    // Each lock needs a free centre on its line when it goes down.
+    // Each lock needs a free center on its line when it goes down.
     std::array<bool, kMaxRows + 1> rowLocked{};
     std::array<bool, kMaxColumns + 1> columnLocked{};
     for (const LockChoice& lock : locks) {
@@ -82,40 +110,31 @@ LineModel BuildLineModel(const PuzzleState& level, const std::vector<LockChoice>
         StoneKindOptions k;
         k.kind = kind;
         if (unplaced) k.options.push_back(StoneOption{});
-        std::map<Effect, bool> seen;
-        for (int c = 1; c <= model.columns; ++c) {
-            for (int r = 1; r <= model.rows; ++r) {
-                for (int sign = 0; sign < 2; ++sign) {
-                    for (int value = 1; value <= level.MaxValue; ++value) {
-                        const Placement m{kind, sign == 0, value, c, r, 0};
-                        const CellDelta delta = RawDelta(level, m);
-                        // A cell of a locked line gets its value back; a
-                        // centre on a locked line is refused.
-                        std::array<bool, kMaxRows + 1> rowOff{};
-                        std::array<bool, kMaxColumns + 1> columnOff{};
-                        for (int phase = 0; phase <= static_cast<int>(locks.size()); ++phase) {
-                            if (phase > 0) {
-                                const LockChoice& lock = locks[static_cast<std::size_t>(phase - 1)];
-                                (lock.kind == LockX ? rowOff[static_cast<std::size_t>(lock.line)]
-                                                    : columnOff[static_cast<std::size_t>(lock.line)]) = true;
-                            }
-                            if (rowOff[static_cast<std::size_t>(r)] || columnOff[static_cast<std::size_t>(c)]) break;
-                            StoneOption option;
-                            option.placement = m;
-                            option.phase = phase;
-                            for (int cc = 1; cc <= model.columns; ++cc) {
-                                for (int rr = 1; rr <= model.rows; ++rr) {
-                                    if (rowOff[static_cast<std::size_t>(rr)] || columnOff[static_cast<std::size_t>(cc)]) continue;
-                                    const int d = delta[cc][rr];
-                                    option.effect[RowLine(rr)] = static_cast<std::int16_t>(option.effect[RowLine(rr)] + d);
-                                    option.effect[ColumnLine(cc)] =
-                                        static_cast<std::int16_t>(option.effect[ColumnLine(cc)] + d);
-                                }
-                            }
-                            if (seen.emplace(option.effect, true).second) k.options.push_back(option);
-                        }
+        std::unordered_set<Effect, EffectHash> seen;
+        for (const auto& [m, delta] : deltas.byKind[static_cast<std::size_t>(kind)]) {
+            // A cell of a locked line gets its value back; a center on a
+            // locked line is refused.
+            std::array<bool, kMaxRows + 1> rowOff{};
+            std::array<bool, kMaxColumns + 1> columnOff{};
+            for (int phase = 0; phase <= static_cast<int>(locks.size()); ++phase) {
+                if (phase > 0) {
+                    const LockChoice& lock = locks[static_cast<std::size_t>(phase - 1)];
+                    (lock.kind == LockX ? rowOff[static_cast<std::size_t>(lock.line)]
+                                        : columnOff[static_cast<std::size_t>(lock.line)]) = true;
+                }
+                if (rowOff[static_cast<std::size_t>(m.row)] || columnOff[static_cast<std::size_t>(m.column)]) break;
+                StoneOption option;
+                option.placement = m;
+                option.phase = phase;
+                for (int c = 1; c <= model.columns; ++c) {
+                    for (int r = 1; r <= model.rows; ++r) {
+                        if (rowOff[static_cast<std::size_t>(r)] || columnOff[static_cast<std::size_t>(c)]) continue;
+                        const int d = delta[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
+                        option.effect[RowLine(r)] = static_cast<std::int16_t>(option.effect[RowLine(r)] + d);
+                        option.effect[ColumnLine(c)] = static_cast<std::int16_t>(option.effect[ColumnLine(c)] + d);
                     }
                 }
+                if (seen.insert(option.effect).second) k.options.push_back(option);
             }
         }
         const int index = static_cast<int>(model.kinds.size());
@@ -196,10 +215,15 @@ void OrShifted(const Bits& src, int shift, Bits& dst) {
 
 // Whether some bit k of a has bit k + shift set in b.
 bool IntersectsShifted(const Bits& a, int shift, const Bits& b) {
-    Bits shifted(a.size(), 0);
-    OrShifted(a, shift, shifted);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        if (shifted[i] & b[i]) return true;
+    const int n = static_cast<int>(a.size());
+    const int words = shift >= 0 ? shift / 64 : -((-shift + 63) / 64);
+    const int bits = shift - words * 64;  // 0..63
+    for (int i = 0; i < n; ++i) {
+        const std::uint64_t w = a[static_cast<std::size_t>(i)];
+        if (w == 0) continue;
+        const int j = i + words;
+        if (j >= 0 && j < n && (b[static_cast<std::size_t>(j)] & (w << bits))) return true;
+        if (bits != 0 && j + 1 >= 0 && j + 1 < n && (b[static_cast<std::size_t>(j + 1)] & (w >> (64 - bits)))) return true;
     }
     return false;
 }
@@ -236,14 +260,20 @@ Reasoner::Reasoner(const LineModel& model, ReasonerSettings settings) : model_(m
     families_.resize(6);
     for (std::size_t p = 0; p < projections_.size(); ++p) families_[static_cast<std::size_t>(projections_[p].family)].push_back(static_cast<int>(p));
 
+    // Projection-major, so that a deduction runs along one row of values.
     const std::size_t P = projections_.size();
     for (const StoneKindOptions& k : model.kinds) {
-        std::vector<std::int16_t> table(k.options.size() * P);
-        for (std::size_t o = 0; o < k.options.size(); ++o) {
-            for (std::size_t p = 0; p < P; ++p) {
+        const std::size_t O = k.options.size();
+        std::vector<std::int16_t> table(O * P);
+        for (std::size_t p = 0; p < P; ++p) {
+            std::vector<std::pair<std::size_t, int>> weights;
+            for (std::size_t line = 0; line < kLineCount; ++line) {
+                if (projections_[p].weight[line] != 0) weights.emplace_back(line, projections_[p].weight[line]);
+            }
+            for (std::size_t o = 0; o < O; ++o) {
                 int v = 0;
-                for (int line = 0; line < kLineCount; ++line) v += projections_[p].weight[static_cast<std::size_t>(line)] * k.options[o].effect[static_cast<std::size_t>(line)];
-                table[o * P + p] = static_cast<std::int16_t>(v);
+                for (const auto& [line, weight] : weights) v += weight * k.options[o].effect[line];
+                table[p * O + o] = static_cast<std::int16_t>(v);
             }
         }
         values_.push_back(std::move(table));
@@ -255,8 +285,9 @@ const StoneOption& Reasoner::OptionOf(int stone, int index) const {
 }
 
 int Reasoner::Value(int stone, int index, int projection) const {
-    return values_[static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)])]
-                  [static_cast<std::size_t>(index) * projections_.size() + static_cast<std::size_t>(projection)];
+    const std::size_t kind = static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)]);
+    return values_[kind][static_cast<std::size_t>(projection) * model_.kinds[kind].options.size() +
+                         static_cast<std::size_t>(index)];
 }
 
 int Reasoner::NeedOf(const State& s, int projection) const {
@@ -282,9 +313,16 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
         for (std::size_t i = 0; i < live.size(); ++i) {
             std::vector<int>& v = values[i];
             v.clear();
-            for (const std::uint16_t o : s.domain[static_cast<std::size_t>(live[i])]) v.push_back(Value(live[i], o, static_cast<int>(p)));
+            // Distinct values by a mark per value; only those are sorted.
+            ++stamp_;
+            for (const std::uint16_t o : s.domain[static_cast<std::size_t>(live[i])]) {
+                const int x = Value(live[i], o, static_cast<int>(p));
+                std::uint32_t& mark = marks_[static_cast<std::size_t>(x + kMarkOffset)];
+                if (mark == stamp_) continue;
+                mark = stamp_;
+                v.push_back(x);
+            }
             std::sort(v.begin(), v.end());
-            v.erase(std::unique(v.begin(), v.end()), v.end());
             low += std::min(0, v.front());
             high += std::max(0, v.back());
             anySpread = anySpread || v.size() > 1;

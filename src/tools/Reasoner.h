@@ -57,9 +57,20 @@ struct LineModel {
     bool valid = true;           // false when the locks cannot go down in this order
 };
 
+// What every placement of the level's set stones does to each cell,
+// before any lock: worked out once per level, then masked per choice of
+// the locks.
+struct StoneDeltas {
+    using CellDelta = std::array<std::array<std::int8_t, kMaxRows + 1>, kMaxColumns + 1>;
+    explicit StoneDeltas(const PuzzleState& level);
+    std::array<std::vector<std::pair<Placement, CellDelta>>, kStoneKinds + 1> byKind;
+};
+
 // unplaced: every stone may also stay in stock (to find solutions with
 // fewer stones).
 LineModel BuildLineModel(const PuzzleState& level, const std::vector<LockChoice>& locks, bool unplaced);
+LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, const std::vector<LockChoice>& locks,
+                         bool unplaced);
 
 // Every order of lines for the level's lock stones: ordered, each line at
 // most once; with unplaced, also every choice that leaves locks in stock.
@@ -152,7 +163,12 @@ private:
     const LineModel& model_;
     ReasonerSettings settings_;
     std::vector<Projection> projections_;
-    std::vector<std::vector<std::int16_t>> values_;  // per kind: option * projections + projection
+    std::vector<std::vector<std::int16_t>> values_;  // per kind: projection * options + option
+    // Every value a projection can take lies well within +-kMarkOffset:
+    // a line of ten cells changes by at most 10 * 18.
+    static constexpr int kMarkOffset = 1024;
+    std::vector<std::uint32_t> marks_ = std::vector<std::uint32_t>(2 * kMarkOffset);
+    std::uint32_t stamp_ = 0;
     std::vector<std::vector<int>> families_;         // projections per family, for counting
     long positions_ = 0;
     bool gaveUp_ = false;
