@@ -106,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, GraderDeduction, ::testing::ValuesIn(kDeductionC
 // One Einer on a 3 x 2 grid: the line deduction alone places it.
 const Level kOneEiner = {3, 2, {0, 0, 0, 0, 0, 0}, {2, 0}, {0, 2, 0}, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 3};
 
+TEST(Grader, LineDeductionPlacesWhatOtherwiseNeedsAGuess) {
+    const PuzzleState level = Make(kOneEiner);
+    const GradeReport nothing = GradeLevel(level, Only({}));
+    ASSERT_TRUE(nothing.solved);
+    EXPECT_EQ(nothing.guesses, 1);
+    EXPECT_EQ(nothing.maxOptions, 2 * 6 * 3);  // every sign, cell and base value
+    const GradeReport line = GradeLevel(level, Only({Deduction::Line}));
+    EXPECT_EQ(line.guesses, 0);
+    EXPECT_EQ(line.deductions[static_cast<std::size_t>(Deduction::Line)], 1);
+}
+
 TEST(Grader, ReportsTheForcedStoneAndOneFigure) {
     const PuzzleState level = Make(kOneEiner);
     const GradeReport report = GradeLevel(level);
