@@ -8,8 +8,16 @@
 // Writes OUTDIR/steps.txt (the session with every "solve" spelled out
 // as clicks), OUTDIR/NAME.png and OUTDIR/NAME.pointer ("x y visible")
 // per snap, and OUTDIR/exit_code. Session lines:
-//   click X Y | rclick X Y | type TEXT | key Return|BackSpace
+//   click X Y | rclick X Y | type TEXT | key Return|BackSpace|Up|Home|KP_Home|... (X key names)
 //   snap NAME [settle ms] | solve SOLUTIONFILE (relative to the session's folder)
+//   click-and-stray X Y MS X2 Y2: a click, and MS later a second one that
+//       must change nothing (a double click into the pause after a
+//       placement): the window gets both, the reference only the first
+//   click-and-close X Y MS | click-and-term X Y MS: a click, and MS later
+//       the window is closed or the game gets SIGTERM; here both are a quit
+//   close: the window is closed
+//   leave (last: the player goes away from the waiting game, as a closed
+//   page does; OUTDIR/exit_code then says "left")
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +29,7 @@
 
 #include "game/Game.h"
 #include "rules/PuzzleState.h"
+#include "platform/Keys.h"
 #include "platform/ScriptedDevice.h"
 #include "screens/GameScreen.h"
 #include "game/ProgramEntry.h"
@@ -122,14 +131,28 @@ int main(int argc, char** argv) {
 
     zx::ScriptedDevice device;
     std::vector<std::string> snaps;
+    bool leaves = false;
     for (const std::string& step : steps) {
         std::istringstream fields(step);
         std::string verb;
         fields >> verb;
-        if (verb == "click" || verb == "rclick") {
+        if (leaves) Die("a step after leave: " + step);
+        if (verb == "leave") {
+            leaves = true;
+        } else if (verb == "click" || verb == "rclick") {
             int x = 0, y = 0;
             if (!(fields >> x >> y)) Die("bad step: " + step);
             device.Pause(kStepMs).Click(x, y, verb == "click" ? zx::MouseButton::Left : zx::MouseButton::Right);
+        } else if (verb == "click-and-stray") {
+            int x = 0, y = 0;
+            if (!(fields >> x >> y)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y);
+        } else if (verb == "click-and-close" || verb == "click-and-term") {
+            int x = 0, y = 0, ms = 0;
+            if (!(fields >> x >> y >> ms)) Die("bad step: " + step);
+            device.Pause(kStepMs).Click(x, y).Pause(ms).Quit();
+        } else if (verb == "close") {
+            device.Pause(kStepMs).Quit();
         } else if (verb == "type") {
             std::string text;
             std::getline(fields >> std::ws, text);
@@ -137,8 +160,15 @@ int main(int argc, char** argv) {
         } else if (verb == "key") {
             std::string key;
             fields >> key;
+            // X key names; the keys without a character give a PC scan code.
+            static const std::map<std::string, int> kScanKeys = {
+                {"Home", zx::kScanHome}, {"Up", zx::kScanUp},       {"Prior", zx::kScanPgUp},
+                {"Left", zx::kScanLeft}, {"Right", zx::kScanRight}, {"End", zx::kScanEnd},
+                {"Down", zx::kScanDown}, {"Next", zx::kScanPgDn},   {"Insert", zx::kScanIns},
+                {"Delete", zx::kScanDel}, {"KP_Home", zx::kScanHome}, {"KP_Up", zx::kScanUp}};
             if (key == "Return") device.Pause(kStepMs).Key(13);
             else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
+            else if (kScanKeys.count(key)) device.Pause(kStepMs).ScanKey(static_cast<std::uint8_t>(kScanKeys.at(key)));
             else Die("unknown key " + key);
         } else if (verb == "snap") {
             std::string name;
@@ -157,10 +187,13 @@ int main(int argc, char** argv) {
     try {
         exitCode = zx::RunProgram(game, err);
     } catch (const zx::ScriptEnded&) {
-        std::string error;
-        device.LastFrame().WritePng((out / "last.png").string(), true, error);
-        Die("the game waited for more input than the session has; last screen in " + (out / "last.png").string());
+        if (!leaves) {
+            std::string error;
+            device.LastFrame().WritePng((out / "last.png").string(), true, error);
+            Die("the game waited for more input than the session has; last screen in " + (out / "last.png").string());
+        }
     }
+    if (leaves && exitCode != -1) Die("the game ended before the player left it");
     std::cerr << err.str();
 
     std::ofstream(out / "steps.txt") << [&] {
@@ -178,7 +211,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     device.LastFrame().WritePng((out / "last.png").string(), true, error);
-    std::ofstream(out / "exit_code") << exitCode << "\n";
+    if (leaves) std::ofstream(out / "exit_code") << "left\n";
+    else std::ofstream(out / "exit_code") << exitCode << "\n";
     std::cout << "e2e_reference: " << steps.size() << " steps, " << snaps.size() << " snaps, exit code " << exitCode
               << '\n';
     return 0;

@@ -6,7 +6,12 @@
 #      the headless device's picture, pixel for pixel outside the pointer;
 #      then the exit code and the player files, byte for byte;
 #   2. closing the window ends the program with exit code 0;
-#   3. Ctrl+C in the game's terminal does nothing.
+#   3. Ctrl+C in the game's terminal does nothing;
+#   4. a click 80 ms after a placement, inside the pause after it, opens
+#      no preview (pause_click.txt);
+#   5. a level solved and the game stopped 250 ms later by closing the
+#      window, or 20 ms later by SIGTERM, is in the save file
+#      (solved_stop.txt).
 # Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
 # ImageMagick and script (util-linux).
 set -euo pipefail
@@ -18,7 +23,15 @@ levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
 snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
-fail() { echo "e2e: FAILED: $*" >&2; exit 1; }
+game_folder=""
+fail() {
+  echo "e2e: FAILED: $*" >&2
+  if [ -n "$game_folder" ] && [ -s "$game_folder/.terminal.log" ]; then
+    echo "e2e: the game's terminal said:" >&2
+    cat "$game_folder/.terminal.log" >&2
+  fi
+  exit 1
+}
 for tool in Xvfb xdotool import compare convert script; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
 done
@@ -49,14 +62,26 @@ lay_folder() {
   : >"$1/spin.dat"
 }
 
-# The headless reference of the same session.
-lay_folder "$work/reference"
-(cd "$work/reference" && "$build/e2e_reference" "$session" "$out/reference") || fail "the headless reference failed"
+# The headless reference of a session: reference SESSION NAME makes
+# $out/NAME (pictures, steps, exit code) in a folder of its own.
+reference() {
+  lay_folder "$work/$2"
+  (cd "$work/$2" && "$build/e2e_reference" "$1" "$out/$2") || fail "the headless reference of $1 failed"
+}
+reference "$session" reference
+ref="$out/reference"
 
 # Starts the game in a folder, under a terminal of its own (script), so
 # that Ctrl+C can be typed into that terminal.
 start_game() {
   local folder="$1"
+  game_folder="$folder"
+  # The window of the game before may outlive its process for a moment;
+  # it must not be taken for the new one.
+  for _ in $(seq 50); do
+    xdotool search --name '^Zomperix$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
   mkfifo "$folder/.terminal"
   (cd "$folder" && exec script -qfec "exec '$build/zomperix'" /dev/null <"$folder/.terminal" >"$folder/.terminal.log" 2>&1) &
   game_pid=$!
@@ -89,7 +114,7 @@ wait_exit() {
 # X pointer is).
 snap() {
   local name="$1" px py visible mx my diff="" shot="$out/$1.png"
-  read -r px py visible <"$out/reference/$name.pointer"
+  read -r px py visible <"$ref/$name.pointer"
   local deadline=$((SECONDS + snap_limit))
   while :; do
     eval "$(xdotool getmouselocation --shell)"
@@ -98,29 +123,50 @@ snap() {
     local mask=(-fill black -draw "rectangle $((px - 4)),$((py - 4)) $((px + 16)),$((py + 24))"
                 -draw "rectangle $((mx - 4)),$((my - 4)) $((mx + 16)),$((my + 24))")
     convert "$shot" "${mask[@]}" "$work/a.png"
-    convert "$out/reference/$name.png" "${mask[@]}" "$work/b.png"
+    convert "$ref/$name.png" "${mask[@]}" "$work/b.png"
     diff="$(compare -metric AE "$work/a.png" "$work/b.png" "$out/$name.diff.png" 2>&1 || true)"
     [ "$diff" = 0 ] && break
-    [ $SECONDS -ge $deadline ] && fail "snap $name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $out/reference/$name.png, differences $out/$name.diff.png)"
+    [ $SECONDS -ge $deadline ] && fail "snap $name: $diff pixels differ from the headless picture outside the pointer (window $shot, reference $ref/$name.png, differences $out/$name.diff.png)"
     sleep 0.2
   done
   rm -f "$out/$name.diff.png"
   echo "e2e: snap $name: equal to the headless picture"
 }
 
+# Sends the steps of $ref/steps.txt to the window as real input.
+play_steps() {
+  local verb rest x y ms x2 y2
+  while read -r verb rest; do
+    case "$verb" in
+      click) xdotool mousemove $rest click 1; sleep $step_s ;;
+      rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
+      type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
+      key) xdotool key "$rest"; sleep $step_s ;;
+      snap) snap ${rest%% *} ;;
+      click-and-stray)
+        read -r x y ms x2 y2 <<<"$rest"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")" mousemove "$x2" "$y2" click 1
+        sleep $step_s ;;
+      click-and-close)
+        read -r x y ms <<<"$rest"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")"
+        "$build/x_close" "$window" ;;
+      click-and-term)
+        read -r x y ms <<<"$rest"
+        local pid
+        pid="$(xdotool getwindowpid "$window")"
+        xdotool mousemove "$x" "$y" click 1 sleep "$(awk "BEGIN { print $ms / 1000 }")"
+        kill -TERM "$pid" ;;
+      close) "$build/x_close" "$window" ;;
+      *) fail "unknown step: $verb $rest" ;;
+    esac
+  done <"$ref/steps.txt"
+}
+
 # 1. The whole session.
 lay_folder "$work/real"
 start_game "$work/real"
-while read -r verb rest; do
-  case "$verb" in
-    click) xdotool mousemove $rest click 1; sleep $step_s ;;
-    rclick) xdotool mousemove $rest click 3; sleep $step_s ;;
-    type) xdotool type --delay 30 "$rest"; sleep $step_s ;;
-    key) xdotool key "$rest"; sleep $step_s ;;
-    snap) snap ${rest%% *} ;;
-    *) fail "unknown step: $verb $rest" ;;
-  esac
-done <"$out/reference/steps.txt"
+play_steps
 wait_exit 10
 [ "$code" = "$(cat "$out/reference/exit_code")" ] || fail "exit code $code, the headless run ended with $(cat "$out/reference/exit_code")"
 [ "$code" = 0 ] || fail "exit code $code after the session"
@@ -163,4 +209,38 @@ snap prompt
 wait_exit 5
 [ "$code" = 0 ] || fail "after Ctrl+C the game ended with exit code $code"
 echo "e2e: Ctrl+C in the terminal did nothing; the game went on"
+
+# 4. A double click while placing: the second click, in the pause after
+# the placement, opens no preview; the snap after it must equal the
+# reference that never got it.
+reference "$root/e2e/pause_click.txt" pause-reference
+ref="$out/pause-reference"
+lay_folder "$work/pause"
+start_game "$work/pause"
+play_steps
+wait_exit 5
+[ "$code" = 0 ] || fail "the double-click session ended with exit code $code"
+echo "e2e: a click 80 ms after a placement opened no preview"
+
+# 5. Solved, then stopped at once: the save file keeps the level, late
+# and early in the 300 ms pause after the solving placement.
+expected_save="$work/solved.sav"
+{ printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$expected_save"
+for run in close:250 term:20; do
+  stop="${run%%:*}" delay="${run##*:}"
+  name="solved-$stop-$delay"
+  sed "s/^click-and-close \(.*\) 50\$/click-and-$stop \1 $delay/" "$root/e2e/solved_stop.txt" >"$work/$name.txt"
+  grep -q "^click-and-$stop .* $delay\$" "$work/$name.txt" || fail "could not make the session $name"
+  reference "$work/$name.txt" "$name-reference"
+  ref="$out/$name-reference"
+  cmp -s "$work/$name-reference/sav1.sav" "$expected_save" || fail "the headless run lost the solved level ($name)"
+  lay_folder "$work/$name"
+  start_game "$work/$name"
+  play_steps
+  wait_exit 5
+  [ "$code" = 0 ] || fail "stopped by $stop $delay ms after solving, the game ended with exit code $code"
+  cmp -s "$work/$name/sav1.sav" "$expected_save" \
+    || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
+  echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
+done
 echo "e2e: all passed"

@@ -9,6 +9,13 @@
 // delay within the time such a write takes, then reads everything back
 // with the game's readers and compares the bytes with what it expects.
 //
+// Then, through the program's real entry: a new player solves level 1
+// and the window is closed at a random moment of the 300 ms pause that
+// follows the solving placement (the game's clock is the scripted
+// device's, so every moment of the pause is reached). The save file
+// must hold the level every time. SIGTERM on the real window is the
+// same stop; e2e/run.sh sends both to the real program.
+//
 // Usage: crash_saves [trials (1000)] [time limit in seconds (300)]
 // Exit code 0 when every trial checked out and all trials ran.
 #include <signal.h>
@@ -24,6 +31,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +40,7 @@
 #include "rules/DefaultLevelBlock.h"
 #include "game/NewPlayer.h"
 #include "game/PlayerFiles.h"
+#include "game/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -128,6 +137,47 @@ void Parses(int players) {
     } catch (const zx::RunTimeError& error) {
         throw Failure{std::string("a file does not parse: ") + error.what()};
     }
+}
+
+// Level 1 of the shipped block solved by a new player "Anna", then the
+// window closed `stopMs` after the solving click. Returns the failure, or
+// empty when the save file holds the level and the program ended with 0.
+std::string SolveAndStop(const fs::path& folder, int stopMs) {
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(ZX_SOURCE_DIR) / "levels" / "Zahlen1.lvl", folder / "Zahlen1.lvl");
+    std::ofstream(folder / "spin.dat").close();
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        fs::current_path(folder);
+        zx::ScriptedDevice device;
+        // The dedication, no intro, the title; Neu, a name; level 1.
+        device.Click(320, 300).Pause(400).Click(360, 190).Pause(400).Click(320, 300);
+        device.Pause(400).Click(388, 356).Type("Anna").Key(13).Pause(400).Click(320, 300);
+        device.Pause(700).Click(84, 178).Pause(400).Click(320, 300);
+        // Einer, the cell (a preview), the same cell (placed, solved).
+        device.Pause(400).Click(50, 435).Pause(400).Click(20, 17).Pause(400).Click(20, 17);
+        device.Pause(stopMs).Quit();
+        zx::Game game(device);
+        std::ostringstream err;
+        int code = 9;
+        try {
+            code = zx::RunProgram(game, err);
+        } catch (const zx::ScriptEnded&) {
+            code = 8;
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the program did not end with exit code 0 (status " + std::to_string(status) + ")";
+    }
+    std::array<int, 51> marks{};
+    marks[1] = 1;
+    const std::string save = Read(folder / "sav1.sav");
+    if (save != Model::Save("Anna", marks)) return "sav1.sav does not hold level 1 as solved:\n" + save;
+    return {};
 }
 
 }  // namespace
@@ -255,6 +305,20 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A stop at every moment of the pause after the solving placement.
+    const int stops = std::max(1, trials / 10);
+    int stopped = 0;
+    for (; stopped < stops && elapsed() <= limit; ++stopped) {
+        const int stopMs = static_cast<int>(random() % 300);
+        const std::string problem = SolveAndStop(base / ("solved" + std::to_string(stopped)), stopMs);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "crash_saves: FAILED: closed %d ms after the solving placement: %s\n", stopMs,
+                         problem.c_str());
+            return 1;
+        }
+        fs::remove_all(base / ("solved" + std::to_string(stopped)));
+    }
+
     // Temporary files that a kill left behind: hidden, never read.
     int leftovers = 0;
     for (const auto& folderEntry : fs::directory_iterator(folder)) {
@@ -270,7 +334,10 @@ int main(int argc, char** argv) {
                 "left in the last folder\n",
                 spanUs[1], spanUs[0], leftovers);
     std::printf("crash_saves: every file parsed and held its old or its new content after every trial\n");
-    if (done < trials) {
+    std::printf("crash_saves: %d programs closed at random moments of the pause after the solving placement; "
+                "the save file held the level every time\n",
+                stopped);
+    if (done < trials || stopped < stops) {
         std::fprintf(stderr, "crash_saves: only %d of %d trials ran within %.0f s\n", done, trials, limit);
         return 1;
     }

@@ -167,13 +167,18 @@ TEST(Font, UmlautsAreTheirBaseLetterUnderTwoDots) {
         for (int col = 0; col < 8; ++col)
             if (Pixel(u, 0, col) && (col == 0 || !Pixel(u, 0, col - 1))) ++runs;
         EXPECT_EQ(runs, 2) << "row 0 must hold exactly two dots";
-        EXPECT_EQ(u[1], 0) << "dots must stand free of the letter";
         EXPECT_EQ(u[7], base[7]);
 
         if (!c.capital) {
+            EXPECT_EQ(u[1], 0) << "dots must stand free of the letter";
             for (int r = 2; r < 8; ++r) EXPECT_EQ(u[r], base[r]) << "row " << r;
             continue;
         }
+        // A capital keeps the capitals' height ("Ähm" must not read
+        // "ähm"): the letter fills rows 1..6 under its dots, which touch it
+        // at most at a corner.
+        for (int r = 1; r <= 6; ++r) EXPECT_NE(u[r], 0) << "row " << r << " of a capital is empty";
+        EXPECT_EQ(u[0] & u[1], 0) << "a dot stands right on the letter";
         EXPECT_EQ(u[6], base[6]) << "capital must end on its baseline row";
         int next = 0;
         for (int r = 2; r <= 6; ++r) {

@@ -38,6 +38,12 @@ KeyChord Plain(Key key, bool numLock = true) {
     chord.numLock = numLock;
     return chord;
 }
+KeyChord Shift(KeyChord chord) {
+    chord.shift = true;
+    return chord;
+}
+KeyChord Ctrl(Key key, bool numLock = true) { return With(Plain(key, numLock), true, false); }
+KeyChord Alt(Key key) { return With(Plain(key), false, true); }
 
 const ChordCase kChords[] = {
     {"Enter", Plain(Key::Enter), KeyCode{13, 0}},
@@ -62,6 +68,31 @@ const ChordCase kChords[] = {
     {"KeypadPeriodWithoutNumLockIsDelete", Plain(Key::KeypadPeriod, false), KeyCode{0, kScanDel}},
     {"Keypad5WithoutNumLockGivesNothing", Plain(Key::Keypad5, false), std::nullopt},
     {"OtherKeyGivesNothing", Plain(Key::Other), std::nullopt},
+    // With modifiers, as the PC gave them.
+    {"ShiftF1", Shift(Plain(Key::F1)), KeyCode{0, 84}},
+    {"ShiftF10", Shift(Plain(Key::F10)), KeyCode{0, 93}},
+    {"CtrlF1", Ctrl(Key::F1), KeyCode{0, 94}},
+    {"CtrlF10", Ctrl(Key::F10), KeyCode{0, 103}},
+    {"AltF1", Alt(Key::F1), KeyCode{0, 104}},
+    {"AltF10", Alt(Key::F10), KeyCode{0, 113}},
+    {"AltBeforeCtrlBeforeShift", Shift(With(Plain(Key::F5), true, true)), KeyCode{0, 108}},
+    {"CtrlBeforeShift", Shift(Ctrl(Key::F5)), KeyCode{0, 98}},
+    {"ShiftF11", Shift(Plain(Key::F11)), KeyCode{0, 135}},
+    {"CtrlF12", Ctrl(Key::F12), KeyCode{0, 138}},
+    {"AltF12", Alt(Key::F12), KeyCode{0, 140}},
+    {"CtrlLeft", Ctrl(Key::Left), KeyCode{0, 115}},
+    {"CtrlRight", Ctrl(Key::Right), KeyCode{0, 116}},
+    {"CtrlEnd", Ctrl(Key::End), KeyCode{0, 117}},
+    {"CtrlPageDown", Ctrl(Key::PageDown), KeyCode{0, 118}},
+    {"CtrlHome", Ctrl(Key::Home), KeyCode{0, 119}},
+    {"CtrlPageUp", Ctrl(Key::PageUp), KeyCode{0, 132}},
+    {"CtrlKeypad4WithoutNumLockIsCtrlLeft", Ctrl(Key::Keypad4, false), KeyCode{0, 115}},
+    {"ShiftLeftIsLeft", Shift(Plain(Key::Left)), KeyCode{0, kScanLeft}},
+    {"CtrlEnter", Ctrl(Key::Enter), KeyCode{10, 0}},
+    {"CtrlKeypadEnter", Ctrl(Key::KeypadEnter), KeyCode{10, 0}},
+    {"CtrlBackspace", Ctrl(Key::Backspace), KeyCode{127, 0}},
+    {"ShiftEnterIsEnter", Shift(Plain(Key::Enter)), KeyCode{13, 0}},
+    {"ShiftTab", Shift(Plain(Key::Tab)), KeyCode{0, 15}},
 };
 
 class Chords : public ::testing::TestWithParam<ChordCase> {};

@@ -76,7 +76,7 @@ TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
     EXPECT_EQ(p.MaxValue, 3) << "lines after the last value are ignored";
 }
 
-TEST_F(LevelFileRead, ReadsMissingValuesAtTheEndAsZero) {
+TEST_F(LevelFileRead, RefusesAFileCutShortNamingTheFirstMissingValue) {
     // Everything up to MaxValue is there, but the last value has no line end.
     test::WriteFile("Ohne1.lvl", "1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n4");
     PuzzleState p;
@@ -84,19 +84,28 @@ TEST_F(LevelFileRead, ReadsMissingValuesAtTheEndAsZero) {
     ReadLevelFile(p, "Ohne1.lvl");
     EXPECT_EQ(p.MaxValue, 4);
 
-    // Cut within the stock: the missing stocks read as 0, and so does
-    // MaxValue, which a level cannot be played with.
-    test::WriteFile("Kurz2.lvl", "1\n1\n5\n5\n5\n2\n");
-    try {
-        ReadLevelFile(p, "Kurz2.lvl");
-        ADD_FAILURE() << "a MaxValue of 0 was taken";
-    } catch (const RunTimeError& error) {
-        EXPECT_EQ(error.code(), kRangeCheckError);
-        EXPECT_STREQ(error.what(),
-                     "Runtime error 201 (range check error): Kurz2.lvl, line 7: the largest base value is 0 or "
-                     "missing, and must be in 1..255");
+    struct Cut {
+        std::string contents;
+        const char* message;
+    } cuts[] = {
+        {"1\n1\n5\n5\n5\n2\n", "Kurz2.lvl ends at line 6; the stock of LockY is missing"},
+        // Blank lines after the last value do not move where the file ends.
+        {"1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\n  \r\n\n", "Kurz2.lvl ends at line 14; the largest base value is missing"},
+        {"3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n", "Kurz2.lvl ends at line 8; the row target of row 1 is missing"},
+        {"3\r\n2\r\n1\r\n-2\r\n0", "Kurz2.lvl ends at line 5; the cell value of column 2, row 2 is missing"},
+        {"\r\n \r\n", "Kurz2.lvl is empty; the column count is missing"},
+    };
+    for (const Cut& cut : cuts) {
+        test::WriteFile("Kurz2.lvl", cut.contents);
+        try {
+            ReadLevelFile(p, "Kurz2.lvl");
+            ADD_FAILURE() << cut.message << ": taken";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.code(), kDiskReadError);
+            EXPECT_EQ(error.what(), "Runtime error 100 (disk read error): " + std::string(cut.message));
+        }
+        EXPECT_EQ(p.MaxValue, 4) << "a refused file changes nothing";
     }
-    EXPECT_EQ(p.MaxValue, 4) << "a refused file changes nothing";
 }
 
 TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
@@ -139,6 +148,42 @@ TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
     EXPECT_EQ(p.MaxValue, 1);
 }
 
+// A level whose MaxValue tells which file was read.
+std::string LevelWithMax(int maxValue) {
+    std::string level = kExampleLevel;
+    return level.substr(0, level.size() - 3) + std::to_string(maxValue) + "\r\n";
+}
+
+TEST_F(LevelFileRead, PrefersTheExactNameAndChoosesAmongCaseVariantsByByteOrder) {
+    test::WriteFile("grundk7.lvl", LevelWithMax(2));
+    test::WriteFile("Grundk7.lvl", LevelWithMax(3));
+    test::WriteFile("GRUNDK7.LVL", LevelWithMax(4));
+    PuzzleState p;
+    ReadLevelFile(p, "Grundk7.lvl");
+    EXPECT_EQ(p.MaxValue, 3) << "the exact name, whatever else is there";
+
+    std::filesystem::remove("Grundk7.lvl");
+    ReadLevelFile(p, "Grundk7.lvl");
+    EXPECT_EQ(p.MaxValue, 4) << "of GRUNDK7.LVL and grundk7.lvl the first in byte order";
+
+    // The German capitals fold to their small letters, on disk as UTF-8.
+    test::WriteFile("\xC3\x9C" "BUNG3.LVL", LevelWithMax(5));  // ÜBUNG3.LVL
+    ReadLevelFile(p, "\x81" "bung3.lvl");                  // übung3.lvl in CP437
+    EXPECT_EQ(p.MaxValue, 5);
+    test::WriteFile("STRA\xC3\x84" "E1.LVL", LevelWithMax(6));  // STRAÄE1.LVL
+    ReadLevelFile(p, "Stra\x84" "e1.lvl");
+    EXPECT_EQ(p.MaxValue, 6);
+}
+
+TEST_F(LevelFileRead, SkipsAByteOrderMark) {
+    test::WriteFile("Bom1.lvl", "\xEF\xBB\xBF" + std::string(kExampleLevel));
+    PuzzleState p;
+    ReadLevelFile(p, "Bom1.lvl");
+    EXPECT_EQ(p.ColumnCount, 3);
+    EXPECT_EQ(p.RowCount, 2);
+    EXPECT_EQ(p.MaxValue, 1);
+}
+
 std::string WithLine(const std::string& level, int line, const std::string& content) {
     std::string out;
     std::size_t start = 0;
@@ -171,15 +216,18 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
          "Runtime error 201 (range check error): Test12.lvl, line 1: the column count is 259, and must be in 1..10"},
         {"negative rows", WithLine(example, 2, "-2"), kRangeCheckError,
          "Runtime error 201 (range check error): Test12.lvl, line 2: the row count is -2, and must be in 1..10"},
-        {"empty", "\r\n", kRangeCheckError,
-         "Runtime error 201 (range check error): Test12.lvl, line 2: the column count is 0 or missing, and must be "
-         "in 1..10"},
+        {"empty", "\r\n", kDiskReadError,
+         "Runtime error 100 (disk read error): Test12.lvl is empty; the column count is missing"},
         {"cell beyond 16 bits", WithLine(example, 4, "40000"), kRangeCheckError,
-         "Runtime error 201 (range check error): Test12.lvl, line 4: the cell value is 40000, and must be in "
-         "-32768..32767"},
+         "Runtime error 201 (range check error): Test12.lvl, line 4: the cell value of column 1, row 2 is 40000, and "
+         "must be in -32768..32767"},
         {"max value 0", WithLine(example, 23, "0"), kRangeCheckError,
-         "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 0 or missing, and "
-         "must be in 1..255"},
+         "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 0, and must be in "
+         "1..255"},
+        {"a long bad number is quoted cut short", WithLine(example, 6, "7" + std::string(100000, 'x')),
+         kInvalidNumericFormat,
+         "Runtime error 106 (invalid numeric format): Test12.lvl, line 6: \"7xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" "
+         "is not an integer"},
         {"max value 256", WithLine(example, 23, "256"), kRangeCheckError,
          "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 256, and must be in "
          "1..255"},

@@ -3,6 +3,7 @@
 // draws the very screen the game shows for the level.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,7 +119,12 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     ASSERT_EQ(made.exitCode, 0) << made.output;
     std::ifstream first("Made1.lvl", std::ios::binary);
     const std::string firstText((std::istreambuf_iterator<char>(first)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(RunTool(generate).exitCode, 0);
+    const ToolRun again = RunTool(generate);
+    EXPECT_EQ(again.exitCode, 2) << "an existing level file is not overwritten unasked";
+    EXPECT_NE(again.output.find("Made1.lvl: is an existing level file (give --force to overwrite it)"),
+              std::string::npos)
+        << again.output;
+    ASSERT_EQ(RunTool(generate + " --force").exitCode, 0);
     std::ifstream second("Made1.lvl", std::ios::binary);
     EXPECT_EQ(firstText, std::string((std::istreambuf_iterator<char>(second)), std::istreambuf_iterator<char>()));
 
@@ -154,6 +160,87 @@ TEST_F(LevelToolCommand, RendersTheScreenTheGameDraws) {
 
     EXPECT_EQ(RunTool("render Missing1.lvl out.png").exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists("out.png"));
+}
+
+std::string Contents(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(LevelToolCommand, WritesAndReadsOnlyTheFilesItNames) {
+    // A name outside the game's character set would become "??.lvl".
+    std::ofstream("??.lvl", std::ios::binary) << "someone else's\r\n";
+    const ToolRun greek =
+        RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xCE\xB1\xCE\xB2.lvl");  // αβ.lvl
+    EXPECT_EQ(greek.exitCode, 2) << greek.output;
+    EXPECT_NE(greek.output.find("cannot be written in the game's character set"), std::string::npos) << greek.output;
+    EXPECT_EQ(Contents("??.lvl"), "someone else's\r\n");
+    EXPECT_FALSE(std::filesystem::exists("\xCE\xB1\xCE\xB2.lvl"));
+    EXPECT_EQ(RunTool("verify \xCE\xB1\xCE\xB2.lvl").exitCode, 2);
+    EXPECT_EQ(RunTool("render Zahlen21.lvl \xCE\xB1.png").exitCode, 2);
+    // Umlauts are in the character set.
+    EXPECT_EQ(RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xC3\x9C" "bung1.lvl").exitCode, 0);
+
+    // render never writes over its inputs or, unasked, over a level file.
+    std::filesystem::copy_file(levels + "/Zahlen21.lvl", "Zahlen21.lvl");
+    std::filesystem::copy_file(levels + "/Zahlen22.lvl", "Zahlen22.lvl");
+    const std::string level21 = Contents("Zahlen21.lvl");
+    const std::string level22 = Contents("Zahlen22.lvl");
+    for (const char* arguments : {"render Zahlen21.lvl Zahlen21.lvl", "render Zahlen21.lvl ./Zahlen21.lvl",
+                                  "render Zahlen21.lvl Zahlen22.lvl"}) {
+        const ToolRun refused = RunTool(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << arguments << ": " << refused.output;
+    }
+    std::filesystem::create_directory("solutions");
+    std::filesystem::copy_file(levels + "/solutions/Zahlen21.sol", "solutions/Zahlen21.sol");
+    const std::string solution = Contents("solutions/Zahlen21.sol");
+    EXPECT_EQ(RunTool("render --after 1 Zahlen21.lvl solutions/Zahlen21.sol").exitCode, 2) << "its solution";
+    EXPECT_EQ(Contents("Zahlen21.lvl"), level21);
+    EXPECT_EQ(Contents("Zahlen22.lvl"), level22);
+    EXPECT_EQ(Contents("solutions/Zahlen21.sol"), solution);
+    EXPECT_EQ(RunTool("render --force Zahlen21.lvl Zahlen22.lvl").exitCode, 0) << "asked for";
+    EXPECT_EQ(Contents("Zahlen22.lvl").substr(1, 3), "PNG");
+    // generate: the level and its solution may not be one file.
+    EXPECT_EQ(RunTool("generate --size 3x3 --stock Einer=1 --seed 1 Same1.lvl Same1.lvl").exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists("Same1.lvl"));
+}
+
+TEST_F(LevelToolCommand, AFifoIsRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo("Pipe1.lvl", 0644), 0);
+    for (const char* arguments : {"verify Pipe1.lvl", "solve Pipe1.lvl", "render Pipe1.lvl out.png"}) {
+        const ToolRun run = RunTool(std::string("--help >/dev/null; exec timeout 10 '") + ToolPath().string() + "' " +
+                                    arguments);
+        EXPECT_NE(run.exitCode, 124) << arguments << ": it waited on the FIFO";
+        EXPECT_NE(run.exitCode, 0) << arguments;
+        EXPECT_NE(run.output.find("Pipe1.lvl"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("FIFO"), std::string::npos) << run.output;
+    }
+    EXPECT_FALSE(std::filesystem::exists("out.png"));
+}
+
+TEST_F(LevelToolCommand, AFullDiskLeavesNoFileBehind) {
+    std::filesystem::copy_file(levels + "/Zahlen21.lvl", "Zahlen21.lvl");
+    // Files of at most one block, and the signal for a larger one ignored:
+    // every write past it fails as on a full disk.
+    const std::string command = "trap '' XFSZ; ulimit -f 1; '" + ToolPath().string() + "' ";
+    for (const std::string& arguments :
+         {std::string("render Zahlen21.lvl out.png"),
+          std::string("generate --size 10x10 --stock Einer=2,Kreuz=2 --seed 3 --note ") + std::string(600, 'x') +
+              " Big1.lvl"}) {
+        FILE* pipe = ::popen(("sh -c \"" + command + arguments + "\" 2>&1").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char buffer[4096];
+        std::string output;
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << arguments << ": " << status << " " << output;
+    }
+    EXPECT_FALSE(std::filesystem::exists("out.png"));
+    EXPECT_FALSE(std::filesystem::exists("Big1.lvl"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "a temporary file was left: " << entry.path();
+    }
 }
 
 }  // namespace

@@ -106,6 +106,23 @@ TEST_F(PlacementTurn, EveryPlacementIsPreviewedThenPlacedOrRefused) {
     EXPECT_TRUE(test::ShowsText(placed, 477, 182, "2"_cp, Brown)) << "the count in the chosen-stone box";
 }
 
+TEST_F(PlacementTurn, AClickDuringThePauseAfterAPlacementOpensNoPreview) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    Tap(device, SetStoneAt(Horizontal));
+    Tap(device, CellAt(2, 3));
+    Tap(device, CellAt(2, 3));  // place
+    // A second click 80 ms later, inside the 300 ms pause (a double click).
+    device.Pause(80).Click(CellAt(3, 2).x, CellAt(3, 2).y);
+    device.Pause(600).TakeSnapshot("after the pause");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_TRUE(LegendIs(Shot("after the pause"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+    EXPECT_TRUE(Shot("after the pause").pointerVisible);
+    EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
+    EXPECT_EQ(game.puzzle.Board[3][2], 0) << "row 2 untouched";
+}
+
 TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);
@@ -210,6 +227,138 @@ TEST_F(PlacementTurn, ALevelSolvedAtItsStartIsCompletedOnceAStoneIsChosenAndTheL
     EXPECT_TRUE(test::ShowsText(done, 216, 80, "HERZLICHEN GLÜCKWUNSCH !!!"_cp, Yellow));
     EXPECT_EQ(game.CurrentPlayer.LevelDone[1], 1);
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 1) << "no stone was used";
+}
+
+TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
+    // One Einer, plus 1, on cell (1,1) solves it.
+    test::LevelSpec level = test::SolvedLevel({{0, 0}, {0, 0}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = -1;
+    for (const int stopMs : {0, 150, 299}) {
+        SCOPED_TRACE(stopMs);
+        WriteBlock({level, OpenLevel({0, 0, 1, 0, 0, 0, 0, 0, 0})});
+        StartOn(1);
+        Tap(device, SetStoneAt(Einer));
+        Tap(device, CellAt(1, 1));
+        Tap(device, CellAt(1, 1));  // placed: solved
+        device.Pause(stopMs).Quit();  // the window closed in the pause
+        const auto outcome = Play();
+        ASSERT_TRUE(outcome.exitCode.has_value());
+        EXPECT_EQ(*outcome.exitCode, 0);
+        EXPECT_EQ(test::ReadFile("sav1.sav").substr(0, 27), "Anna\r\nTestfeld\r\n2\r\n1\r\n0\r\n")
+            << "the save file holds the level as solved";
+        game.CurrentPlayer.LevelDone.fill(0);
+    }
+}
+
+// The column through the click, and whether it opened a preview.
+TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
+    // Column 2 is right, row 1 is not.
+    test::LevelSpec level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 1, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 1;
+    WriteBlock({level});
+    StartOn(1);
+    Tap(device, SetStoneAt(LockY));
+    Tap(device, CellAt(2, 2));
+    Tap(device, CellAt(2, 2));  // lock column 2
+    device.Pause(400);
+    Tap(device, SetStoneAt(Einer));
+    Tap(device, CellAt(2, 1)).Pause(10).TakeSnapshot("in the locked column");
+    Tap(device, CellAt(3, 1)).Pause(10).TakeSnapshot("beside it");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(game.puzzle.ColumnLock[2], 1);
+    EXPECT_TRUE(LegendIs(Shot("in the locked column"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+    EXPECT_TRUE(LegendIs(Shot("beside it"), kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+    EXPECT_EQ(game.puzzle.CenterColumn, 3);
+}
+
+TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
+    // 4 columns and 8 rows: the grid's right edge (x = 120) and its
+    // bottom (y = 200) fall on multiples of 8.
+    test::LevelSpec level = test::SolvedLevel(std::vector<std::vector<int>>(8, std::vector<int>(4, 0)),
+                                              {0, 0, 9, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 1;
+    WriteBlock({level});
+    StartOn(1);
+    Tap(device, SetStoneAt(Einer));
+    struct Probe {
+        const char* name;
+        At at;
+        int column;  // 0: no preview
+        int row;
+    };
+    const Probe probes[] = {
+        {"last column's right 5 pixels", {122, 17}, 0, 0},
+        {"last row's bottom 5 pixels", {50, 203}, 0, 0},
+        {"the grid's last pixel", {125, 205}, 0, 0},
+        {"just inside the right edge", {119, 17}, 4, 1},
+        {"just inside the bottom", {50, 199}, 2, 8},
+        {"the border between columns 1 and 2", {35, 17}, 1, 1},
+        {"just right of that border", {40, 17}, 2, 1},
+        {"the border between rows 1 and 2", {20, 30}, 1, 1},
+    };
+    for (const Probe& probe : probes) {
+        Tap(device, probe.at).Pause(10).TakeSnapshot(probe.name);
+        if (probe.column != 0) Tap(device, CellAt(1, 1), MouseButton::Right);  // not placed
+    }
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        const Snapshot& shot = Shot(probe.name);
+        if (probe.column == 0) {
+            EXPECT_TRUE(LegendIs(shot, kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+            continue;
+        }
+        EXPECT_TRUE(LegendIs(shot, kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+        // The previewed cell shows its value plus 1 in the preview colour.
+        const bool first = probe.column == 1 && probe.row == 1;
+        EXPECT_TRUE(test::ShowsText(shot, 30 * probe.column - 10, 25 * probe.row - 11, first ? "2"_cp : "1"_cp,
+                                    LightBlue))
+            << "column " << probe.column << ", row " << probe.row;
+    }
+    EXPECT_EQ(game.puzzle.StoneStock[Einer], 9) << "nothing was placed";
+}
+
+TEST_F(PlacementTurn, ThePointerIsConfinedToThePanelThenToTheGrid) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    device.MoveTo(10, 10).Pause(10).TakeSnapshot("panel pass, pointer above");
+    device.MoveTo(639, 479).Pause(10).TakeSnapshot("panel pass, pointer at the corner");
+    Tap(device, SetStoneAt(Horizontal));
+    device.MoveTo(600, 450).Pause(400).TakeSnapshot("center loop, pointer beside");
+    device.MoveTo(0, 0).Pause(10).TakeSnapshot("center loop, pointer at the top left");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    struct Expected {
+        const char* name;
+        int x;
+        int y;
+    };
+    for (const Expected e : {Expected{"panel pass, pointer above", 10, 328},
+                             Expected{"panel pass, pointer at the corner", 632, 472},
+                             Expected{"center loop, pointer beside", 392, 312},
+                             Expected{"center loop, pointer at the top left", 8, 8}}) {
+        const Snapshot& shot = Shot(e.name);
+        EXPECT_TRUE(shot.pointerVisible) << e.name;
+        EXPECT_EQ(shot.pointerX, e.x) << e.name;
+        EXPECT_EQ(shot.pointerY, e.y) << e.name;
+    }
+}
+
+TEST_F(PlacementTurn, BothButtonsOnAPanelBoxRunItsActionThenItsHelpPage) {
+    WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
+    StartOn(1);
+    device.Pause(400).MoveTo(test::kSignBox.x, test::kSignBox.y).PressTogether(MouseButton::Right, MouseButton::Left);
+    device.Pause(100).Release(MouseButton::Left).Release(MouseButton::Right).Pause(100).TakeSnapshot("help page");
+    Tap(device, test::kAnywhere).Pause(100).TakeSnapshot("game screen");
+    const auto outcome = Play();
+    ASSERT_TRUE(outcome.scriptEnded);
+    EXPECT_EQ(game.puzzle.Sign, kSignMinus) << "the action ran";
+    EXPECT_TRUE(test::ShowsText(Shot("help page"), 216, 48, "Hilfe zum PLUS/MINUS-STEIN"_cp, White))
+        << "then the help page of the same box";
+    const auto sign = test::Block(Shot("game screen"), 289, 333, 349, 393);
+    EXPECT_EQ(test::CountColour(sign, Cyan), 61 * 21) << "the sign stone shows a minus only";
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
 
 TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // A 25-character name, an umlaut byte in the block, marks other than 1,
-    // a blank line before a number, Ctrl-Z ending the file before the last mark.
+    // a blank line before a number, Ctrl-Z ending the file after the last mark.
     test::WriteFile("sav2.sav",
-              "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\x1A\r\n1\r\n");
+              "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\r\n0\x1A\r\n1\r\n");
     PlayerRecord p;
     ReadSaveFile(2, p);
     EXPECT_EQ(p.PlayerName, "Abcdefghijklmnopqrst");
@@ -148,7 +148,7 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
         const char* file;
         std::string contents;
         int code;
-        const char* where;  // "file, line n" as the message says it
+        const char* where;  // "file, line n" (or where it ends) as the message says it
     };
     const Case cases[] = {
         {"spin.dat", "zwei\r\n", kInvalidNumericFormat, "spin.dat, line 1"},
@@ -157,8 +157,20 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
         {"spin.dat", "1\r\nAnna\r\nZahlengarten\r\n51\r\n", kRangeCheckError, "spin.dat, line 4"},
         {"spin.dat", "1\r\nAnna\r\nZahlengarten\r\n-3\r\n", kRangeCheckError, "spin.dat, line 4"},
         {"spin.dat", "1\r\nAnna\r\nZahlengarten\r\n5x\r\n", kInvalidNumericFormat, "spin.dat, line 4"},
-        {"spin.dat", "3\r\nAnna\r\nZahlengarten\r\n50\r\n", kDiskReadError, "spin.dat, line 1"},
-        {"spin.dat", "1\r\n", kDiskReadError, "spin.dat, line 1"},
+        {"spin.dat", "3\r\nAnna\r\nZahlengarten\r\n50\r\n", kDiskReadError,
+         "spin.dat ends at line 4; player 2 of 3 is missing"},
+        {"spin.dat", "1\r\n", kDiskReadError, "spin.dat ends at line 1; player 1 of 1 is missing"},
+        // Cut inside the last entry: nothing may be invented for it.
+        {"spin.dat", "2\r\nAnna\r\nZahlengarten\r\n50\r\nBert\r\n", kDiskReadError,
+         "spin.dat ends at line 5; the level block of player 2 is missing"},
+        {"spin.dat", "2\r\nAnna\r\nZahlengarten\r\n50\r\nBert\r\nZahlengarten", kDiskReadError,
+         "spin.dat ends at line 6; the level count of player 2 is missing"},
+        {"sav1.sav", "Anna\r\nZahlengarten\r\n50\r\n1\r\n1\r\n", kDiskReadError,
+         "sav1.sav ends at line 5; the mark of level 3 (of 50) is missing"},
+        {"sav1.sav", "Anna\r\nZahlengarten\r\n3\r\n1\r\n1\x1A" "1\r\n", kDiskReadError,
+         "sav1.sav ends at line 5; the mark of level 3 (of 3) is missing"},
+        {"sav1.sav", "Anna\r\nZahlengarten\r\n", kDiskReadError, "sav1.sav ends at line 2; the level count is missing"},
+        {"sav1.sav", "", kDiskReadError, "sav1.sav is empty; the player's name is missing"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n51\r\n", kRangeCheckError, "sav1.sav, line 3"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n3\r\n1\r\nja\r\n0\r\n", kInvalidNumericFormat, "sav1.sav, line 5"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n\r\n\r\nvier\r\n", kInvalidNumericFormat, "sav1.sav, line 5"},

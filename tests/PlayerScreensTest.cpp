@@ -228,6 +228,18 @@ TEST_F(PlayerScreens, ANewPlayerThatCannotBeStoredLeavesTheListAsItWas) {
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_NE(outcome.errorOutput.find("sav4.sav"), std::string::npos) << outcome.errorOutput;
     EXPECT_EQ(test::ReadFile("spin.dat"), list);
+
+    // The save file written, then the list cannot take the player: the
+    // save file goes again.
+    std::filesystem::remove("sav4.sav");
+    std::filesystem::remove("spin2.dat");
+    std::filesystem::create_directory("spin2.dat");
+    device.Type("Dora").Key(13);
+    outcome = test::RunUntilStop([&] { NewPlayer(game); });
+    ASSERT_TRUE(outcome.exitCode.has_value());
+    EXPECT_NE(outcome.errorOutput.find("spin2.dat"), std::string::npos) << outcome.errorOutput;
+    EXPECT_EQ(test::ReadFile("spin.dat"), list);
+    EXPECT_FALSE(std::filesystem::exists("sav4.sav")) << "a failed Neu leaves no save file behind";
 }
 
 TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
@@ -298,7 +310,7 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
 TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
     WriteThreePlayers();
     device.MoveTo(kNein[0], kNein[1]).Press().Pause(600).TakeSnapshot("held 1").Pause(500)
-        .TakeSnapshot("held 2").Pause(500).TakeSnapshot("held 3").Release().Click(kAbbrechen[0], kAbbrechen[1]);
+        .TakeSnapshot("held 2").Pause(500).TakeSnapshot("held 3").Release().Pause(600).Click(kAbbrechen[0], kAbbrechen[1]);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_TRUE(test::ShowsText(Shot("held 1"), 192, 192, "Berthold"_cp, Cyan));

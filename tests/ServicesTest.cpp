@@ -28,6 +28,47 @@ TEST_F(ServicesTest, WaitMsTakesExactlyItsTimeAndCountsPressesMeanwhile) {
     EXPECT_EQ(device.NowMs() - start, 1000);
 }
 
+TEST_F(ServicesTest, AClickDuringAWaitIsNotTakenByTheNextPollButAHeldButtonIs) {
+    // A fast click 80 ms into a pause: counted, then forgotten.
+    device.Pause(80).FastClick(200, 200);
+    game.sys.WaitMs(300);
+    EXPECT_FALSE(game.mouse.MousePoll().Left) << "the game was not polling when it came and went";
+    int count = 0, x = 0, y = 0;
+    game.mouse.MousePressInfo(0, count, x, y);
+    EXPECT_EQ(count, 1) << "press counts still count it";
+
+    // A press during the pause that is still held when it ends.
+    device.Pause(80).MoveTo(300, 200).Press().Pause(1000).Release();
+    game.sys.WaitMs(300);
+    const MouseStateRecord& held = game.mouse.MousePoll();
+    EXPECT_TRUE(held.Left);
+    EXPECT_EQ(held.X, 300 / 8);
+
+    // Between two polls, the latch still reports a fast click.
+    game.sys.WaitMs(2000);
+    device.FastClick(40, 48);
+    MouseStateRecord polled;
+    do polled = game.mouse.MousePoll();
+    while (!polled.Left);
+    EXPECT_EQ(polled.X, 5);
+}
+
+TEST_F(ServicesTest, TheKeyboardBufferHoldsFifteenKeystrokesAndAFlushEmptiesIt) {
+    // Twenty keys, one with a scan code, all arriving in one batch.
+    device.ScanKey(kScanUp).Type("abcdefghijklmnopqrs"_cp);
+    game.sys.WaitMs(5);
+    std::vector<int> codes;
+    while (game.sys.KeyWaiting() && codes.size() < 40) codes.push_back(game.sys.ReadKeyCode());
+    std::vector<int> expected{0, kScanUp};
+    for (char c = 'a'; c <= 'n'; ++c) expected.push_back(c);
+    EXPECT_EQ(codes, expected) << "fifteen keystrokes, the scan code key counting as one";
+
+    device.Type("Hallo"_cp).Pause(10).Key(13);
+    game.sys.WaitMs(5);
+    game.sys.FlushKeys();
+    EXPECT_EQ(game.sys.ReadKeyCode(), 13) << "only what came after the flush";
+}
+
 TEST_F(ServicesTest, APollingLoopSleepsUntilInputArrives) {
     device.Pause(60000).Click(100, 100);
     long polls = 0;

@@ -1,8 +1,12 @@
 // Reading and writing the game's text files.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -153,6 +157,121 @@ TEST_F(TextFiles, AFailedWriteLeavesTheOldFileAndNamesTheFile) {
     }
     EXPECT_TRUE(std::filesystem::is_directory("sav1.sav"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
+namespace fs = std::filesystem;
+
+TEST_F(TextFiles, WritesKeepTheOldFilesPermissionBits) {
+    test::WriteFile("sav1.sav", "old\r\n");
+    ::chmod("sav1.sav", 0600);
+    test::WriteFile("spin.dat", "old\r\n");
+    ::chmod("spin.dat", 0664);
+    for (const char* name : {"sav1.sav", "spin.dat"}) {
+        TextFileWriter w(name);
+        w.WriteText("new");
+        w.Commit();
+    }
+    EXPECT_EQ(test::ReadFile("sav1.sav"), "new\r\n");
+    EXPECT_EQ(fs::status("sav1.sav").permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status("spin.dat").permissions(), fs::perms(0664));
+}
+
+TEST_F(TextFiles, WritesGoThroughASymbolicLinkToItsTarget) {
+    fs::create_directory("elsewhere");
+    test::WriteFile("elsewhere/real.sav", "old\r\n");
+    ::chmod("elsewhere/real.sav", 0640);
+    fs::create_symlink("elsewhere/real.sav", "sav1.sav");
+    fs::create_symlink("sav1.sav", "sav2.sav");  // a link to the link
+    TextFileWriter w("sav2.sav");
+    w.WriteText("new");
+    w.Commit();
+    EXPECT_TRUE(fs::is_symlink("sav1.sav"));
+    EXPECT_TRUE(fs::is_symlink("sav2.sav"));
+    EXPECT_EQ(test::ReadFile("elsewhere/real.sav"), "new\r\n");
+    EXPECT_EQ(fs::status("elsewhere/real.sav").permissions(), fs::perms(0640));
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator()), 1)
+        << "the temporary file was made beside the target and is gone";
+
+    // A link to a file that does not exist yet creates it there.
+    fs::create_symlink("elsewhere/new.sav", "sav3.sav");
+    TextFileWriter w3("sav3.sav");
+    w3.WriteText("Anna");
+    w3.Commit();
+    EXPECT_TRUE(fs::is_symlink("sav3.sav"));
+    EXPECT_EQ(test::ReadFile("elsewhere/new.sav"), "Anna\r\n");
+}
+
+TEST_F(TextFiles, AWriteProtectedFileIsRefusedWithErrorFive) {
+    test::WriteFile("sav1.sav", "old\r\n");
+    ::chmod("sav1.sav", 0444);
+    TextFileWriter w("sav1.sav");
+    w.WriteText("new");
+    try {
+        w.Commit();
+        FAIL() << "a write-protected file was replaced";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.code(), kFileAccessDenied);
+        EXPECT_NE(std::string(e.what()).find("sav1.sav"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("write-protected"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(test::ReadFile("sav1.sav"), "old\r\n");
+    EXPECT_EQ(fs::status("sav1.sav").permissions(), fs::perms(0444));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+}
+
+// A FIFO, a socket and a device under a game file's name: refused at
+// once, never waited on, and never replaced.
+TEST_F(TextFiles, FilesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo("Zahlen7.lvl", 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "spin.dat");
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/zero", "sav1.sav");
+    struct Case {
+        const char* name;
+        const char* problem;
+    };
+    for (const Case c : {Case{"Zahlen7.lvl", "FIFO"}, Case{"spin.dat", "socket"}, Case{"sav1.sav", "device"}}) {
+        try {
+            TextFileReader r(c.name);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const RunTimeError& e) {
+            EXPECT_EQ(e.code(), kFileAccessDenied) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+        }
+        TextFileWriter w(c.name);
+        w.WriteText("x");
+        EXPECT_THROW(w.Commit(), RunTimeError) << c.name;
+    }
+    // Found through the letter-case fallback too.
+    EXPECT_THROW(TextFileReader("zahlen7.LVL", TextFileReader::LetterCase::AnyIfMissing), RunTimeError);
+    ::close(sock);
+    EXPECT_EQ(fs::status("Zahlen7.lvl").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::status("spin.dat").type(), fs::file_type::socket);
+    EXPECT_TRUE(fs::is_symlink("sav1.sav"));
+}
+
+TEST_F(TextFiles, TextThatBeginsLikeAByteOrderMarkReadsBackAsWritten) {
+    const std::string name = "\xEF\xBB\xBF" "Anna";
+    TextFileWriter writer("sav1.sav");
+    writer.WriteText(name);
+    writer.Commit();
+    EXPECT_EQ(test::ReadFile("sav1.sav"), "\xEF\xBB\xBF" + name + "\r\n");
+    TextFileReader reader("sav1.sav");
+    EXPECT_EQ(reader.ReadText(40), name);
+}
+
+TEST_F(TextFiles, AByteOrderMarkIsSkipped) {
+    test::WriteFile("spin.dat", "\xEF\xBB\xBF" "1\r\nAnna\r\n");
+    TextFileReader r("spin.dat");
+    EXPECT_EQ(r.ReadNumber(), 1);
+    EXPECT_EQ(r.ReadText(20), "Anna");
+    test::WriteFile("sav1.sav", "\xEF\xBB\xBF" "Anna\r\n");
+    TextFileReader s("sav1.sav");
+    EXPECT_EQ(s.ReadText(20), "Anna") << "a name at the very start";
 }
 
 }  // namespace

@@ -175,6 +175,19 @@ TEST_F(WholeGame, ANewPlayerSolvesTheFirstLevelGoesOnToTheSecondAndQuits) {
     EXPECT_TRUE(device.DisplayClosed());
 }
 
+TEST_F(WholeGame, KeysTypedBeforeTheNamePromptAreNotItsAnswer) {
+    // "Hallo" and Enter at the dedication, Enter on the menu.
+    device.Type("Hallo").Key(13).Click(320, 300).Click(360, 190).Click(320, 300);
+    device.Pause(100).Key(13).Pause(100);
+    device.Click(388, 356).Pause(10).TakeSnapshot("prompt");
+    device.Type("Anna").Key(13).Click(320, 300).Pause(100);
+    const auto outcome = RunWholeProgram();
+    EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
+    EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("prompt"), 264, 160, "     ", LightRed)) << "an empty name";
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n") << "one player, the one typed";
+    EXPECT_EQ(game.CurrentPlayer.PlayerName, "Anna");
+}
+
 // Every shipped level played to its solution in order, the finale, and
 // the main menu that follows it.
 TEST_F(WholeGame, TheShippedBlockPlaysFromTheDedicationToTheFinale) {

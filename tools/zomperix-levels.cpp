@@ -57,12 +57,13 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
 
   generate --size CxR --stock KIND=N[,KIND=N...] [--max V]
            [--signs plus|minus|mixed] [--values LO..HI] [--min-base B]
-           [--seed N] [--note TEXT] OUT.lvl [OUT.sol]
+           [--seed N] [--note TEXT] [--force] OUT.lvl [OUT.sol]
       Makes a level from the seed, deterministically, and its solution
       (default: solutions/NAME.sol beside OUT.lvl). Kinds: LockX LockY
       Einer Horizontal Vertikal Kreuz HorizontalA VertikalA KreuzA. The
       stones given are exactly those the solution uses; --note is a remark
-      for the first line of both files.
+      for the first line of both files. An existing level file is only
+      overwritten with --force.
 
   generate --block DIR [--only N [--search]]
       Makes the block that ships with the game into DIR (the levels, an
@@ -71,10 +72,15 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
       --only makes level N of the block alone; --search looks for it
       from attempt 0 on and prints the attempt to write into the plan.
 
-  render [--after N] [--player NAME] FILE OUT.png
+  render [--after N] [--player NAME] [--force] FILE OUT.png
       Draws the level's game screen as the game does and writes it as a
       PNG; with --after, as it stands after the first N placements of
-      its solution.
+      its solution. OUT.png is never one of the inputs, and an existing
+      level file is only overwritten with --force.
+
+  Every file name must be writable in the game's character set (code
+  page 437); outputs are written whole or not at all. Exit code 2 for a
+  command line or a file name that cannot be taken.
 
   solve [--depth N] [--positions N] FILE
       Searches for a solution of at most N placements (default 3), trying
@@ -95,6 +101,25 @@ double MsSince(Clock::time_point start) {
 [[noreturn]] void Usage(const std::string& problem) {
     std::fprintf(stderr, "zomperix-levels: %s\nTry 'zomperix-levels --help'.\n", problem.c_str());
     std::exit(2);
+}
+
+// A file the command cannot read or write as named: exit code 2.
+[[noreturn]] void Refuse(const std::string& problem) {
+    std::fprintf(stderr, "zomperix-levels: %s\n", problem.c_str());
+    std::exit(2);
+}
+
+// Every file named must be the file the game's readers and writers open.
+void RequireNames(const std::vector<fs::path>& files) {
+    for (const fs::path& file : files) {
+        if (const std::string problem = FileNameProblem(file); !problem.empty()) Refuse(problem);
+    }
+}
+
+// An output never overwrites an input, another output or (unless forced)
+// a level file that is already there.
+void RequireOutput(const fs::path& output, const std::vector<fs::path>& inputs, bool force) {
+    if (const std::string problem = OutputProblem(output, inputs, force); !problem.empty()) Refuse(problem);
 }
 
 std::string StockText(const PuzzleState& p) {
@@ -123,6 +148,7 @@ int Verify(const std::vector<std::string>& args) {
         }
     }
     if (files.empty()) Usage("verify: no level files given");
+    RequireNames(files);
     const Clock::time_point start = Clock::now();
     int passed = 0;
     for (const fs::path& file : files) {
@@ -235,6 +261,7 @@ int Generate(const std::vector<std::string>& args) {
     plan.columns = 0;
     std::vector<fs::path> outputs;
     bool anyStock = false;
+    bool force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const auto value = [&]() -> const std::string& {
@@ -297,6 +324,8 @@ int Generate(const std::vector<std::string>& args) {
             plan.note = value();
         } else if (a == "--seed") {
             plan.seed = static_cast<std::uint64_t>(ParseInt(value(), "the seed"));
+        } else if (a == "--force") {
+            force = true;
         } else if (a.starts_with("--")) {
             Usage("generate: unknown option " + a);
         } else {
@@ -313,6 +342,8 @@ int Generate(const std::vector<std::string>& args) {
     }
     if (outputs.empty() || outputs.size() > 2) Usage("generate: give OUT.lvl and optionally OUT.sol");
     const fs::path solutionFile = outputs.size() == 2 ? outputs[1] : SolutionPathFor(outputs[0]);
+    RequireOutput(outputs[0], {}, force);
+    RequireOutput(solutionFile, {outputs[0]}, force);
     const Clock::time_point start = Clock::now();
     const std::optional<MadeLevel> made = MakeLevel(plan);
     const double ms = MsSince(start);
@@ -332,12 +363,15 @@ int Generate(const std::vector<std::string>& args) {
 int Render(const std::vector<std::string>& args) {
     int after = 0;
     std::string player = "Autor";
+    bool force = false;
     std::vector<fs::path> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--after" && i + 1 < args.size()) {
             after = ParseInt(args[++i], "--after");
         } else if (args[i] == "--player" && i + 1 < args.size()) {
             player = args[++i];
+        } else if (args[i] == "--force") {
+            force = true;
         } else if (args[i].starts_with("--")) {
             Usage("render: unknown option " + args[i]);
         } else {
@@ -346,6 +380,10 @@ int Render(const std::vector<std::string>& args) {
     }
     if (files.size() != 2) Usage("render: give FILE and OUT.png");
     const fs::path& file = files[0];
+    RequireNames({file});
+    std::vector<fs::path> inputs{file};
+    if (after > 0) inputs.push_back(SolutionPathFor(file));
+    RequireOutput(files[1], inputs, force);
 
     Surface gfx;
     PuzzleState puzzle;
@@ -383,7 +421,10 @@ int Render(const std::vector<std::string>& args) {
     UpdateDifferences(puzzle);
     DrawGameScreen(gfx, puzzle, {playerName, blockName, levelNumber});
     std::string error;
-    if (!WritePng(files[1].string(), PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
+    // Through a symbolic link, the file it names is replaced.
+    std::error_code linkError;
+    const fs::path target = fs::exists(files[1]) ? fs::canonical(files[1], linkError) : files[1];
+    if (!WritePng(target.string(), PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
         return 1;
     }
@@ -468,6 +509,7 @@ int SolveCommand(const std::vector<std::string>& args) {
         }
     }
     if (files.size() != 1) Usage("solve: give one level FILE");
+    RequireNames(files);
     if (limits.maxPlacements < 1 || limits.maxPositions < 1) Usage("solve: --depth and --positions must be above 0");
     PuzzleState level;
     try {

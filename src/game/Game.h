@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/PlayerRecord.h"
 #include "rules/PuzzleState.h"
@@ -26,6 +27,10 @@ struct Game : Console {
     PlayerRecord CurrentPlayer;
     std::uint8_t LevelNumber = 0;
     bool PlayerChosen = false;
+
+    // Where a level file that the game folder lacks is read from, as a
+    // path on disk; empty for nowhere.
+    std::string installedLevelFolder;
 };
 
 }  // namespace zx

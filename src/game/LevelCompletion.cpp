@@ -91,13 +91,20 @@ void BlockFinale(Game& game) {
     game.puzzle.CenterRow = 0;
 }
 
+void RecordSolvedLevel(Game& game) {
+    PlayerRecord& player = game.CurrentPlayer;
+    const bool inBlock = game.LevelNumber >= 1 && game.LevelNumber <= kMaxLevelCount;
+    if (inBlock && player.LevelDone[game.LevelNumber] == 1) return;
+    if (inBlock) player.LevelDone[game.LevelNumber] = 1;
+    WriteSaveFile(player);
+}
+
 void CompleteLevel(Game& game) {
     game.mouse.MouseReset();
     game.gfx.ClearScreen();
     PlayerRecord& player = game.CurrentPlayer;
-    if (game.LevelNumber >= 1 && game.LevelNumber <= kMaxLevelCount) player.LevelDone[game.LevelNumber] = 1;
     // Written before anything is shown: a stop during the dialogue keeps it.
-    WriteSaveFile(player);
+    RecordSolvedLevel(game);
     int done = 0;
     for (int i = 1; i <= player.LevelCount && i <= kMaxLevelCount; ++i) {
         if (player.LevelDone[static_cast<std::size_t>(i)] == 1) ++done;

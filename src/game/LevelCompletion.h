@@ -11,9 +11,15 @@ namespace zx {
 
 struct Game;
 
-// Marks LevelNumber done and writes the save file before anything is
-// shown, then leads to the next level and loads it. Returns with
-// CenterColumn and CenterRow at 0.
+// Marks LevelNumber done and writes the save file, unless that has been
+// done already since the level was solved. The placement turn calls it
+// as soon as the level is solved, so that a stop in the pause after the
+// solving placement keeps the level.
+void RecordSolvedLevel(Game& game);
+
+// Records the level (RecordSolvedLevel) before anything is shown, then
+// leads to the next level and loads it. Returns with CenterColumn and
+// CenterRow at 0.
 void CompleteLevel(Game& game);
 
 // "HERZLICHEN GLÜCKWUNSCH !!!" and the choice between the level

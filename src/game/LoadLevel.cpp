@@ -1,9 +1,12 @@
 #include "game/LoadLevel.h"
 
+#include <filesystem>
+
 #include "game/Game.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "screens/GameScreen.h"
+#include "shell/TextFile.h"
 
 namespace zx {
 
@@ -11,10 +14,16 @@ std::string LevelFileName(const Game& game) {
     return LevelFileName(game.CurrentPlayer.LevelBlockName, game.LevelNumber);
 }
 
+std::string LevelFolder(const Game& game, const std::string& cp437FileName) {
+    if (game.installedLevelFolder.empty() || std::filesystem::exists(DiskName(cp437FileName))) return ".";
+    return game.installedLevelFolder;
+}
+
 void LoadLevel(Game& game) {
     game.gfx.ClearScreen();
     game.puzzle.ResetForLevel();
-    ReadLevelFile(game.puzzle, LevelFileName(game));
+    const std::string name = LevelFileName(game);
+    ReadLevelFile(game.puzzle, name, LevelFolder(game, name));
     ShowGameScreen(game);
 }
 

@@ -10,6 +10,10 @@ struct Game;
 // The level file of the current player's block and LevelNumber.
 std::string LevelFileName(const Game& game);
 
+// The folder a level file is read from: the game folder, or the installed
+// levels when the game folder lacks the file and there are such.
+std::string LevelFolder(const Game& game, const std::string& cp437FileName);
+
 // Clears the screen, resets the puzzle state, reads the level file and
 // shows the whole game screen.
 void LoadLevel(Game& game);

@@ -6,6 +6,7 @@
 #include "game/PlayerFiles.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
+#include "shell/TextFile.h"
 
 namespace zx {
 
@@ -50,6 +51,9 @@ void NewPlayer(Game& game) {
     game.gfx.SetPenColour(LightRed);
     game.gfx.DrawText(80, kNameY, "Wie lautet Ihr Name ?: "_cp);
     player.PlayerName.clear();
+    // Keys typed before the prompt (at the dedication, in the menu) are
+    // not its answer.
+    game.sys.FlushKeys();
     TypeName(game, player.PlayerName);
 
     player.LevelBlockName = kDefaultLevelBlock;
@@ -64,7 +68,19 @@ void NewPlayer(Game& game) {
     player.PlayerNumber = static_cast<std::uint8_t>(NextPlayerNumber());
     player.LevelDone.fill(0);
     WriteSaveFile(player);
-    AppendPlayer(player);
+    {
+        // A failed "Neu" leaves every file as it was: the new save file
+        // goes again when the list cannot take the player.
+        struct RemoveUnlessListed {
+            std::string name;
+            bool listed = false;
+            ~RemoveUnlessListed() {
+                if (!listed) RemoveFile(name);
+            }
+        } saveFile{SaveFileName(player.PlayerNumber)};
+        AppendPlayer(player);
+        saveFile.listed = true;
+    }
 
     game.gfx.SetPenColour(White);
     game.PlayerChosen = true;

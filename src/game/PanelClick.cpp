@@ -93,6 +93,7 @@ std::uint8_t TypeBaseValue(Game& game) {
     game.gfx.SetPenColour(Black);
     game.gfx.DrawText(layout::kValueTextX, layout::kValueTextY, std::to_string(p.BaseValue));
     game.mouse.MouseHide();
+    game.sys.FlushKeys();
     for (;;) {
         const int code = game.sys.ReadKeyCode();
         const int value = code >= '0' && code <= '9' ? code - '0' : 0;

@@ -81,6 +81,9 @@ void CenterLoop(Game& game) {
         const MouseStateRecord click = WaitForButton(game);
         if (click.Right) p.PlacingDone = true;
         if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
+        // The screen shows it solved from here on: the save file says so
+        // before the pause, so that a stop during it loses nothing.
+        if (SolutionCheck(p)) RecordSolvedLevel(game);
         game.sys.WaitMs(300);
         SolutionCheck(p);
     } while (!p.PlacingDone);

@@ -23,6 +23,18 @@ int ReadCount(TextFileReader& reader, int max, std::string_view what) {
 
 int ReadLevelCount(TextFileReader& reader) { return ReadCount(reader, kMaxLevelCount, "level count"); }
 
+// Every field a file promises must be there: a file cut short would be
+// read with invented values and written back with them for good.
+std::string ReadWholeText(TextFileReader& reader, std::size_t maxLength, const std::string& what) {
+    if (reader.AtEnd()) reader.FailMissing(what);
+    return reader.ReadText(maxLength);
+}
+
+int ReadWholeLevelCount(TextFileReader& reader, const std::string& what) {
+    if (reader.OnlyBlanksLeft()) reader.FailMissing(what);
+    return ReadLevelCount(reader);
+}
+
 void WriteList(std::string_view fileName, const std::vector<PlayerEntry>& entries) {
     TextFileWriter writer(fileName);
     writer.WriteNumber(static_cast<long>(entries.size()));
@@ -44,17 +56,12 @@ std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName) {
     std::vector<PlayerEntry> entries;
     entries.reserve(static_cast<std::size_t>(count));
     for (int k = 1; k <= count; ++k) {
-        // An entry whose first line is missing altogether is not there:
-        // reading it as an empty player would invent one.
-        if (reader.AtEnd()) {
-            throw RunTimeError(kDiskReadError, fileName, 1,
-                               "the count line promises " + std::to_string(count) + " players, the file ends after " +
-                                   std::to_string(k - 1));
-        }
+        const std::string player = "player " + std::to_string(k);
         PlayerEntry entry;
-        entry.PlayerName = reader.ReadText(kMaxLevelBlockNameLength);
-        entry.LevelBlockName = reader.ReadText(kMaxLevelBlockNameLength);
-        entry.LevelCount = static_cast<std::uint8_t>(ReadLevelCount(reader));
+        entry.PlayerName =
+            ReadWholeText(reader, kMaxLevelBlockNameLength, player + " of " + std::to_string(count));
+        entry.LevelBlockName = ReadWholeText(reader, kMaxLevelBlockNameLength, "the level block of " + player);
+        entry.LevelCount = static_cast<std::uint8_t>(ReadWholeLevelCount(reader, "the level count of " + player));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -103,10 +110,14 @@ void ReadSaveFile(int playerNumber, PlayerRecord& record) {
     // Read into a copy, so that a bad file leaves the record as it was.
     PlayerRecord read = record;
     TextFileReader reader(SaveFileName(playerNumber));
-    read.PlayerName = reader.ReadText(kMaxPlayerNameLength);
-    read.LevelBlockName = reader.ReadText(kMaxLevelBlockNameLength);
-    read.LevelCount = static_cast<std::uint8_t>(ReadLevelCount(reader));
+    read.PlayerName = ReadWholeText(reader, kMaxPlayerNameLength, "the player's name");
+    read.LevelBlockName = ReadWholeText(reader, kMaxLevelBlockNameLength, "the level block");
+    read.LevelCount = static_cast<std::uint8_t>(ReadWholeLevelCount(reader, "the level count"));
     for (int i = 1; i <= read.LevelCount; ++i) {
+        if (reader.OnlyBlanksLeft()) {
+            reader.FailMissing("the mark of level " + std::to_string(i) + " (of " + std::to_string(read.LevelCount) +
+                               ")");
+        }
         // Only 1 means solved; every other value is open and is kept as 0,
         // so that the file is written back with 0 and 1 only.
         read.LevelDone[static_cast<std::size_t>(i)] = reader.ReadNumber() == 1 ? 1 : 0;

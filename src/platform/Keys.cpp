@@ -45,15 +45,51 @@ Key KeypadNavigation(Key key) {
     }
 }
 
+// A function key with a modifier: the PC gave each its own scan code,
+// Alt before Ctrl before Shift.
+KeyCode FunctionKeyCode(int index, const KeyChord& chord) {
+    // F1..F10 from index 0..9, F11 and F12 as 10 and 11.
+    constexpr int kF1To10[4] = {kScanF1, 84, 94, 104};  // plain, Shift, Ctrl, Alt
+    constexpr int kF11[4] = {kScanF11, 135, 137, 139};
+    const int set = chord.alt ? 3 : chord.ctrl ? 2 : chord.shift ? 1 : 0;
+    if (index < 10) return Scan(kF1To10[set] + index);
+    return Scan(kF11[set] + (index - 10));
+}
+
+// Ctrl with a cursor key, as the PC's extended keyboard gave them.
+std::optional<KeyCode> CtrlNavigationCode(Key key) {
+    switch (key) {
+        case Key::Left: return Scan(115);
+        case Key::Right: return Scan(116);
+        case Key::End: return Scan(117);
+        case Key::PageDown: return Scan(118);
+        case Key::Home: return Scan(119);
+        case Key::PageUp: return Scan(132);
+        case Key::Up: return Scan(141);
+        case Key::Down: return Scan(145);
+        case Key::Insert: return Scan(146);
+        case Key::Delete: return Scan(147);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<KeyCode> NavigationCodeWith(Key key, const KeyChord& chord) {
+    if (chord.ctrl && !chord.alt) return CtrlNavigationCode(key);
+    return NavigationCode(key);
+}
+
 }  // namespace
 
 std::optional<KeyCode> KeyCodeFor(const KeyChord& chord) {
     const Key key = chord.key;
+    const bool ctrlOnly = chord.ctrl && !chord.alt;
     switch (key) {
         case Key::Enter:
-        case Key::KeypadEnter: return KeyCode{13, 0};
-        case Key::Backspace: return KeyCode{8, 0};
-        case Key::Tab: return KeyCode{9, 0};
+        case Key::KeypadEnter: return KeyCode{static_cast<std::uint8_t>(ctrlOnly ? 10 : 13), 0};
+        case Key::Backspace: return KeyCode{static_cast<std::uint8_t>(ctrlOnly ? 127 : 8), 0};
+        case Key::Tab:
+            if (chord.shift && !chord.ctrl && !chord.alt) return Scan(15);
+            return KeyCode{9, 0};
         case Key::Escape: return KeyCode{27, 0};
         default: break;
     }
@@ -67,11 +103,11 @@ std::optional<KeyCode> KeyCodeFor(const KeyChord& chord) {
         }
         return std::nullopt;
     }
-    if (key >= Key::F1 && key <= Key::F10) return Scan(kScanF1 + (static_cast<int>(key) - static_cast<int>(Key::F1)));
-    if (key == Key::F11) return Scan(kScanF11);
-    if (key == Key::F12) return Scan(kScanF12);
-    if (const auto code = NavigationCode(key)) return code;
-    if (!chord.numLock) return NavigationCode(KeypadNavigation(key));
+    if (key >= Key::F1 && key <= Key::F12) {
+        return FunctionKeyCode(static_cast<int>(key) - static_cast<int>(Key::F1), chord);
+    }
+    if (const auto code = NavigationCodeWith(key, chord)) return code;
+    if (!chord.numLock) return NavigationCodeWith(KeypadNavigation(key), chord);
     return std::nullopt;
 }
 

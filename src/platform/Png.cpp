@@ -5,7 +5,11 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace zx {
@@ -28,12 +32,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": cannot create file";
-        return false;
-    }
+namespace {
+
+bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -47,7 +48,7 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         error = path + ": write failed";
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -62,8 +63,32 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0) {
-        error = path + ": write failed";
+    if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) {
+        error = path + ": write failed: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Written beside the file and renamed over it: a full disk or a stop
+// leaves the old file or none, never a cut one.
+bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string temporary = folder + "." + name + ".tmp" + std::to_string(::getpid());
+    File file(std::fopen(temporary.c_str(), "wbx"));
+    if (!file) {
+        error = path + ": cannot create file: " + std::strerror(errno);
+        return false;
+    }
+    const bool written = WritePngTo(file.get(), path, image, error);
+    const bool closed = std::fclose(file.release()) == 0;
+    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (written && error.empty()) error = path + ": write failed: " + std::strerror(errno);
+        std::remove(temporary.c_str());
         return false;
     }
     return true;

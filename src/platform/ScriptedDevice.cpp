@@ -47,6 +47,11 @@ ScriptedDevice& ScriptedDevice::Press(MouseButton button) {
     return Add(Step{0, {Mouse(InputEvent::Kind::ButtonDown, button)}, std::nullopt});
 }
 
+ScriptedDevice& ScriptedDevice::PressTogether(MouseButton first, MouseButton second) {
+    return Add(Step{0, {Mouse(InputEvent::Kind::ButtonDown, first), Mouse(InputEvent::Kind::ButtonDown, second)},
+                    std::nullopt});
+}
+
 ScriptedDevice& ScriptedDevice::Release(MouseButton button) {
     return Add(Step{0, {Mouse(InputEvent::Kind::ButtonUp, button)}, std::nullopt});
 }

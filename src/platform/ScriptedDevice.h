@@ -46,6 +46,8 @@ public:
     ScriptedDevice& MoveTo(int x, int y);
     ScriptedDevice& Press(MouseButton button = MouseButton::Left);
     ScriptedDevice& Release(MouseButton button = MouseButton::Left);
+    // Two buttons going down in the same moment, seen by one poll.
+    ScriptedDevice& PressTogether(MouseButton first, MouseButton second);
     // Move, press and release, each its own step.
     ScriptedDevice& Click(int x, int y, MouseButton button = MouseButton::Left);
     // Press and release that both arrive before the game's next poll.

@@ -7,8 +7,8 @@
 //   StoneStock[1..9] in stock order
 //   MaxValue (1..255)
 //
-// A value missing at the end of the file reads as 0; lines after the
-// last value are ignored.
+// Every value must be there (a file cut short is refused, naming the
+// first value it lacks); lines after the last value are ignored.
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,7 @@ TextScreen FirstScreen() {
     AddLines(s, kTextX, 144, Yellow,
              {"Ziel des Spiels ist es, durch geschicktes Setzen von"_cp,
               "Steinen die vorgegebenen Summen der einzelnen Reihen"_cp,
-              "zu erreichen."_cp});
+              "und Spalten zu erreichen."_cp});
     AddLines(s, kHeadingX, 192, LightRed, {"(Aufbau)"_cp});
     AddLines(s, kTextX, 192, Yellow,
              {"Im unteren Teil des Bildschirms wählen Sie den Stein,"_cp,
@@ -30,13 +30,13 @@ TextScreen FirstScreen() {
               "durch die Setzsteine verändert."_cp,
               "Jedes Feld kann einen Wert von -9 bis 9 annehmen, so"_cp,
               "ergibt zum Beispiel 8 + 3 den Wert 9."_cp,
-              "Die Zahlen außerhalb des Spielfeldes zeigen an, um wie"_cp,
-              "viel sich die Summe der zugehörigen Reihe noch ändern"_cp,
-              "muss."_cp});
+              "Die Zahlen außerhalb des Spielfeldes zeigen an, um"_cp,
+              "wieviel sich die Summe der zugehörigen Reihe oder"_cp,
+              "Spalte noch ändern muß."_cp});
     AddLines(s, kHeadingX, 336, LightRed, {"(Steuerung)"_cp});
     AddLines(s, kTextX, 336, Yellow,
              {"Einen Stein wählen Sie, indem Sie ihn mit der LINKEN"_cp,
-              "Maustaste anklicken. Ein Klick mit der RECHTEN Taste"_cp,
+              "Maus-Taste anklicken. Ein Klick mit der RECHTEN Taste"_cp,
               "auf einen Stein bringt eine Hilfeseite, die den Stein"_cp,
               "erklärt, wenn möglich an einem Beispiel."_cp,
               "Lesen Sie diese Seite am besten für jeden Stein, wenn"_cp,
@@ -63,16 +63,16 @@ TextScreen SecondScreen() {
     AddLines(s, kTextX, 256, LightRed, {"Auswahlsteine"_cp});
     AddLines(s, 304, 256, Yellow, {"bereiten die Setzsteine nur vor."_cp});
     AddLines(s, kTextX, 272, Yellow,
-             {"Der (+/-)-Stein legt fest, ob der Wert addiert (+)"_cp,
+             {"Der Plus/Minus-Stein legt fest, ob der Wert addiert (+)"_cp,
               "oder abgezogen (-) wird. Mit dem Wert-Stein stellen"_cp,
-              "Sie den Grundwert ein."_cp});
+              "Sie den Wert ein."_cp});
     AddLines(s, kTextX, 320, LightRed, {"Setzsteine"_cp});
     AddLines(s, 280, 320, Yellow, {"sind die wichtigsten Steine des Spiels."_cp});
     AddLines(s, kTextX, 336, Yellow,
              {"Mehr über jeden einzelnen Stein erfahren Sie auf"_cp,
               "seiner Hilfeseite."_cp,
               "Haben Sie einen Setzstein gewählt, so bestimmen Sie"_cp,
-              "das Mittelfeld, indem Sie es mit der LINKEN Maustaste"_cp,
+              "das Mittelfeld, indem Sie es mit der LINKEN Maus-Taste"_cp,
               "anklicken."_cp});
     return s;
 }
@@ -81,13 +81,13 @@ TextScreen ThirdScreen() {
     TextScreen s;
     AddLines(s, kHeadingX, 112, LightRed, {"(Steuerung)"_cp});
     AddLines(s, kTextX, 112, Yellow,
-             {"Mit der RECHTEN Maustaste können Sie jetzt noch einen"_cp,
+             {"Mit der RECHTEN Maus-Taste können Sie jetzt noch einen"_cp,
               "anderen Stein wählen."_cp,
               "Ist das Mittelfeld gewählt, so zeigt das Spielfeld,"_cp,
               "wie es nach dem Setzen aussehen WÜRDE."_cp,
-              "Die RECHTE Maustaste nimmt das Setzen dann zurück,"_cp,
+              "Die RECHTE Maus-Taste nimmt das Setzen dann zurück,"_cp,
               "und Sie müssen das Mittelfeld neu wählen."_cp,
-              "Die LINKE Maustaste setzt den Stein endgültig, und"_cp,
+              "Die LINKE Maus-Taste setzt den Stein endgültig, und"_cp,
               "das Spielfeld ändert sich entsprechend."_cp,
               "Stimmt eine Summe (die angezeigte Differenz ist 0),"_cp,
               "so erscheint die Differenz in Gelb, sonst in Rot, wie"_cp,
@@ -95,7 +95,7 @@ TextScreen ThirdScreen() {
               "Danach können Sie ein neues Mittelfeld wählen, wenn"_cp,
               "der Stein noch vorrätig ist; sonst müssen Sie einen"_cp,
               "neuen Stein wählen."_cp,
-              "Mit der RECHTEN Maustaste können Sie auch dann einen"_cp,
+              "Mit der RECHTEN Maus-Taste können Sie auch dann einen"_cp,
               "anderen Stein nehmen."_cp,
               "Auf diese Weise gilt es, das Ziel zu erreichen:"_cp,
               "alle Differenzen auf 0 zu bringen."_cp});

@@ -39,19 +39,19 @@ constexpr HelpLine kValueBody[] = {
     {6, "Mit diesem Stein stellen Sie den Wert ein, mit dem die Steine rechnen."_cp},
     {8, "Ein Klick auf das Plus-Feld erhöht ihn um 1,"_cp},
     {10, "ein Klick auf das Minus-Feld verringert ihn um 1."_cp},
-    {12, "Klicken Sie auf die Zahl, so können Sie den Wert eintippen."_cp},
+    {12, "Klicken Sie auf die Zahl, so können Sie eine Ziffer von 1 bis 9 eintippen."_cp},
     {14, "Er muß mindestens 1 betragen und darf höchstens so groß sein"_cp},
-    {16, "wie die Zahl, die unter \"Max:\" steht."_cp},
+    {16, "wie die Zahl, die neben \"Max:\" steht."_cp},
 };
 constexpr HelpLine kLockXBody[] = {
-    {6, "Mit diesem Stein sperren Sie eine waagerechte Reihe."_cp},
+    {6, "Mit diesem Stein sperren Sie eine Reihe."_cp},
     {8, "Die Zahlen einer gesperrten Reihe lassen sich nicht mehr verändern."_cp},
     {10, "Deshalb können Sie nur eine Reihe sperren, deren Summe schon stimmt,"_cp},
     {12, "deren Differenz also 0 ist."_cp},
     {14, kStockLine},
 };
 constexpr HelpLine kLockYBody[] = {
-    {6, "Mit diesem Stein sperren Sie eine senkrechte Spalte."_cp},
+    {6, "Mit diesem Stein sperren Sie eine Spalte."_cp},
     {8, "Die Zahlen einer gesperrten Spalte lassen sich nicht mehr verändern."_cp},
     {10, "Deshalb können Sie nur eine Spalte sperren, deren Summe schon stimmt,"_cp},
     {12, "deren Differenz also 0 ist."_cp},
@@ -63,38 +63,38 @@ constexpr HelpLine kEinerBody[] = {
     {14, kExampleHeading},
 };
 constexpr HelpLine kHorizontalBody[] = {
-    {6, "Dieser Stein verändert eine ganze waagerechte Reihe."_cp},
+    {6, "Dieser Stein verändert eine ganze Reihe."_cp},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kVertikalBody[] = {
-    {6, "Dieser Stein verändert eine ganze senkrechte Spalte."_cp},
+    {6, "Dieser Stein verändert eine ganze Spalte."_cp},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kKreuzBody[] = {
-    {6, "Dieser Stein verändert eine ganze senkrechte und eine ganze waagerechte Reihe."_cp},
+    {6, "Dieser Stein verändert eine ganze Reihe und eine ganze Spalte."_cp},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kHorizontalABody[] = {
-    {6, "Dieser Stein verändert eine ganze waagerechte Reihe, aber nicht überall"_cp},
-    {8, "gleich viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen,"_cp},
-    {10, "wird der Wert um 1 kleiner."_cp},
+    {6, "Dieser Stein verändert eine ganze Reihe, aber nicht überall gleich viel:"_cp},
+    {8, "Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger"_cp},
+    {10, "addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
     {12, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kVertikalABody[] = {
-    {6, "Dieser Stein verändert eine ganze senkrechte Spalte, aber nicht überall"_cp},
-    {8, "gleich viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen,"_cp},
-    {10, "wird der Wert um 1 kleiner."_cp},
+    {6, "Dieser Stein verändert eine ganze Spalte, aber nicht überall gleich viel:"_cp},
+    {8, "Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger"_cp},
+    {10, "addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
     {12, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kKreuzABody[] = {
-    {6, "Dieser Stein verändert eine senkrechte und eine waagerechte Reihe, aber nicht"_cp},
-    {8, "überall gleich viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn"_cp},
-    {10, "setzen, wird der Wert um 1 kleiner."_cp},
+    {6, "Dieser Stein verändert eine Reihe und eine Spalte, aber nicht überall gleich"_cp},
+    {8, "viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird"_cp},
+    {10, "1 weniger addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
     {12, kStockLine},
     {14, kExampleHeading},
 };
@@ -113,13 +113,13 @@ constexpr std::string_view kKreuzClosing[] = {
     "           jede andere Spalte ändert ihre Summe um den Wert."_cp,
 };
 constexpr std::string_view kHorizontalAClosing[] = {
-    "Folgerung: Je näher das gesetzte Feld an der Mitte der waagerechten Reihe"_cp,
-    "           liegt, desto größer wird die Summe dieser Reihe, denn umso"_cp,
+    "Folgerung: Je näher das gesetzte Feld an der Mitte der Reihe"_cp,
+    "           liegt, desto größer wird die Summe dieser Reihe, denn um so"_cp,
     "           weniger ihrer Felder liegen weit von ihm entfernt."_cp,
 };
 constexpr std::string_view kVertikalAClosing[] = {
-    "Folgerung: Je näher das gesetzte Feld an der Mitte der senkrechten Spalte"_cp,
-    "           liegt, desto größer wird die Summe dieser Spalte, denn umso"_cp,
+    "Folgerung: Je näher das gesetzte Feld an der Mitte der Spalte"_cp,
+    "           liegt, desto größer wird die Summe dieser Spalte, denn um so"_cp,
     "           weniger ihrer Felder liegen weit von ihm entfernt."_cp,
 };
 constexpr std::string_view kKreuzAClosing[] = {

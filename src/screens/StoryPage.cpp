@@ -22,17 +22,17 @@ constexpr std::string_view kProgrammer = "(Programmierer:)"_cp;
 TextScreen FirstScreen() {
     TextScreen s;
     Speech(s, 112, kWriter,
-           {"Ähm ... also ... der Benutzer muss einfach die Level lösen, und wenn"_cp,
+           {"Ähm ... also ... der Benutzer muß einfach die Level lösen, und wenn"_cp,
             "er alle gelöst hat, dann hat er gewonnen ?"_cp});
     Speech(s, 160, kProgrammer, {"Das ist doch keine Story !"_cp});
     Speech(s, 192, kWriter,
-           {"Hmm ... lass mich nachdenken ... Ich hab's: Alle Häuser der Zomper"_cp,
+           {"Hmm ... laß mich nachdenken ... Ich hab's: Alle Häuser der Zomper"_cp,
             "haben Türschlösser mit einem Zahlencode. Der Benutzer ist ein"_cp,
-            "Einbrecher-Zomper und muss jeden Code knacken, um in die Häuser zu"_cp,
-            "kommen. Jeder Level ist ein Schloss, und erst wenn alle geknackt"_cp,
+            "Einbrecher-Zomper und muß jeden Code knacken, um in die Häuser zu"_cp,
+            "kommen. Jeder Level ist ein Schloß, und erst wenn alle geknackt"_cp,
             "sind, ist die Beute vollständig !"_cp});
     Speech(s, 288, kProgrammer,
-           {"So etwas gibt es in mindestens tausend Spielen ! Lass dir endlich"_cp,
+           {"So etwas gibt es in mindestens tausend Spielen ! Laß dir endlich"_cp,
             "etwas wirklich Neues einfallen !"_cp});
     Speech(s, 336, kWriter,
            {"Na gut ... Vielleicht hilft der Benutzer einem kleinen Schüler-Zomper"_cp,
@@ -45,7 +45,7 @@ TextScreen SecondScreen() {
     TextScreen s;
     Speech(s, 112, kWriter,
            {"Jetzt hab ich's ! Der böse Denker-Zomper hat die wunderschöne"_cp,
-            "Zomper-Prinzessin entführt. Er lässt sie erst wieder frei, wenn der"_cp,
+            "Zomper-Prinzessin entführt. Er läßt sie erst wieder frei, wenn der"_cp,
             "Benutzer alle Level gelöst hat !"_cp});
     Speech(s, 176, kProgrammer,
            {"Großartig ! Eine völlig neue, frische Idee, wie es sie noch nie"_cp,

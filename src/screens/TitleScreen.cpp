@@ -100,10 +100,13 @@ TitleGlyph LetterX(int colour, int l, int top, int r, int bottom, int w) {
 
 const std::vector<TitleGlyph>& TitleWordGlyphs() {
     static const std::vector<TitleGlyph> glyphs = {
-        // Z, tall: its top arm is where the bar starts.
+        // Z, tall: its top arm is where the bar starts. A tick under the
+        // left end of the arm and one over the right end of the foot, and
+        // a diagonal from corner to corner, so that it reads as a Z and
+        // not as an L under the bar.
         Glyph(Magenta,
-              {{{95, 299}, {125, 299}, {125, 314}, {113, 374}, {125, 374}, {125, 389}, {95, 389}, {95, 374},
-                {107, 314}, {95, 314}}},
+              {{{95, 299}, {125, 299}, {125, 314}, {106, 374}, {115, 374}, {115, 360}, {125, 360}, {125, 389},
+                {95, 389}, {95, 374}, {114, 314}, {105, 314}, {105, 328}, {95, 328}}},
               {96, 300}),
         LetterO(130, 170),
         LetterM(175, 225),

@@ -10,8 +10,9 @@
 //     they run horizontally;
 //   - column 7 is always free, so neighbouring glyphs never touch; most
 //     glyphs are six wide, the wide ones (M N O Q U W m w # @ ...) seven;
-//   - the umlauts carry their dots in row 0 over a blank row 1, so the
-//     capitals with umlaut are shortened to five rows.
+//   - the small umlauts carry their dots in row 0 over a blank row 1;
+//     the capitals with umlaut keep the capitals' height, their dots in
+//     row 0 touching the letter at most at a corner.
 #include "shell/Font.h"
 
 #include <cstddef>
@@ -813,7 +814,7 @@ constexpr GlyphArt kArt[] = {
             ".#####..",
             "........"}},
     {0x8E, {"##..##..",  // Ä
-            "........",
+            "..##....",
             ".####...",
             "##..##..",
             "######..",
@@ -821,15 +822,15 @@ constexpr GlyphArt kArt[] = {
             "##..##..",
             "........"}},
     {0x99, {"##...##.",  // Ö
-            "........",
-            ".#####..",
+            "..###...",
+            "##...##.",
             "##...##.",
             "##...##.",
             "##...##.",
             ".#####..",
             "........"}},
-    {0x9A, {"##...##.",  // Ü
-            "........",
+    {0x9A, {"..#.#...",  // Ü
+            "##...##.",
             "##...##.",
             "##...##.",
             "##...##.",

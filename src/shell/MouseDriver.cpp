@@ -37,6 +37,15 @@ void MouseDriver::OnButton(MouseButton button, bool down, int x, int y) {
     }
 }
 
+void MouseDriver::ForgetReleasedClicks() {
+    for (std::size_t b = 0; b < kButtons; ++b) {
+        if (!held_[b] && state_.latched[b]) {
+            state_.latched[b] = 0;
+            ++revision_;
+        }
+    }
+}
+
 void MouseDriver::Reset() {
     State fresh;
     for (std::size_t b = 0; b < kButtons; ++b) fresh.suppressed[b] = held_[b] ? 1 : 0;

@@ -32,6 +32,10 @@ public:
     void OnMove(int x, int y);
     void OnButton(MouseButton button, bool down, int x, int y);
 
+    // Forgets presses already released that no poll has seen: the game
+    // was not polling while they came and went. Press counts stay.
+    void ForgetReleasedClicks();
+
     bool PointerVisible() const { return state_.visible != 0; }
     int PointerX() const;  // where the pointer is shown: inside the ranges
     int PointerY() const;

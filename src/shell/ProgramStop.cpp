@@ -20,8 +20,12 @@ std::string_view RunTimeErrorName(int code) {
 
 namespace {
 
+std::string Head(int code) {
+    return "Runtime error " + std::to_string(code) + " (" + std::string(RunTimeErrorName(code)) + ")";
+}
+
 std::string Compose(int code, std::string_view file, int line, std::string_view problem) {
-    std::string message = "Runtime error " + std::to_string(code) + " (" + std::string(RunTimeErrorName(code)) + ")";
+    std::string message = Head(code);
     if (!file.empty()) {
         message += ": " + Cp437ToUtf8(file);
         if (line > 0) message += ", line " + std::to_string(line);
@@ -34,5 +38,11 @@ std::string Compose(int code, std::string_view file, int line, std::string_view 
 
 RunTimeError::RunTimeError(int code, std::string_view file, int line, std::string_view problem)
     : std::runtime_error(Compose(code, file, line, problem)), code_(code) {}
+
+RunTimeError::RunTimeError(int code, std::string_view file, FileEndsAt end, std::string_view problem)
+    : std::runtime_error(Head(code) + ": " + Cp437ToUtf8(file) +
+                         (end.line > 0 ? " ends at line " + std::to_string(end.line) : std::string(" is empty")) +
+                         "; " + std::string(problem)),
+      code_(code) {}
 
 }  // namespace zx

@@ -25,10 +25,17 @@ enum RunTimeErrorCode : int {
     kHeapOverflow = 203,
 };
 
+// Where a file that ends too early ends, for the message.
+struct FileEndsAt {
+    int line = 0;  // the last line holding anything; 0 for an empty file
+};
+
 class RunTimeError : public std::runtime_error {
 public:
     // file is a CP437 name as the game uses it; line 0 means "no line".
     RunTimeError(int code, std::string_view file, int line, std::string_view problem);
+    // "NAME ends at line N; problem" (or "NAME is empty; problem").
+    RunTimeError(int code, std::string_view file, FileEndsAt end, std::string_view problem);
     int code() const { return code_; }
 
 private:

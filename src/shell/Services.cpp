@@ -31,7 +31,7 @@ Services::FrameKey Services::CurrentFrameKey() const {
 }
 
 Services::IdleKey Services::CurrentIdleKey() const {
-    return IdleKey{CurrentFrameKey(), driver.Revision(), keys_.size()};
+    return IdleKey{CurrentFrameKey(), driver.Revision(), keys_.size(), scanCodeNext_};
 }
 
 bool Services::DrainEvents() {
@@ -48,14 +48,13 @@ bool Services::DrainEvents() {
                 driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
                 break;
             case InputEvent::Kind::Key:
-                keys_.push_back(event.character);
-                if (event.character == 0) keys_.push_back(event.scanCode);
+                QueueKey(event.character, event.scanCode);
                 break;
             case InputEvent::Kind::Text:
                 // Only what the game can show is typed; control characters
                 // come as keys.
                 if (const int c = cp437_detail::FromCodePoint(event.codePoint); c >= 0x20 && c != 0x7F) {
-                    keys_.push_back(static_cast<std::uint8_t>(c));
+                    QueueKey(static_cast<std::uint8_t>(c), 0);
                 }
                 break;
             case InputEvent::Kind::Expose:
@@ -108,6 +107,10 @@ void Services::Pump(unsigned query) {
     keyAfterLastPump_ = CurrentIdleKey();
 }
 
+void Services::QueueKey(std::uint8_t character, std::uint8_t scanCode) {
+    if (keys_.size() < kKeyBufferSize) keys_.push_back({character, scanCode});
+}
+
 void Services::WaitMs(int milliseconds) {
     const TimeUs deadline = device.NowUs() + std::max(milliseconds, 0) * TimeUs{1000};
     DrainEvents();
@@ -117,15 +120,30 @@ void Services::WaitMs(int milliseconds) {
         DrainEvents();
         PresentIfDue();
     }
+    // The fast-click latch is for clicks between two polls; nobody polled
+    // during the wait, and a button still held is reported as held.
+    driver.ForgetReleasedClicks();
     queriedSinceChange_ = 0;
     keyAfterLastPump_ = CurrentIdleKey();
 }
 
 int Services::ReadKeyCode() {
     while (keys_.empty()) Pump(kPollKeyWaiting);
-    const int code = keys_.front();
+    const Keystroke key = keys_.front();
+    if (key.character == 0 && !scanCodeNext_) {
+        scanCodeNext_ = true;
+        return 0;
+    }
     keys_.pop_front();
-    return code;
+    scanCodeNext_ = false;
+    return key.character == 0 ? key.scanCode : key.character;
+}
+
+void Services::FlushKeys() {
+    // What is on its way in was typed before the prompt too.
+    DrainEvents();
+    keys_.clear();
+    scanCodeNext_ = false;
 }
 
 bool Services::KeyWaiting() {

@@ -39,9 +39,17 @@ public:
     void ClearTextScreen();
     bool GraphicsIsOpen() const { return graphicsOpen_; }
 
+    // A click that came and went during the wait is counted (press counts)
+    // but not reported by the next poll: the game was not polling.
     void WaitMs(int milliseconds);
     int ReadKeyCode();
     bool KeyWaiting();
+    // Forgets every key typed so far, so that a prompt takes only what is
+    // typed at it.
+    void FlushKeys();
+    // The keyboard buffer holds this many keystrokes, as the PC's did;
+    // further keys are dropped.
+    static constexpr std::size_t kKeyBufferSize = 15;
     void SetBreakCheck(bool on);
 
     // The queries a polling loop repeats. A loop may alternate several
@@ -76,6 +84,7 @@ private:
         FrameKey frame;
         std::uint64_t driverRevision = 0;
         std::size_t queuedKeys = 0;
+        bool scanCodeNext = false;
         bool operator==(const IdleKey&) const = default;
     };
 
@@ -86,7 +95,15 @@ private:
     TimeUs PresentDeadline() const;
 
     bool graphicsOpen_ = false;
-    std::deque<std::uint8_t> keys_;
+    void QueueKey(std::uint8_t character, std::uint8_t scanCode);
+
+    // Keystrokes: a character, or 0 and a scan code, read in two calls.
+    struct Keystroke {
+        std::uint8_t character = 0;
+        std::uint8_t scanCode = 0;
+    };
+    std::deque<Keystroke> keys_;
+    bool scanCodeNext_ = false;  // the front's 0 has been read
     std::vector<std::function<void()>> exitSteps_;
 
     bool frameShown_ = false;  // the device shows CurrentFrameKey() as shownKey_

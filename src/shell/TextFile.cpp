@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <random>
 
+#include "platform/KeepFiles.h"
+#include "platform/Utf8.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -30,6 +34,8 @@ std::string DiskName(std::string_view cp437Name) { return Cp437ToUtf8(cp437Name)
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 int ErrorCodeFor(int err, bool writing) {
     switch (err) {
         case ENOENT: return kFileNotFound;
@@ -46,26 +52,78 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.empty() || folder == "." ? name : folder + "/" + name;
 }
 
+// Letter case as the fallback ignores it: ASCII and the German letters.
+char32_t FoldCase(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
+    switch (c) {
+        case U'\u00C4': return U'\u00E4';  // Ä
+        case U'\u00D6': return U'\u00F6';  // Ö
+        case U'\u00DC': return U'\u00FC';  // Ü
+        case U'\u1E9E': return U'\u00DF';  // capital sharp s
+        default: return c;
+    }
+}
+
+std::u32string Folded(std::string_view utf8) {
+    std::u32string out;
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(FoldCase(NextCodePoint(utf8, i)));
+    return out;
+}
+
 // The name of a file in the folder that equals name but for letter case,
-// or empty.
+// or empty. Of several, the first in byte order, whatever order the
+// folder lists them in.
 std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
     if (!dir) return {};
+    const std::u32string wanted = Folded(name);
+    std::string found;
     while (const dirent* entry = readdir(dir.get())) {
-        if (strcasecmp(entry->d_name, name.c_str()) == 0) return entry->d_name;
+        const std::string candidate = entry->d_name;
+        if (Folded(candidate) != wanted) continue;
+        if (found.empty() || candidate < found) found = candidate;
     }
-    return {};
+    return found;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out, int& err) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Why a file cannot be read or replaced: empty for a regular file.
+std::string NotRegularProblem(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "is a folder, not a file";
+    if (S_ISFIFO(mode)) return "is a FIFO (named pipe), not a regular file";
+    if (S_ISSOCK(mode)) return "is a socket, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+    return "is not a regular file";
+}
+
+struct ReadFailure {
+    int code = 0;
+    std::string problem;
+};
+
+// The whole file, or why not. Opened without blocking, so that a FIFO or
+// a device under the name is refused instead of waited on for ever.
+bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failure) {
+    // A socket cannot even be opened; say what it is.
+    if (struct stat named {}; ::stat(path.c_str(), &named) == 0) {
+        if (std::string problem = NotRegularProblem(named.st_mode); !problem.empty()) {
+            failure = {EISDIR, std::move(problem)};
+            return false;
+        }
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        err = errno;
+        failure = {errno, std::strerror(errno)};
         return false;
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        err = S_ISDIR(st.st_mode) ? EISDIR : EIO;
+    if (fstat(fd, &st) != 0) {
+        failure = {errno, std::strerror(errno)};
+        ::close(fd);
+        return false;
+    }
+    if (std::string problem = NotRegularProblem(st.st_mode); !problem.empty()) {
+        failure = {EISDIR, std::move(problem)};
         ::close(fd);
         return false;
     }
@@ -75,7 +133,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, int& err) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            err = errno;
+            failure = {errno, std::strerror(errno)};
             ::close(fd);
             return false;
         }
@@ -127,18 +185,42 @@ TextFileReader::TextFileReader(const std::string& folder, std::string_view cp437
         throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the folder");
     }
     const std::string path = DiskName(cp437Name);
-    int err = 0;
-    bool ok = ReadWholeFile(InFolder(folder, path), data_, err);
-    if (!ok && err == ENOENT && letterCase == LetterCase::AnyIfMissing) {
+    ReadFailure failure;
+    bool ok = ReadWholeFile(InFolder(folder, path), data_, failure);
+    if (!ok && failure.code == ENOENT && letterCase == LetterCase::AnyIfMissing) {
         const std::string other = FindIgnoringCase(folder, path);
-        if (!other.empty()) ok = ReadWholeFile(InFolder(folder, other), data_, err);
+        if (!other.empty()) ok = ReadWholeFile(InFolder(folder, other), data_, failure);
     }
-    if (!ok) throw RunTimeError(ErrorCodeFor(err, false), name_, 0, std::strerror(err));
+    if (!ok) throw RunTimeError(ErrorCodeFor(failure.code, false), name_, 0, failure.problem);
     end_ = data_.find('\x1A');
     if (end_ == std::string::npos) end_ = data_.size();
+    // Editors on other systems may put a byte-order mark in front.
+    if (std::string_view(data_).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ = std::min(kByteOrderMark.size(), end_);
+    }
+    // The line of the last character that is not a blank, for "ends at line".
+    std::size_t last = end_;
+    while (last > pos_ && static_cast<unsigned char>(data_[last - 1]) <= 32) --last;
+    if (last > pos_) {
+        lastFilledLine_ = 1;
+        for (std::size_t i = pos_; i < last; ++i) {
+            if (data_[i] == '\n' || (data_[i] == '\r' && (i + 1 >= last || data_[i + 1] != '\n'))) ++lastFilledLine_;
+        }
+    }
 }
 
 bool TextFileReader::AtEnd() const { return pos_ >= end_; }
+
+bool TextFileReader::OnlyBlanksLeft() const {
+    for (std::size_t i = pos_; i < end_; ++i) {
+        if (static_cast<unsigned char>(data_[i]) > 32) return false;
+    }
+    return true;
+}
+
+void TextFileReader::FailMissing(std::string_view what) const {
+    throw RunTimeError(kDiskReadError, name_, FileEndsAt{lastFilledLine_}, std::string(what) + " is missing");
+}
 
 bool TextFileReader::AtLineEnd() const { return AtEnd() || data_[pos_] == '\r' || data_[pos_] == '\n'; }
 
@@ -171,7 +253,12 @@ long TextFileReader::ReadNumber() {
     if (AtEnd()) return 0;
     const std::size_t start = pos_;
     while (!AtEnd() && static_cast<unsigned char>(data_[pos_]) > 32) ++pos_;
-    const std::string token = data_.substr(start, pos_ - start);
+    const std::string_view token(data_.data() + start, pos_ - start);
+    // A whole line of garbage would make an unreadable message.
+    const auto quoted = [&token] {
+        constexpr std::size_t kShown = 40;
+        return "\"" + Cp437ToUtf8(token.substr(0, kShown)) + (token.size() > kShown ? "...\"" : "\"");
+    };
     std::size_t i = 0;
     bool negative = false;
     if (token[0] == '+' || token[0] == '-') {
@@ -187,9 +274,9 @@ long TextFileReader::ReadNumber() {
         }
         digits = true;
         value = value * 10 + (token[i] - '0');
-        if (value > 2147483647L) Fail(kInvalidNumericFormat, "\"" + Cp437ToUtf8(token) + "\" is too large a number");
+        if (value > 2147483647L) Fail(kInvalidNumericFormat, quoted() + " is too large a number");
     }
-    if (!digits) Fail(kInvalidNumericFormat, "\"" + Cp437ToUtf8(token) + "\" is not an integer");
+    if (!digits) Fail(kInvalidNumericFormat, quoted() + " is not an integer");
     SkipRestOfLine();
     return negative ? -value : value;
 }
@@ -223,25 +310,87 @@ void TextFileWriter::WriteText(std::string_view cp437) {
 
 void TextFileWriter::WriteNumber(long value) { WriteText(std::to_string(value)); }
 
+namespace {
+
+// Where a write of path really goes: through symbolic links to the file
+// they name, so that the link stays a link. Relative links are taken from
+// the folder of the link.
+struct WriteTarget {
+    std::string folder;
+    std::string name;
+};
+
+WriteTarget ResolveLinks(std::string folder, std::string name, const std::string& gameName) {
+    for (int hops = 0;; ++hops) {
+        const std::string path = InFolder(folder, name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {folder, name};
+        if (hops >= 40) throw RunTimeError(kPathNotFound, gameName, 0, "too many symbolic links");
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) throw RunTimeError(ErrorCodeFor(errno, true), gameName, 0, std::strerror(errno));
+        link.resize(static_cast<std::size_t>(n));
+        const std::string base = link[0] == '/' ? std::string() : folder + "/";
+        const std::string full = base + link;
+        const std::size_t slash = full.find_last_of('/');
+        folder = slash == 0 ? "/" : full.substr(0, slash);
+        name = full.substr(slash + 1);
+        if (name.empty()) throw RunTimeError(kFileAccessDenied, gameName, 0, "the link names a folder");
+    }
+}
+
+}  // namespace
+
+void RemoveFile(std::string_view cp437Name) {
+    if (!IsPlainFileName(cp437Name)) return;
+    ::unlink(DiskName(cp437Name).c_str());
+}
+
 void TextFileWriter::Commit() {
-    const std::string name = DiskName(name_);
-    const std::string path = InFolder(folder_, name);
+    const auto failWith = [this](int code, std::string_view problem) {
+        throw RunTimeError(code, name_, 0, problem);
+    };
+    const WriteTarget target = ResolveLinks(folder_, DiskName(name_), name_);
+    const std::string path = InFolder(target.folder, target.name);
+
+    // The new file takes the old one's permission bits; an old file that
+    // is not a regular file, or that may not be written, stays as it is.
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        if (const std::string problem = NotRegularProblem(old.st_mode); !problem.empty()) {
+            failWith(kFileAccessDenied, problem);
+        }
+        // Without a write bit it is write-protected, also for a user whom
+        // the system would let write anyway.
+        if ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+            failWith(kFileAccessDenied, "the file is write-protected");
+        }
+        mode = old.st_mode & 07777;
+    }
+
     std::random_device random;
-    const std::string temporary =
-        InFolder(folder_, TemporaryPrefix(name) + std::to_string(::getpid()) + "-" + std::to_string(random()));
+    const std::string temporary = InFolder(
+        target.folder, TemporaryPrefix(target.name) + std::to_string(::getpid()) + "-" + std::to_string(random()));
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
-        throw RunTimeError(ErrorCodeFor(err, true), name_, 0, std::strerror(err));
+        failWith(ErrorCodeFor(err, true), std::strerror(err));
     }
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        throw RunTimeError(ErrorCodeFor(err, true), name_, 0, std::strerror(err));
+        failWith(ErrorCodeFor(err, true), std::strerror(err));
     };
+    if (mode != 0644 && ::fchmod(fd, mode) != 0) fail(errno);
+    // The reader skips one byte-order mark: text that begins with those
+    // bytes itself gets one in front, so that it reads back as written.
+    const std::string_view mark = kByteOrderMark;
+    const std::string bytes = std::string_view(contents_).substr(0, mark.size()) == mark ? std::string(mark) + contents_
+                                                                                        : contents_;
     std::size_t done = 0;
-    while (done < contents_.size()) {
-        const ssize_t n = ::write(fd, contents_.data() + done, contents_.size() - done);
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             fail(errno);
@@ -252,20 +401,24 @@ void TextFileWriter::Commit() {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        throw RunTimeError(ErrorCodeFor(err, true), name_, 0, std::strerror(err));
+        failWith(ErrorCodeFor(err, true), std::strerror(err));
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        throw RunTimeError(ErrorCodeFor(err, true), name_, 0, std::strerror(err));
+        failWith(ErrorCodeFor(err, true), std::strerror(err));
     }
     // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    RemoveStaleTemporaries(folder_, name);
+    RemoveStaleTemporaries(target.folder, target.name);
+    // Where files are kept only when asked (the browser's storage), the
+    // write is complete once they are.
+    const std::string problem = KeepWrittenFiles();
+    if (!problem.empty()) throw RunTimeError(kDiskWriteError, name_, 0, "not kept: " + problem);
 }
 
 }  // namespace zx

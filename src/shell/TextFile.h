@@ -3,9 +3,12 @@
 // line, lines ending in CR LF.
 //
 // Every failure is a RunTimeError naming the file (and the line where
-// there is one). A writer never leaves a half-written file behind: it
-// writes a temporary file in the same folder, flushes it to disk and
-// renames it over the old one.
+// there is one). Only regular files are read or replaced: a FIFO, a
+// device or a socket under a game file's name is refused, never waited
+// on. A writer never leaves a half-written file behind: it writes a
+// temporary file in the same folder, flushes it to disk and renames it
+// over the old one, keeping the old file's permission bits; through a
+// symbolic link it replaces the link's target and keeps the link.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +27,12 @@ class TextFileReader {
 public:
     enum class LetterCase { Exact, AnyIfMissing };
 
-    // Reads the whole file. A missing file, or a name that is not a plain
-    // file name, stops the program with a run-time error. With
-    // AnyIfMissing, a file whose name differs only in letter case is
-    // taken when the exact name does not exist.
+    // Reads the whole file; a UTF-8 byte-order mark at its start is
+    // skipped. A missing file, one that is not a regular file, or a name
+    // that is not a plain file name stops the program with a run-time
+    // error. With AnyIfMissing, when the exact name does not exist, a file
+    // whose name differs only in letter case (ASCII and the German
+    // letters) is taken; of several such, the first in byte order.
     explicit TextFileReader(std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
     // The same in another folder (a path as it stands on disk).
     TextFileReader(const std::string& folder, std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
@@ -43,6 +48,12 @@ public:
     std::string ReadText(std::size_t maxLength);
 
     bool AtEnd() const;
+    // True when nothing but blanks and line ends is left: a number read
+    // now would be a missing one.
+    bool OnlyBlanksLeft() const;
+    // A value the file should still hold is missing: "NAME ends at line
+    // N; <what> is missing".
+    [[noreturn]] void FailMissing(std::string_view what) const;
     // The line the next read starts on, counted from 1.
     int Line() const { return line_; }
     const std::string& Name() const { return name_; }
@@ -61,6 +72,7 @@ private:
     std::size_t end_ = 0;  // the first Ctrl-Z, or the size
     int line_ = 1;
     int lastReadLine_ = 1;
+    int lastFilledLine_ = 0;  // the last line holding more than blanks
 };
 
 class TextFileWriter {
@@ -75,6 +87,8 @@ public:
 
     // Writes the file whole and puts it in place of the old one, or stops
     // the program with a run-time error and leaves the old file as it was.
+    // An old file that is not a regular file, or that its user may not
+    // write (write-protected), is refused with error 5.
     void Commit();
 
     const std::string& Contents() const { return contents_; }
@@ -87,5 +101,8 @@ private:
 
 // The name as it stands on disk: CP437 letters become UTF-8.
 std::string DiskName(std::string_view cp437Name);
+
+// Removes a file the game wrote itself, to undo a step that failed later.
+void RemoveFile(std::string_view cp437Name);
 
 }  // namespace zx

@@ -1,5 +1,7 @@
 #include "tools/LevelFiles.h"
 
+#include <cctype>
+
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
@@ -22,7 +24,50 @@ FolderAndName Split(const std::filesystem::path& file) {
     return {folder.empty() ? "." : folder.string(), Utf8ToCp437(file.filename().string())};
 }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error)) {
+        return std::filesystem::equivalent(a, b, error);
+    }
+    return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
 }  // namespace
+
+std::string FileNameProblem(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    const std::string cp437 = Utf8ToCp437(name);
+    if (Cp437ToUtf8(cp437) != name) {
+        return file.string() + ": the name cannot be written in the game's character set (code page 437)";
+    }
+    if (!IsPlainFileName(cp437)) return file.string() + ": not a file name";
+    return {};
+}
+
+std::string OutputProblem(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
+                          bool force) {
+    if (std::string problem = FileNameProblem(output); !problem.empty()) return problem;
+    for (const std::filesystem::path& input : inputs) {
+        if (SameFile(output, input)) return output.string() + ": is also " + input.string() + ", which it would overwrite";
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(output, error);
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return output.string() + ": exists and is not a regular file";
+    if (force) return {};
+    std::string extension = output.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool level = extension == ".lvl";
+    if (!level) {
+        try {
+            ReadLevelAt(output);
+            level = true;
+        } catch (const RunTimeError&) {
+        }
+    }
+    if (level) return output.string() + ": is an existing level file (give --force to overwrite it)";
+    return {};
+}
 
 PuzzleState ReadLevelAt(const std::filesystem::path& levelFile) {
     PuzzleState level;

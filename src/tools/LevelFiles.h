@@ -28,6 +28,18 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
 // the game's writer; creates the folder if needed.
 void WriteTextAt(const std::filesystem::path& file, const std::string& text);
 
+// Why the tool cannot read or write a file of that name, or empty. The
+// game's readers and writers take names in the game's character set, so
+// a name that does not survive the way there ("αβ.lvl" would become
+// "??.lvl") names another file than the one given.
+std::string FileNameProblem(const std::filesystem::path& file);
+
+// Why a command may not write its output there, or empty: the output is
+// one of the command's inputs (or another of its outputs), something
+// other than a regular file, or, unless forced, an existing level file.
+std::string OutputProblem(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
+                          bool force);
+
 // One level checked as the tool's verify does: read with the game's
 // reader, checked for what the game relies on, and its solution
 // replayed. problem names the file (and the line) and says what is wrong.

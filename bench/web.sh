@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Figures of the web build: the gzipped size of what a browser loads, the
+# first frame after opening the page, idle CPU at the main menu, and the
+# intro's length against its nominal length (headless, bench/intro_length),
+# in Debian's headless Chromium against a server on 127.0.0.1.
+# SKIP_INTRO=1 leaves out the intro (it plays for four minutes).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD:-$root/build}"
+"$root/scripts/web-deps.sh" test
+"$root/scripts/web.sh" >/dev/null
+cmake -S "$root" -B "$build" >/dev/null
+cmake --build "$build" --target intro_length -j "${JOBS:-4}" >/dev/null
+
+web="$root/build-web"
+js=$(gzip -9 -c "$web/zomperix.js" | wc -c)
+wasm=$(gzip -9 -c "$web/zomperix.wasm" | wc -c)
+page=$(gzip -9 -c "$web/index.html" | wc -c)
+echo "web_figures: zomperix.wasm $(stat -c %s "$web/zomperix.wasm") bytes, zomperix.js $(stat -c %s "$web/zomperix.js") bytes;" \
+  "gzip -9: wasm $wasm + js $js = $((wasm + js)) bytes ($(( (wasm + js + 512) / 1024 )) KiB), index.html $page bytes"
+
+read -r nominal hash < <("$build/intro_length" | sed -n 's/.*nominal \([0-9.]*\) ms.*picture \([0-9a-f]*\).*/\1 \2/p')
+work="$(mktemp -d)"
+server_pid=""
+trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
+(cd "$web" && exec python3 -u -m http.server 0 --bind 127.0.0.1) >"$work/server.log" 2>&1 &
+server_pid=$!
+port=""
+for _ in $(seq 100); do
+  port="$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -1)"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || { echo "bench: the web server did not start" >&2; exit 1; }
+cd "$root/e2e/web"
+node figures.mjs "http://127.0.0.1:$port/index.html" "${LOADS:-10}" "$nominal" "$hash" \
+  "$([ "${SKIP_INTRO:-0}" = 1 ] && echo skip-intro)"

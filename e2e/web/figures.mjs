@@ -1,0 +1,162 @@
+// Figures of the web build in Debian's headless Chromium (see bench/web.sh):
+//   - first frame: from opening the page (navigation start) to the first
+//     picture of the game on the canvas, each load in a fresh browser
+//     context (nothing cached, nothing stored);
+//   - idle CPU at the main menu over 10 s: the page's main-thread task
+//     time (DevTools Performance metrics) and the renderer process's CPU
+//     time (SystemInfo), both as a share of one core;
+//   - the intro with its title: from the press on "Ja" to the title's last
+//     picture, against the headless device's nominal length.
+//
+//   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH [skip-intro]
+import fs from 'node:fs';
+import puppeteer from 'puppeteer-core';
+
+const [url, loadsArg, nominalArg, hashArg, skip] = process.argv.slice(2);
+const loads = Number(loadsArg || 10);
+const nominalMs = Number(nominalArg);
+const lastHash = parseInt(hashArg, 16) >>> 0;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
+
+const profileMark = fs.mkdtempSync('/tmp/zx-web-figures-');
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profileMark,
+  args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-gpu'],
+});
+
+async function openPage(context) {
+  const page = await context.newPage();
+  await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
+  await page.evaluateOnNewDocument(() => {
+    window.zxFrameLog = {presents: [], draws: [], pressAt: 0};
+    addEventListener('mousedown', () => { window.zxFrameLog.pressAt = performance.now(); }, true);
+  });
+  await page.goto(url, {waitUntil: 'load'});
+  return page;
+}
+
+async function click(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return {x: r.left, y: r.top, scale: r.width / 640};
+  });
+  await page.mouse.click(box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale);
+}
+
+// Until no picture has been presented for quietMs.
+async function settle(page, quietMs, limitMs) {
+  const end = Date.now() + limitMs;
+  while (Date.now() < end) {
+    const idle = await page.evaluate(() => {
+      const p = window.zxFrameLog.presents;
+      return p.length ? performance.now() - p[p.length - 1].t : 0;
+    });
+    if (idle >= quietMs) return;
+    await sleep(100);
+  }
+  throw new Error('the page did not settle');
+}
+
+try {
+  // First frame.
+  const firsts = [];
+  for (let i = 0; i < loads; ++i) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    // The game's first picture is the first one it presents (the device
+    // opens on a black canvas); it is on the canvas at the next draw.
+    const shown = () => {
+      const log = window.zxFrameLog;
+      return log.presents.length ? log.draws.find((t) => t >= log.presents[0].t) : undefined;
+    };
+    await page.waitForFunction(shown, {timeout: 10000});
+    firsts.push(await page.evaluate(shown));
+    await context.close();
+  }
+  console.log(`web_figures: first frame after opening the page, ${loads} fresh loads: ` +
+              `median ${median(firsts).toFixed(1)} ms, max ${Math.max(...firsts).toFixed(1)} ms`);
+
+  // Idle at the main menu.
+  {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await settle(page, 500, 10000);
+    await click(page, 320, 300);         // the dedication's "Maus-Taste !"
+    await settle(page, 500, 10000);
+    await click(page, 360, 190);         // "Nein"
+    await settle(page, 2000, 60000);     // the presenters and the title
+    await click(page, 320, 300);         // "Maus-Taste !"
+    await settle(page, 2000, 10000);     // the main menu, waiting
+    const session = await page.createCDPSession();
+    await session.send('Performance.enable');
+    const browserSession = await browser.target().createCDPSession();
+    const rendererCpu = async () => {
+      const info = await browserSession.send('SystemInfo.getProcessInfo');
+      return info.processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
+    };
+    const taskTime = async () => {
+      const {metrics} = await session.send('Performance.getMetrics');
+      return metrics.find((m) => m.name === 'TaskDuration').value;
+    };
+    // Linux's own count for the renderer processes of this browser, in
+    // clock ticks (100 a second here).
+    let renderers = 0;
+    const procCpu = () => {
+      let ticks = 0;
+      renderers = 0;
+      for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+        try {
+          const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+          if (!cmd.includes('--type=renderer') || !cmd.includes(profileMark)) continue;
+          const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+          ticks += Number(fields[11]) + Number(fields[12]);
+          ++renderers;
+        } catch (e) { /* gone */ }
+      }
+      return ticks / 100;
+    };
+    const proc0 = procCpu();
+    const presentsBefore = await page.evaluate(() => window.zxFrameLog.presents.length);
+    const t0 = Date.now(), task0 = await taskTime(), cpu0 = await rendererCpu();
+    await sleep(10000);
+    const task1 = await taskTime(), cpu1 = await rendererCpu(), seconds = (Date.now() - t0) / 1000;
+    const proc1 = procCpu();
+    const presentsAfter = await page.evaluate(() => window.zxFrameLog.presents.length);
+    console.log(`web_figures: idle at the main menu, ${seconds.toFixed(1)} s: main-thread tasks ` +
+                `${(100 * (task1 - task0) / seconds).toFixed(3)} % of a core, renderer processes ` +
+                `${(100 * (cpu1 - cpu0) / seconds).toFixed(3)} % of a core (DevTools), ` +
+                `${(100 * (proc1 - proc0) / seconds).toFixed(2)} % of a core (/proc, ${renderers} renderer processes, 1 tick = 0.1 %), ` +
+                `${presentsAfter - presentsBefore} presents`);
+    if (process.env.SHOT) await page.screenshot({path: process.env.SHOT});
+    await context.close();
+  }
+
+  // The intro and its title.
+  if (skip !== 'skip-intro') {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context);
+    await settle(page, 500, 10000);
+    await click(page, 320, 300);
+    await settle(page, 500, 10000);
+    await click(page, 275, 190);  // "Ja"
+    const limit = nominalMs * 1.2 + 30000;
+    const end = Date.now() + limit;
+    while (!(await page.evaluate((hash) => window.zxFrameLog.presents.some((p) => p.hash === hash), lastHash))) {
+      if (Date.now() > end) throw new Error('the title\'s last picture did not come');
+      await sleep(1000);
+    }
+    const length = await page.evaluate((hash) => {
+      const log = window.zxFrameLog;
+      return log.presents.find((p) => p.hash === hash && p.t > log.pressAt).t - log.pressAt;
+    }, lastHash);
+    console.log(`web_figures: intro with its title: ${length.toFixed(1)} ms, nominal ${nominalMs.toFixed(1)} ms, ` +
+                `${(100 * (length - nominalMs) / nominalMs).toFixed(3)} % off`);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  fs.rmSync(profileMark, {recursive: true, force: true});
+}

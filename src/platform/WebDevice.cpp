@@ -1,0 +1,299 @@
+#include "platform/WebDevice.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "platform/DomKeys.h"
+#include "platform/FrameHash.h"
+#include "platform/Keys.h"
+#include "platform/Palette.h"
+#include "platform/PointerSprite.h"
+#include "platform/Utf8.h"
+
+// The page's side. Module.zxWake ends the current wait; the canvas is
+// drawn from the last presented picture at the next display refresh, so
+// there is at most one putImageData per refresh however often the game
+// presents.
+// clang-format off
+EM_JS(int, zx_web_open, (const char* selector), {
+    var canvas = document.querySelector(UTF8ToString(selector));
+    if (!canvas || !canvas.getContext) return 0;
+    var context = canvas.getContext('2d', {alpha: false});
+    if (!context) return 0;
+    canvas.width = 640;
+    canvas.height = 480;
+    canvas.style.cursor = 'none';
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { var wake = Module.zxWake; if (wake) wake(); };
+    Module.zxWeb = {canvas: canvas, context: context, image: context.createImageData(640, 480),
+                    frame: 0, scheduled: false, channel: channel, presented: 0, firstPresentAt: 0,
+                    lastPresentAt: 0};
+    return 1;
+});
+
+EM_JS(void, zx_web_present, (const unsigned char* rgba), {
+    var web = Module.zxWeb;
+    web.frame = rgba;
+    if (web.scheduled) return;
+    web.scheduled = true;
+    requestAnimationFrame(function() {
+        web.scheduled = false;
+        web.image.data.set(HEAPU8.subarray(web.frame, web.frame + 640 * 480 * 4));
+        web.context.putImageData(web.image, 0, 0);
+        web.presented++;
+        web.lastPresentAt = performance.now();
+        if (!web.firstPresentAt) web.firstPresentAt = web.lastPresentAt;
+        if (window.zxFrameLog && window.zxFrameLog.draws.length < 64) window.zxFrameLog.draws.push(web.lastPresentAt);
+    });
+});
+
+// For the page's benchmarks: when the page keeps a frame log, every
+// present is noted with its time and the fingerprint of its picture.
+EM_JS(int, zx_web_logging, (), { return window.zxFrameLog ? 1 : 0; });
+EM_JS(void, zx_web_log_present, (unsigned hash), {
+    window.zxFrameLog.presents.push({t: performance.now(), hash: hash >>> 0});
+});
+
+EM_JS(void, zx_web_wake, (), {
+    var wake = Module.zxWake;
+    if (wake) wake();
+});
+
+// Sleeps until an event wakes it or, for a timeout of 0 or more
+// milliseconds, until then; 0 only gives the browser one turn. A
+// timeout below one millisecond goes through a message, which browsers
+// do not hold back the way they hold back a chain of short timers.
+EM_ASYNC_JS(void, zx_web_wait, (double timeoutMs), {
+    await new Promise(function(resolve) {
+        var timer = 0;
+        Module.zxWake = function() {
+            Module.zxWake = null;
+            if (timer) clearTimeout(timer);
+            resolve();
+        };
+        if (timeoutMs >= 1) timer = setTimeout(Module.zxWake, timeoutMs);
+        else if (timeoutMs >= 0) Module.zxWeb.channel.port2.postMessage(0);
+    });
+});
+
+// The position of a page point on the 640 x 480 picture, clamped to it.
+EM_JS(int, zx_web_canvas_x, (double clientX), {
+    var r = Module.zxWeb.canvas.getBoundingClientRect();
+    if (r.width <= 0) return 0;
+    return Math.max(0, Math.min(639, Math.floor((clientX - r.left) * 640 / r.width)));
+});
+EM_JS(int, zx_web_canvas_y, (double clientY), {
+    var r = Module.zxWeb.canvas.getBoundingClientRect();
+    if (r.height <= 0) return 0;
+    return Math.max(0, Math.min(479, Math.floor((clientY - r.top) * 480 / r.height)));
+});
+
+EM_JS(void, zx_web_close_display, (), {
+    if (Module.zxOnDisplayClosed) Module.zxOnDisplayClosed();
+});
+
+EM_JS(void, zx_web_end, (int exitCode, const char* message), {
+    if (Module.zxOnEnd) Module.zxOnEnd(exitCode, UTF8ToString(message));
+});
+
+EM_JS(void, zx_web_toggle_fullscreen, (), {
+    if (Module.zxToggleFullscreen) Module.zxToggleFullscreen();
+});
+// clang-format on
+
+namespace zx {
+namespace {
+
+constexpr std::size_t kPixelCount = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+
+// The last stretch of a timed wait: given to the browser turn by turn
+// rather than to a timer, which may fire a millisecond late.
+constexpr TimeUs kYieldUs = 1500;
+
+bool gDeviceOpen = false;
+
+WebDevice& DeviceOf(void* userData) { return *static_cast<WebDevice*>(userData); }
+
+bool ButtonOf(unsigned short domButton, MouseButton& button) {
+    switch (domButton) {
+        case 0: button = MouseButton::Left; return true;
+        case 1: button = MouseButton::Middle; return true;
+        case 2: button = MouseButton::Right; return true;
+        default: return false;
+    }
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
+    WebDevice& device = DeviceOf(userData);
+    const int x = zx_web_canvas_x(static_cast<double>(e->clientX));
+    const int y = zx_web_canvas_y(static_cast<double>(e->clientY));
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        device.Push({.kind = InputEvent::Kind::PointerMove, .x = x, .y = y});
+        return EM_FALSE;
+    }
+    MouseButton button;
+    if (!ButtonOf(e->button, button)) return EM_FALSE;
+    device.PushButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN, button, x, y);
+    // A press on the picture is the game's: no text selection, no focus
+    // moving away; a release elsewhere on the page stays the page's.
+    return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData);
+
+const char* OnBeforeUnload(int, const void*, void* userData) {
+    DeviceOf(userData).Push({.kind = InputEvent::Kind::Quit});
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::string& error) {
+    if (gDeviceOpen) {
+        error = "Spielfläche ist schon offen";
+        return nullptr;
+    }
+    if (zx_web_open(canvasSelector) == 0) {
+        error = std::string("Spielfläche nicht verfügbar: kein Canvas ") + canvasSelector;
+        return nullptr;
+    }
+    std::unique_ptr<WebDevice> device(new WebDevice());
+    gDeviceOpen = true;
+    device->selector_ = canvasSelector;
+    device->shown_.assign(kPixelCount * 4, 0);
+    for (std::size_t i = 3; i < device->shown_.size(); i += 4) device->shown_[i] = 0xFF;
+
+    const char* canvas = device->selector_.c_str();
+    void* self = device.get();
+    emscripten_set_mousedown_callback(canvas, self, EM_FALSE, OnMouse);
+    emscripten_set_mousemove_callback(canvas, self, EM_FALSE, OnMouse);
+    // Released outside the picture is still released.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnKeyDown);
+    emscripten_set_beforeunload_callback(self, OnBeforeUnload);
+    device->callbacksSet_ = true;
+
+    zx_web_present(device->shown_.data());
+    return device;
+}
+
+WebDevice::~WebDevice() {
+    if (callbacksSet_) {
+        const char* canvas = selector_.c_str();
+        emscripten_set_mousedown_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_mousemove_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
+        emscripten_set_beforeunload_callback(nullptr, nullptr);
+    }
+    gDeviceOpen = false;
+}
+
+TimeUs WebDevice::NowUs() { return static_cast<TimeUs>(std::floor(emscripten_get_now() * 1000.0)); }
+
+bool WebDevice::PollEvent(InputEvent& event) {
+    if (queue_.empty()) return false;
+    event = queue_.front();
+    queue_.pop_front();
+    return true;
+}
+
+void WebDevice::WaitForEvent(TimeUs deadline) {
+    if (!queue_.empty()) return;
+    if (deadline == kNoDeadline) {
+        zx_web_wait(-1);
+        return;
+    }
+    const TimeUs remaining = deadline - NowUs();
+    if (remaining <= 0) return;
+    // Timers in whole milliseconds to just short of the deadline, then
+    // single turns, so a run of short waits does not drift.
+    if (remaining > kYieldUs) {
+        zx_web_wait(std::floor(static_cast<double>(remaining - kYieldUs + 500) / 1000.0));
+    } else {
+        zx_web_wait(0);
+    }
+}
+
+void WebDevice::Present(const Frame& frame) {
+    auto put = [this](std::size_t i, std::uint32_t rgb) {
+        std::uint8_t* p = &shown_[i * 4];
+        p[0] = static_cast<std::uint8_t>(rgb >> 16);
+        p[1] = static_cast<std::uint8_t>(rgb >> 8);
+        p[2] = static_cast<std::uint8_t>(rgb);
+    };
+    for (std::size_t i = 0; i < kPixelCount; ++i) put(i, frame.pixels ? kPalette[frame.pixels[i] & 0x0F] : 0);
+    if (frame.pointerVisible) {
+        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
+            put(static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x), rgb);
+        });
+    }
+    zx_web_present(shown_.data());
+    if (zx_web_logging() != 0 && frame.pixels != nullptr) zx_web_log_present(FrameHash(frame.pixels, kPixelCount));
+}
+
+void WebDevice::CloseDisplay() { zx_web_close_display(); }
+
+void ShowEndOnPage(int exitCode, const std::string& message) { zx_web_end(exitCode, message.c_str()); }
+
+void WebDevice::Push(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::Quit || event.kind == InputEvent::Kind::Expose) {
+        for (const InputEvent& queued : queue_) {
+            if (queued.kind == event.kind) return;
+        }
+    }
+    queue_.push_back(event);
+    zx_web_wake();
+}
+
+void WebDevice::PushButton(bool down, MouseButton button, int x, int y) {
+    const unsigned bit = 1u << static_cast<unsigned>(button);
+    // Releases are watched on the whole page; only those of presses on
+    // the picture are the game's.
+    if (!down && (buttonsDown_ & bit) == 0) return;
+    buttonsDown_ = down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
+    Push({.kind = down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
+}
+
+void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
+    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode});
+}
+
+namespace {
+
+// The same keys as in the window, through the same key table; text
+// comes with the key that types it. Chords with Ctrl or the system key
+// stay the browser's too (reload, close, copy).
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
+    WebDevice& device = DeviceOf(userData);
+    if (e->metaKey) return EM_FALSE;
+    const DomKeyPress press =
+        ReadDomKeyDown({.key = e->key, .code = e->code, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0,
+                        .alt = e->altKey != 0, .repeat = e->repeat != 0});
+    if (press.modifierOnly) return EM_FALSE;
+    if (press.toggleFullscreen) {
+        zx_web_toggle_fullscreen();
+        return EM_TRUE;
+    }
+    bool used = false;
+    if (const std::optional<KeyCode> code = KeyCodeFor(press.chord)) {
+        device.PushKey(code->character, code->scanCode);
+        used = true;
+    }
+    for (std::size_t i = 0; i < press.text.size();) {
+        device.Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(press.text, i)});
+        used = true;
+    }
+    return used && !press.chord.ctrl ? EM_TRUE : EM_FALSE;
+}
+
+}  // namespace
+
+}  // namespace zx

@@ -1,0 +1,61 @@
+// The browser: a 640 x 480 canvas showing the picture, scaled by the
+// page's CSS, with the game's own pointer drawn over it; input from the
+// page's events; waits that give the browser its turn (Asyncify), so a
+// waiting game costs nothing.
+//
+// Emscripten stays inside this file's .cpp; the shell sees only a Device.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace zx {
+
+// Tells the page that the game has ended: with exit code 0 it says so,
+// otherwise it shows the message (the run-time error's line).
+void ShowEndOnPage(int exitCode, const std::string& message);
+
+class WebDevice : public Device {
+public:
+    // Takes over the canvas with the given CSS selector, or returns null
+    // and sets `error`. One device at a time.
+    static std::unique_ptr<WebDevice> Open(const char* canvasSelector, std::string& error);
+
+    ~WebDevice() override;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
+
+    bool HasMouse() const override { return true; }
+    TimeUs NowUs() override;
+    bool PollEvent(InputEvent& event) override;
+    void WaitForEvent(TimeUs deadline) override;
+    void Present(const Frame& frame) override;
+    TimeMs MinFrameIntervalMs() const override { return 16; }
+    // The browser owns Ctrl+C; there is no terminal to interrupt.
+    void SetInterruptKeyEnabled(bool) override {}
+    void CloseDisplay() override;
+
+    // Called from the page's event handlers.
+    void Push(const InputEvent& event);
+    void PushButton(bool down, MouseButton button, int x, int y);
+    void PushKey(std::uint8_t character, std::uint8_t scanCode);
+    const std::string& CanvasSelector() const { return selector_; }
+
+private:
+    WebDevice() = default;
+
+    std::string selector_;
+    std::deque<InputEvent> queue_;
+    // The last picture shown, pointer included, as RGBA bytes; the page
+    // copies it to the canvas at its next display refresh.
+    std::vector<std::uint8_t> shown_;
+    bool callbacksSet_ = false;
+    unsigned buttonsDown_ = 0;  // pressed on the picture, not yet released
+};
+
+}  // namespace zx

@@ -1,0 +1,39 @@
+# The browser build (configured with emcmake; see scripts/web.sh): the
+# same layer libraries with the web device under them, and a page of our
+# own. Emscripten writes zomperix.js and zomperix.wasm; the shipped level
+# block is packaged inside them, read-only.
+target_sources(zx_platform PRIVATE src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
+
+add_executable(zomperix src/web_main.cpp)
+target_include_directories(zomperix PRIVATE ${ZX_ROOT_game})
+target_link_libraries(zomperix PRIVATE zx_game)
+
+# Clang's -Wconversion also counts sign changes, which g++'s does not for
+# C++; the native build's warnings are the measure.
+foreach(target zx_platform zx_shell zx_rules zx_screens zx_game zomperix)
+  target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+endforeach()
+
+# The game's stops are exceptions, also across a wait that gives the
+# browser its turn.
+foreach(target zx_platform zx_shell zx_rules zx_screens zx_game zomperix)
+  target_compile_options(${target} PRIVATE -fexceptions)
+endforeach()
+
+file(GLOB ZX_WEB_LEVEL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*.lvl)
+set(ZX_WEB_EMBED)
+foreach(level ${ZX_WEB_LEVEL_FILES})
+  get_filename_component(level_name ${level} NAME)
+  list(APPEND ZX_WEB_EMBED "SHELL:--embed-file ${level}@/levels/${level_name}")
+endforeach()
+target_link_options(zomperix PRIVATE
+  -fexceptions
+  -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=262144
+  -sALLOW_MEMORY_GROWTH
+  -sENVIRONMENT=web
+  -sEXPORTED_RUNTIME_METHODS=FS
+  -lidbfs.js
+  ${ZX_WEB_EMBED})
+set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES})
+set_target_properties(zomperix PROPERTIES SUFFIX ".js")
