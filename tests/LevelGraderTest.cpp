@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <ostream>
 #include <vector>
 
 #include "rules/SolutionCheck.h"
@@ -80,6 +81,8 @@ const DeductionCase kDeductionCases[] = {
      {5, 7, {-2, -2, 2, 0, -2, 1, -1, -1, -2, 0, 1, -1, -2, 3, -1, -2, 2, 2, 3, -2, 1, -2, 3, -2, -1, 3, 0, 1, 0, -2, -2, 1, -1, -1, 0},
       {-3, -7, 0, 3, 2, -4, 4}, {-3, -2, 4, 2, -6}, {0, 0, 1, 0, 0, 0, 1, 0, 0}, 3}},
 };
+
+void PrintTo(const DeductionCase& c, std::ostream* out) { *out << c.name; }
 
 class GraderDeduction : public ::testing::TestWithParam<DeductionCase> {};
 

@@ -62,18 +62,25 @@ TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
     EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
 }
 
-TEST(ShippedLevels, AreExactlyWhatTheBlocksPlanMakes) {
+// One case a level: a graded level is graded and proven again as it is
+// made, which takes a while under the sanitizers, so the cases can run
+// side by side.
+class ShippedLevelMade : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
+    const int number = GetParam();
     const std::vector<LevelPlan> plans = ShippedBlockPlan();
     ASSERT_EQ(plans.size(), kDefaultLevelCount);
-    for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        const LevelPlan& plan = plans[static_cast<std::size_t>(number - 1)];
-        const std::optional<MadeLevel> made = MakeLevel(plan);
-        ASSERT_TRUE(made.has_value()) << number;
-        EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(number)), FormatLevelFile(made->level, plan.note)) << number;
-        const std::vector<Placement> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
-        EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, "")) << number;
-    }
+    const LevelPlan& plan = plans[static_cast<std::size_t>(number - 1)];
+    const std::optional<MadeLevel> made = MakeLevel(plan);
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(number)), FormatLevelFile(made->level, plan.note));
+    const std::vector<Placement> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
+    EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, ""));
 }
+
+INSTANTIATE_TEST_SUITE_P(Block, ShippedLevelMade, ::testing::Range(1, kDefaultLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& c) { return "Level" + std::to_string(c.param); });
 
 TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     std::array<int, kStoneKinds + 1> firstLevel{};
