@@ -37,11 +37,13 @@ PuzzleState Make(const Level& l) {
             p.Board[c][r] = static_cast<std::int16_t>(l.cells[static_cast<std::size_t>((c - 1) * l.rows + r - 1)]);
         }
     }
-    for (int r = 1; r <= l.rows; ++r) p.RowTarget[r] = static_cast<std::int16_t>(l.rowTargets[static_cast<std::size_t>(r - 1)]);
+    for (int r = 1; r <= l.rows; ++r)
+        p.RowTarget[r] = static_cast<std::int16_t>(l.rowTargets[static_cast<std::size_t>(r - 1)]);
     for (int c = 1; c <= l.columns; ++c) {
         p.ColumnTarget[c] = static_cast<std::int16_t>(l.columnTargets[static_cast<std::size_t>(c - 1)]);
     }
-    for (int k = 1; k <= kStoneKinds; ++k) p.StoneStock[k] = static_cast<std::int16_t>(l.stock[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= kStoneKinds; ++k)
+        p.StoneStock[k] = static_cast<std::int16_t>(l.stock[static_cast<std::size_t>(k - 1)]);
     p.MaxValue = static_cast<std::uint8_t>(l.maxValue);
     return p;
 }
@@ -68,18 +70,44 @@ struct DeductionCase {
 };
 
 const DeductionCase kDeductionCases[] = {
-    {"Counting", Deduction::Counting,
-     {5, 7, {-1, -2, -2, 1, 3, 3, -1, 1, 2, 1, 2, -2, 0, 1, 2, 1, -1, -2, 0, -1, 1, 2, 1, 3, -1, -1, -1, -1, -1, 2, 0, 3, 3, 3, -2},
-      {3, 4, -1, 3, 6, 4, -2}, {-2, 5, 1, 4, 9}, {0, 0, 1, 0, 0, 0, 1, 0, 0}, 3}},
-    {"Subset", Deduction::Subset,
-     {7, 4, {3, 0, -1, 0, 3, 2, 0, -1, 1, -1, -2, -1, 1, -1, 1, 3, 0, 2, 2, 3, 0, -1, 2, -2, 0, 2, 1, -1},
-      {8, 1, 3, 2}, {0, 3, -3, 5, 7, 0, 2}, {0, 0, 1, 0, 0, 0, 1, 0, 0}, 3}},
-    {"Offset", Deduction::Offset,
-     {5, 5, {1, 1, 2, 1, -1, 2, 0, 0, -1, -1, -1, -2, -2, 2, 3, 0, 0, -1, -1, 1, 0, 3, 0, 0, 1},
-      {2, 0, -2, 1, 3}, {4, 0, 0, -2, 2}, {0, 0, 1, 0, 0, 0, 1, 0, 0}, 3}},
-    {"Tent", Deduction::Tent,
-     {5, 7, {-2, -2, 2, 0, -2, 1, -1, -1, -2, 0, 1, -1, -2, 3, -1, -2, 2, 2, 3, -2, 1, -2, 3, -2, -1, 3, 0, 1, 0, -2, -2, 1, -1, -1, 0},
-      {-3, -7, 0, 3, 2, -4, 4}, {-3, -2, 4, 2, -6}, {0, 0, 1, 0, 0, 0, 1, 0, 0}, 3}},
+    {"Counting",
+     Deduction::Counting,
+     {5,
+      7,
+      {-1, -2, -2, 1, 3, 3, -1, 1,  2,  1,  2,  -2, 0, 1, 2, 1, -1, -2,
+       0,  -1, 1,  2, 1, 3, -1, -1, -1, -1, -1, 2,  0, 3, 3, 3, -2},
+      {3, 4, -1, 3, 6, 4, -2},
+      {-2, 5, 1, 4, 9},
+      {0, 0, 1, 0, 0, 0, 1, 0, 0},
+      3}},
+    {"Subset",
+     Deduction::Subset,
+     {7,
+      4,
+      {3, 0, -1, 0, 3, 2, 0, -1, 1, -1, -2, -1, 1, -1, 1, 3, 0, 2, 2, 3, 0, -1, 2, -2, 0, 2, 1, -1},
+      {8, 1, 3, 2},
+      {0, 3, -3, 5, 7, 0, 2},
+      {0, 0, 1, 0, 0, 0, 1, 0, 0},
+      3}},
+    {"Offset",
+     Deduction::Offset,
+     {5,
+      5,
+      {1, 1, 2, 1, -1, 2, 0, 0, -1, -1, -1, -2, -2, 2, 3, 0, 0, -1, -1, 1, 0, 3, 0, 0, 1},
+      {2, 0, -2, 1, 3},
+      {4, 0, 0, -2, 2},
+      {0, 0, 1, 0, 0, 0, 1, 0, 0},
+      3}},
+    {"Tent",
+     Deduction::Tent,
+     {5,
+      7,
+      {-2, -2, 2, 0,  -2, 1,  -1, -1, -2, 0, 1, -1, -2, 3, -1, -2, 2, 2,
+       3,  -2, 1, -2, 3,  -2, -1, 3,  0,  1, 0, -2, -2, 1, -1, -1, 0},
+      {-3, -7, 0, 3, 2, -4, 4},
+      {-3, -2, 4, 2, -6},
+      {0, 0, 1, 0, 0, 0, 1, 0, 0},
+      3}},
 };
 
 void PrintTo(const DeductionCase& c, std::ostream* out) { *out << c.name; }
@@ -152,8 +180,7 @@ TEST(Grader, ReasonsOutALockAtAnySum) {
     // A Vertikal plus 2 in column 2 must leave row 1 at its sum of 3: the
     // lock goes on row 1 first, though that row's target is not 0.
     // Cells (column by column): 1 2 | 1 0 | 1 1; row 1 sums to 3.
-    const PuzzleState level =
-        Make({3, 2, {1, 2, 1, 0, 1, 1}, {3, 5}, {3, 3, 2}, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 2});
+    const PuzzleState level = Make({3, 2, {1, 2, 1, 0, 1, 1}, {3, 5}, {3, 3, 2}, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 2});
     const GradeReport report = GradeLevel(level);
     ASSERT_TRUE(report.solved);
     EXPECT_EQ(report.lockOptions, 1);
@@ -168,12 +195,14 @@ TEST(Grader, ReasonsOutALockAtAnySum) {
 TEST(Prover, FindsASecondSolutionThatNeedsTheLockElsewhere) {
     // A level once shipped: its Einer can go to row 2 or row 4, with the
     // lock on the other one.
-    const PuzzleState level = Make({5, 5,
-                                    {-3, 4, -3, 0, 0, 3, 3, -1, -2, 2, 0, -3, 1, -1, 4, 3, -3, 4, -1, 3, 2, -1, -2, 3, -1},
-                                    {8, 0, 17, -1, 11},
-                                    {1, 17, 4, 9, 4},
-                                    {1, 0, 1, 1, 1, 0, 0, 0, 0},
-                                    4});
+    const PuzzleState level =
+        Make({5,
+              5,
+              {-3, 4, -3, 0, 0, 3, 3, -1, -2, 2, 0, -3, 1, -1, 4, 3, -3, 4, -1, 3, 2, -1, -2, 3, -1},
+              {8, 0, 17, -1, 11},
+              {1, 17, 4, 9, 4},
+              {1, 0, 1, 1, 1, 0, 0, 0, 0},
+              4});
     const ProofReport proof = ProveLevel(level);
     ASSERT_EQ(proof.verdict, ProofReport::Verdict::SeveralSolutions) << proof.Describe();
     ASSERT_EQ(proof.solutions.size(), 2u);

@@ -23,10 +23,10 @@ struct GradeSettings {
 struct GradeReport {
     bool solved = false;
     bool gaveUp = false;
-    int guesses = 0;     // on the way to the solution, the choice of the locks included
-    int maxOptions = 0;  // the largest of those guesses
-    int lockOptions = 0; // lock choices left after reasoning (0: no locks)
-    long positions = 0;  // positions tried, wrong branches included
+    int guesses = 0;      // on the way to the solution, the choice of the locks included
+    int maxOptions = 0;   // the largest of those guesses
+    int lockOptions = 0;  // lock choices left after reasoning (0: no locks)
+    long positions = 0;   // positions tried, wrong branches included
     double difficulty = 0;
     std::array<int, kDeductionKinds> deductions{};  // steps of each kind on the way
     std::vector<std::string> steps;                 // the way, one line a step

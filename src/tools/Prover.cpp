@@ -20,8 +20,9 @@ std::string ProofReport::Describe() const {
 }
 
 ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     ProofReport report;
     int stones = 0;
     for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];

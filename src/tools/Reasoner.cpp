@@ -84,7 +84,8 @@ LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, co
     model.locks = locks;
     PuzzleState sums = level;
     sums.ComputeSums();
-    for (int r = 1; r <= model.rows; ++r) model.need[RowLine(r)] = static_cast<std::int16_t>(level.RowTarget[r] - sums.RowSum[r]);
+    for (int r = 1; r <= model.rows; ++r)
+        model.need[RowLine(r)] = static_cast<std::int16_t>(level.RowTarget[r] - sums.RowSum[r]);
     for (int c = 1; c <= model.columns; ++c) {
         model.need[ColumnLine(c)] = static_cast<std::int16_t>(level.ColumnTarget[c] - sums.ColumnSum[c]);
     }
@@ -102,7 +103,8 @@ LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, co
             free = free || !(row ? columnLocked[static_cast<std::size_t>(i)] : rowLocked[static_cast<std::size_t>(i)]);
         }
         model.valid = model.valid && free;
-        (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) = true;
+        (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) =
+            true;
     }
 
     for (int kind = Einer; kind <= KreuzA; ++kind) {
@@ -196,7 +198,8 @@ bool Test(const Bits& b, int i) {
     return i >= 0 && i < static_cast<int>(b.size()) * 64 && ((b[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1u);
 }
 void Set(Bits& b, int i) {
-    if (i >= 0 && i < static_cast<int>(b.size()) * 64) b[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+    if (i >= 0 && i < static_cast<int>(b.size()) * 64)
+        b[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
 }
 
 // dst |= src shifted up by `shift` (down when negative).
@@ -223,7 +226,8 @@ bool IntersectsShifted(const Bits& a, int shift, const Bits& b) {
         if (w == 0) continue;
         const int j = i + words;
         if (j >= 0 && j < n && (b[static_cast<std::size_t>(j)] & (w << bits))) return true;
-        if (bits != 0 && j + 1 >= 0 && j + 1 < n && (b[static_cast<std::size_t>(j + 1)] & (w >> (64 - bits)))) return true;
+        if (bits != 0 && j + 1 >= 0 && j + 1 < n && (b[static_cast<std::size_t>(j + 1)] & (w >> (64 - bits))))
+            return true;
     }
     return false;
 }
@@ -238,7 +242,8 @@ Reasoner::Reasoner(const LineModel& model, ReasonerSettings settings) : model_(m
         Projection p;
         p.deduction = d;
         p.family = family;
-        for (const auto& [line, weight] : weights) p.weight[static_cast<std::size_t>(line)] = static_cast<std::int8_t>(weight);
+        for (const auto& [line, weight] : weights)
+            p.weight[static_cast<std::size_t>(line)] = static_cast<std::int8_t>(weight);
         projections_.push_back(p);
     };
     for (int r = 1; r <= model.rows; ++r) add(Deduction::Line, 0, {{RowLine(r), 1}});
@@ -249,16 +254,19 @@ Reasoner::Reasoner(const LineModel& model, ReasonerSettings settings) : model_(m
         for (int q = r + 1; q <= model.rows; ++q) add(Deduction::Offset, 2, {{RowLine(r), 1}, {RowLine(q), -1}});
     }
     for (int c = 1; c <= model.columns; ++c) {
-        for (int q = c + 1; q <= model.columns; ++q) add(Deduction::Offset, 3, {{ColumnLine(c), 1}, {ColumnLine(q), -1}});
+        for (int q = c + 1; q <= model.columns; ++q)
+            add(Deduction::Offset, 3, {{ColumnLine(c), 1}, {ColumnLine(q), -1}});
     }
     // A line against its two neighbours: the slopes of an (A) stone's
     // tent drop out too, only its top is left (-2 under every sign).
-    for (int r = 2; r < model.rows; ++r) add(Deduction::Tent, 4, {{RowLine(r - 1), 1}, {RowLine(r), -2}, {RowLine(r + 1), 1}});
+    for (int r = 2; r < model.rows; ++r)
+        add(Deduction::Tent, 4, {{RowLine(r - 1), 1}, {RowLine(r), -2}, {RowLine(r + 1), 1}});
     for (int c = 2; c < model.columns; ++c) {
         add(Deduction::Tent, 5, {{ColumnLine(c - 1), 1}, {ColumnLine(c), -2}, {ColumnLine(c + 1), 1}});
     }
     families_.resize(6);
-    for (std::size_t p = 0; p < projections_.size(); ++p) families_[static_cast<std::size_t>(projections_[p].family)].push_back(static_cast<int>(p));
+    for (std::size_t p = 0; p < projections_.size(); ++p)
+        families_[static_cast<std::size_t>(projections_[p].family)].push_back(static_cast<int>(p));
 
     // Projection-major, so that a deduction runs along one row of values.
     const std::size_t P = projections_.size();
@@ -281,7 +289,8 @@ Reasoner::Reasoner(const LineModel& model, ReasonerSettings settings) : model_(m
 }
 
 const StoneOption& Reasoner::OptionOf(int stone, int index) const {
-    return model_.kinds[static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)])].options[static_cast<std::size_t>(index)];
+    return model_.kinds[static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)])]
+        .options[static_cast<std::size_t>(index)];
 }
 
 int Reasoner::Value(int stone, int index, int projection) const {
@@ -292,7 +301,9 @@ int Reasoner::Value(int stone, int index, int projection) const {
 
 int Reasoner::NeedOf(const State& s, int projection) const {
     int v = 0;
-    for (int line = 0; line < kLineCount; ++line) v += projections_[static_cast<std::size_t>(projection)].weight[static_cast<std::size_t>(line)] * s.need[static_cast<std::size_t>(line)];
+    for (int line = 0; line < kLineCount; ++line)
+        v += projections_[static_cast<std::size_t>(projection)].weight[static_cast<std::size_t>(line)] *
+             s.need[static_cast<std::size_t>(line)];
     return v;
 }
 
@@ -517,7 +528,8 @@ bool Reasoner::Place(State& s, int stone, int index, std::vector<ReasonStep>* st
     s.domain[static_cast<std::size_t>(stone)] = {static_cast<std::uint16_t>(index)};
     const StoneOption& option = OptionOf(stone, index);
     for (int line = 0; line < kLineCount; ++line) {
-        s.need[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(s.need[static_cast<std::size_t>(line)] - option.effect[static_cast<std::size_t>(line)]);
+        s.need[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(
+            s.need[static_cast<std::size_t>(line)] - option.effect[static_cast<std::size_t>(line)]);
     }
     if (steps && forced) {
         ReasonStep step;
@@ -609,7 +621,8 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
         return false;
     }
     if (AllPlaced(s.chosen)) {
-        for (std::size_t i = 0; i < s.chosen.size(); ++i) outcome.solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
+        for (std::size_t i = 0; i < s.chosen.size(); ++i)
+            outcome.solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
         ReasonStep step;
         step.what = ReasonStep::What::Solved;
         step.depth = depth;
@@ -619,7 +632,8 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
     int stone = -1;
     for (std::size_t i = 0; i < s.chosen.size(); ++i) {
         if (s.chosen[i] >= 0) continue;
-        if (stone < 0 || s.domain[i].size() < s.domain[static_cast<std::size_t>(stone)].size()) stone = static_cast<int>(i);
+        if (stone < 0 || s.domain[i].size() < s.domain[static_cast<std::size_t>(stone)].size())
+            stone = static_cast<int>(i);
     }
     const std::vector<std::uint16_t> options = s.domain[static_cast<std::size_t>(stone)];
     const std::size_t deduced = outcome.path.size();
@@ -695,14 +709,16 @@ void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& 
     if (!Propagate(s, nullptr, 0)) return;
     if (AllPlaced(s.chosen)) {
         std::vector<StoneOption> solution;
-        for (std::size_t i = 0; i < s.chosen.size(); ++i) solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
+        for (std::size_t i = 0; i < s.chosen.size(); ++i)
+            solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
         count.solutions.push_back(std::move(solution));
         return;
     }
     int stone = -1;
     for (std::size_t i = 0; i < s.chosen.size(); ++i) {
         if (s.chosen[i] >= 0) continue;
-        if (stone < 0 || s.domain[i].size() < s.domain[static_cast<std::size_t>(stone)].size()) stone = static_cast<int>(i);
+        if (stone < 0 || s.domain[i].size() < s.domain[static_cast<std::size_t>(stone)].size())
+            stone = static_cast<int>(i);
     }
     const std::vector<std::uint16_t> options = s.domain[static_cast<std::size_t>(stone)];
     for (const std::uint16_t o : options) {
@@ -744,7 +760,8 @@ std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<Stone
                 order.push_back(Placement{lock.kind, true, 1, row ? i : lock.line, row ? lock.line : i, 0});
                 break;
             }
-            (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) = true;
+            (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) =
+                true;
         }
         for (const StoneOption& o : solution) {
             if (o.phase == phase && o.placement.kind != 0) order.push_back(o.placement);
@@ -753,10 +770,10 @@ std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<Stone
     return order;
 }
 
-
 std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<StoneOption>& solution) {
     std::vector<std::string> parts;
-    for (const LockChoice& lock : locks) parts.push_back(std::string(lock.kind == LockX ? "R" : "C") + std::to_string(lock.line));
+    for (const LockChoice& lock : locks)
+        parts.push_back(std::string(lock.kind == LockX ? "R" : "C") + std::to_string(lock.line));
     std::sort(parts.begin(), parts.end());
     std::vector<std::string> effects;
     for (const StoneOption& o : solution) {

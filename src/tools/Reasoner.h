@@ -76,7 +76,13 @@ LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, co
 // most once; with unplaced, also every choice that leaves locks in stock.
 std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool unplaced);
 
-enum class Deduction { Line, Counting, Subset, Offset, Tent };
+enum class Deduction {
+    Line,
+    Counting,
+    Subset,
+    Offset,
+    Tent
+};
 constexpr int kDeductionKinds = 5;
 const char* DeductionName(Deduction deduction);
 
@@ -86,15 +92,21 @@ struct ReasonerSettings {
 
 // One step of the reasoning, as the grader reports it.
 struct ReasonStep {
-    enum class What { Deduced, Forced, Guess, Contradiction, Solved };
+    enum class What {
+        Deduced,
+        Forced,
+        Guess,
+        Contradiction,
+        Solved
+    };
     What what = What::Deduced;
     Deduction deduction = Deduction::Line;
-    int removed = 0;   // Deduced: effects struck
-    int stone = -1;    // Forced, Guess: which stone
-    int options = 0;   // Guess: how many it had
-    int tried = 0;     // Guess: the option taken, 1..options
+    int removed = 0;  // Deduced: effects struck
+    int stone = -1;   // Forced, Guess: which stone
+    int options = 0;  // Guess: how many it had
+    int tried = 0;    // Guess: the option taken, 1..options
     Placement placement;
-    int depth = 0;     // how many guesses lie above
+    int depth = 0;  // how many guesses lie above
 };
 
 // The state of a search: the options each stone still has.
@@ -108,8 +120,8 @@ public:
         std::vector<StoneOption> solution;  // per stone, in stone order
         std::vector<ReasonStep> path;       // the steps that led to the solution
         long positions = 0;
-        int guesses = 0;       // on the path
-        int maxOptions = 0;    // largest guess on the path
+        int guesses = 0;     // on the path
+        int maxOptions = 0;  // largest guess on the path
     };
 
     // Deduces and places forced stones, guessing only when stuck, on the
@@ -169,7 +181,7 @@ private:
     static constexpr int kMarkOffset = 1024;
     std::vector<std::uint32_t> marks_ = std::vector<std::uint32_t>(2 * kMarkOffset);
     std::uint32_t stamp_ = 0;
-    std::vector<std::vector<int>> families_;         // projections per family, for counting
+    std::vector<std::vector<int>> families_;  // projections per family, for counting
     long positions_ = 0;
     bool gaveUp_ = false;
     bool hasDeadline_ = false;
