@@ -134,6 +134,18 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_EQ(solved.exitCode, 0) << solved.output;
     EXPECT_NE(solved.output.find("solved with 2 placements"), std::string::npos) << solved.output;
 
+    // Five stones on 10 x 10 are beyond the search by placements, not
+    // beyond reasoning; what it prints replays to solved.
+    const ToolRun reasoned = RunTool("solve --positions 1000 " + levels + "/Zahlen50.lvl");
+    EXPECT_EQ(reasoned.exitCode, 0) << reasoned.output;
+    EXPECT_NE(reasoned.output.find("solved by reasoning with all 5 stones"), std::string::npos) << reasoned.output;
+    std::filesystem::copy_file(levels + "/Zahlen50.lvl", "Zahlen50.lvl");
+    std::filesystem::create_directories("solutions");
+    std::ofstream(std::filesystem::path("solutions") / "Zahlen50.sol")
+        << reasoned.output.substr(reasoned.output.find('\n') + 1);
+    const ToolRun replayed = RunTool("verify Zahlen50.lvl");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+
     EXPECT_EQ(RunTool("generate --size 3x3 --stock LockX=1 Lock1.lvl").exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists("Lock1.lvl"));
 }

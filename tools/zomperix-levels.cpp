@@ -84,7 +84,8 @@ constexpr const char* kHelp = R"(Usage: zomperix-levels COMMAND ...
 
   solve [--depth N] [--positions N] FILE
       Searches for a solution of at most N placements (default 3), trying
-      at most the given number of positions (default 2000000).
+      at most the given number of positions (default 2000000); when that
+      finds none, reasons it out as the grader does, with every stone.
 
   --help
       This text.
@@ -521,6 +522,21 @@ int SolveCommand(const std::vector<std::string>& args) {
     const Clock::time_point start = Clock::now();
     const SolveResult result = Solve(level, limits);
     const double ms = MsSince(start);
+    if (result.outcome != SolveResult::Outcome::Found) {
+        // Where the search by placements runs out, the grader's reasoning
+        // over the stone effects often does not; its answer is replayed
+        // under the game's rules before it is shown.
+        const Clock::time_point reasoningStart = Clock::now();
+        const GradeReport reasoned = GradeLevel(level);
+        if (reasoned.solved && ReplaySolution(level, reasoned.solution).passed) {
+            std::printf("# %s: no solution of at most %d placements within the bound (%ld positions, %.1f ms); "
+                        "solved by reasoning with all %zu stones (%ld positions, %.1f ms)\n",
+                        files[0].string().c_str(), limits.maxPlacements, result.positions, ms,
+                        reasoned.solution.size(), reasoned.positions, MsSince(reasoningStart));
+            for (const Placement& p : reasoned.solution) std::printf("%s\n", FormatPlacement(p).c_str());
+            return 0;
+        }
+    }
     switch (result.outcome) {
         case SolveResult::Outcome::Found:
             if (result.solution.empty()) {
