@@ -12,6 +12,7 @@
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
 #include "tools/Grader.h"
+#include "tools/LevelFiles.h"
 #include "tools/Prover.h"
 #include "tools/Reasoner.h"
 #include "tools/Replay.h"
@@ -190,6 +191,21 @@ TEST(Grader, ReasonsOutALockAtAnySum) {
     EXPECT_EQ(report.solution[0].row, 1);
     ExpectReplays(level, report.solution);
     EXPECT_EQ(ProveLevel(level).verdict, ProofReport::Verdict::Unique);
+}
+
+// Effects add up in any order, the game's cells do not: in a shipped
+// level where the order of the effects would push a cell past 9, the
+// grader's solution comes in an order the game plays as reasoned.
+TEST(Grader, PlaysItsSolutionInAnOrderWithoutClamping) {
+    const PuzzleState level = ReadLevelAt(std::filesystem::path(ZX_SOURCE_DIR) / "levels" / "Zahlen44.lvl");
+    const GradeReport report = GradeLevel(level);
+    ASSERT_TRUE(report.solved);
+    ExpectReplays(level, report.solution);
+    // In the order of the stones' kinds, as the reasoning holds them, a cell clamps.
+    std::vector<Placement> byKind = report.solution;
+    std::stable_sort(byKind.begin(), byKind.end(),
+                     [](const Placement& a, const Placement& b) { return a.kind < b.kind; });
+    EXPECT_FALSE(ReplaySolution(level, byKind).passed);
 }
 
 TEST(Prover, FindsASecondSolutionThatNeedsTheLockElsewhere) {

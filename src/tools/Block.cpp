@@ -5,6 +5,7 @@
 #include "rules/DefaultLevelBlock.h"
 #include "tools/Grader.h"
 #include "tools/Prover.h"
+#include "tools/Replay.h"
 
 namespace zx::levels {
 
@@ -161,6 +162,8 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
         difficulty[i] = grade.difficulty;
         if (!grade.solved) {
             problem(i, "the grader does not solve it");
+        } else if (!ReplaySolution(level, grade.solution).passed) {
+            problem(i, "the grader's solution is not played as reasoned: " + ReplaySolution(level, grade.solution).problem);
         } else if (grade.guesses > budget.guesses || (grade.guesses > 0 && grade.maxOptions > budget.options)) {
             problem(i, "the grader needs " + std::to_string(grade.guesses) + " guesses of up to " +
                            std::to_string(grade.maxOptions) + " options; the budget is " +

@@ -114,7 +114,7 @@ GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) 
                 case ReasonStep::What::Solved: report.steps.push_back(indent + "solved"); break;
             }
         }
-        report.solution = PlayOrder(model, outcome.solution);
+        report.solution = PlayableOrder(level, model, outcome.solution);
         break;
     }
     report.difficulty = std::round(report.difficulty * 10) / 10;

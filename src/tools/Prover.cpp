@@ -40,7 +40,7 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
         report.positions += count.positions;
         for (const std::vector<StoneOption>& solution : count.solutions) {
             if (!keys.insert(SolutionKey(locks, solution)).second) continue;
-            const std::vector<Placement> placements = PlayOrder(model, solution);
+            const std::vector<Placement> placements = PlayableOrder(level, model, solution);
             const int used = static_cast<int>(placements.size());
             fewer = fewer || used < stones;
             if (report.solutions.size() < 2) report.solutions.push_back(placements);

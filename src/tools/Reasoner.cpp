@@ -790,4 +790,73 @@ std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<
     return key;
 }
 
+namespace {
+
+// Looks for an order of the stones, within the places the locks leave
+// them, in which no cell is ever clamped: only then is every stone's
+// change of the sums its effect.
+struct OrderSearch {
+    const std::vector<std::vector<const StoneOption*>>& phases;
+    const std::vector<Placement>& locks;
+    std::vector<Placement> order;
+    long nodes = 0;
+
+    bool From(const PuzzleState& p, std::size_t phase, std::vector<bool>& used) {
+        if (++nodes > 20000) return false;
+        const std::vector<const StoneOption*>& stones = phases[phase];
+        bool all = true;
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            if (used[i]) continue;
+            all = false;
+            PuzzleState next = p;
+            PlayPlacement(next, stones[i]->placement);
+            bool exact = true;
+            for (int r = 1; r <= p.Rows(); ++r) {
+                exact = exact && next.RowSum[r] - p.RowSum[r] == stones[i]->effect[static_cast<std::size_t>(RowLine(r))];
+            }
+            for (int c = 1; c <= p.Columns(); ++c) {
+                exact = exact &&
+                        next.ColumnSum[c] - p.ColumnSum[c] == stones[i]->effect[static_cast<std::size_t>(ColumnLine(c))];
+            }
+            if (!exact) continue;
+            used[i] = true;
+            order.push_back(stones[i]->placement);
+            if (From(next, phase, used)) return true;
+            order.pop_back();
+            used[i] = false;
+        }
+        if (!all) return false;
+        if (phase == locks.size()) return true;
+        const Placement& lock = locks[phase];
+        if (!PlacementRefusal(p, lock).empty()) return false;
+        PuzzleState next = p;
+        PlayPlacement(next, lock);
+        order.push_back(lock);
+        std::vector<bool> fresh(phases[phase + 1].size(), false);
+        if (From(next, phase + 1, fresh)) return true;
+        order.pop_back();
+        return false;
+    }
+};
+
+}  // namespace
+
+std::vector<Placement> PlayableOrder(const PuzzleState& level, const LineModel& model,
+                                     const std::vector<StoneOption>& solution) {
+    const std::vector<Placement> plain = PlayOrder(model, solution);
+    std::vector<std::vector<const StoneOption*>> phases(model.locks.size() + 1);
+    for (const StoneOption& o : solution) {
+        if (o.placement.kind != 0) phases[static_cast<std::size_t>(o.phase)].push_back(&o);
+    }
+    std::vector<Placement> locks;
+    for (const Placement& m : plain) {
+        if (IsLockStone(m.kind)) locks.push_back(m);
+    }
+    OrderSearch search{phases, locks, {}, 0};
+    PuzzleState start = level;
+    UpdateDifferences(start);
+    std::vector<bool> used(phases[0].size(), false);
+    return search.From(start, 0, used) ? search.order : plain;
+}
+
 }  // namespace zx::levels

@@ -191,6 +191,10 @@ private:
 // A solution in an order the game takes: the stones before the first
 // lock, the lock (on its line's first free cell), the stones after it...
 std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution);
+// The same, in an order in which no cell is clamped on the way, so that
+// the game plays it as reasoned (the plain order when none is found).
+std::vector<Placement> PlayableOrder(const PuzzleState& level, const LineModel& model,
+                                     const std::vector<StoneOption>& solution);
 
 // The canonical form of a solution: its lock lines and its effects, sorted.
 std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<StoneOption>& solution);
