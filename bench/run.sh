@@ -7,8 +7,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" >/dev/null
+"$root/scripts/deps.sh" bench
+cmake -S "$root" -B "$build" -DZX_BENCH=ON >/dev/null
 cmake --build "$build" --target zomperix bench -j "${JOBS:-4}" >/dev/null
 
 "$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -1,48 +1,78 @@
 #!/usr/bin/env bash
 # The real game binary on a real X server (Xvfb, 640 x 480, so the window
-# is at scale 1), driven with real input events by xdotool:
+# is at scale 1), driven with real input events by xdotool. At every snap
+# the window must equal the headless device's picture, pixel for pixel
+# outside the pointer.
+#
+#   e2e/run.sh                  the game of the build folder:
 #   1. the whole session of session.txt in a fresh folder with the shipped
-#      levels and an empty "spin.dat"; at every snap the window must equal
-#      the headless device's picture, pixel for pixel outside the pointer;
-#      then the exit code and the player files, byte for byte;
+#      levels and an empty "spin.dat"; then the exit code and the player
+#      files, byte for byte; a second start from another folder with
+#      --data-dir loads the player (session-load.txt);
 #   2. closing the window ends the program with exit code 0;
 #   3. Ctrl+C in the game's terminal does nothing;
 #   4. a click 80 ms after a placement, inside the pause after it, opens
 #      no preview (pause_click.txt);
 #   5. a level solved and the game stopped 250 ms later by closing the
 #      window, or 20 ms later by SIGTERM, is in the save file
-#      (solved_stop.txt).
-# Pictures and differences go to build/e2e-output. Needs Xvfb, xdotool,
-# ImageMagick and script (util-linux).
+#      (solved_stop.txt);
+#   6. started from an empty folder as a copy without installed levels,
+#      with a fresh HOME: the missing level file shows the error box, and
+#      the program ends with the error's code (session-error.txt);
+#   7. --scale, --fullscreen (under a minimal window manager), the icon.
+#
+#   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
+#   starts it: from an empty folder, with a fresh HOME; the session of 1,
+#   the player files in $HOME/.local/share/zomperix and nowhere else, and a
+#   second start from another folder loads the same player.
+#
+# Pictures and differences go to build/e2e-output (e2e-installed-output
+# for INSTALLED=1). Needs Xvfb, xdotool, xprop, evilwm, ImageMagick and
+# script (util-linux); scripts/deps.sh e2e installs them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
+installed="${INSTALLED:-0}"
 out="$build/e2e-output"
+[ "$installed" = 1 ] && out="$build/e2e-installed-output"
 session="${SESSION:-$root/e2e/session.txt}"
 levels="${LEVELS:-$root/levels}"
 step_s=0.4      # between two actions; the reference waits as long
 snap_limit=30   # seconds a snap may take to appear (the title plays for a while)
 
-game_folder=""
+terminal=""
 fail() {
   echo "e2e: FAILED: $*" >&2
-  if [ -n "$game_folder" ] && [ -s "$game_folder/.terminal.log" ]; then
+  if [ -n "$terminal" ] && [ -s "$terminal.log" ]; then
     echo "e2e: the game's terminal said:" >&2
-    cat "$game_folder/.terminal.log" >&2
+    cat "$terminal.log" >&2
   fi
   exit 1
 }
-for tool in Xvfb xdotool import compare convert script; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh installs it)"
+"$root/scripts/deps.sh" e2e
+for tool in Xvfb xdotool xprop evilwm import compare convert script; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps.sh e2e installs it)"
 done
+cmake -S "$root" -B "$build" -DZX_E2E=ON >/dev/null
 cmake --build "$build" --target zomperix e2e_reference x_close -j "${JOBS:-4}" >/dev/null
+game="$build/zomperix"
+if [ "$installed" = 1 ]; then
+  # What the desktop menu entry starts.
+  desktop="${DESKTOP_FILE:-/usr/share/applications/zomperix.desktop}"
+  [ -f "$desktop" ] || fail "no desktop entry $desktop"
+  exec_line="$(sed -n 's/^Exec=//p' "$desktop" | head -1)"
+  game="$(command -v "${exec_line%% *}")" || fail "the desktop entry starts \"$exec_line\", which is not on the PATH"
+fi
+echo "e2e: the game is $game"
 rm -rf "$out"
 mkdir -p "$out"
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -62,37 +92,60 @@ lay_folder() {
   : >"$1/spin.dat"
 }
 
-# The headless reference of a session: reference SESSION NAME makes
-# $out/NAME (pictures, steps, exit code) in a folder of its own.
+# The headless reference of a session: reference SESSION NAME [FROM]
+# makes $out/NAME (pictures, steps, exit code) in a folder of its own:
+# the shipped levels and an empty "spin.dat", a copy of the folder of
+# the reference FROM (its players), or with FROM "empty" no level at all.
 reference() {
-  lay_folder "$work/$2"
-  (cd "$work/$2" && "$build/e2e_reference" "$1" "$out/$2") || fail "the headless reference of $1 failed"
+  case "${3:-}" in
+    "") lay_folder "$work/$2" ;;
+    empty) mkdir -p "$work/$2"; : >"$work/$2/spin.dat" ;;
+    *) cp -r "$work/$3" "$work/$2" ;;
+  esac
+  (cd "$work/$2" && "$build/e2e_reference" "$1" "$out/$2") >"$out/$2.log" 2>&1 ||
+    fail "the headless reference of $1 failed: $(cat "$out/$2.log")"
 }
 reference "$session" reference
 ref="$out/reference"
 
+# Finds a window of that name: a top-level one (also named in UTF-8,
+# which xdotool's search misses), or one a window manager has framed.
+find_window() {
+  local name="$1" limit="$2"
+  found=""
+  for _ in $(seq $((limit * 10))); do
+    found="$("$build/x_close" --find "$name" 2>/dev/null | tail -1 || true)"
+    [ -z "$found" ] && found="$(xdotool search --name "^$name\$" 2>/dev/null | tail -1 || true)"
+    [ -n "$found" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts the game in a folder, under a terminal of its own (script), so
-# that Ctrl+C can be typed into that terminal.
+# that Ctrl+C can be typed into that terminal; the terminal's files lie
+# beside the folder, which only the game writes:
+#   start_game FOLDER [HOME [BINARY [OPTIONS...]]]
 start_game() {
-  local folder="$1"
-  game_folder="$folder"
+  local folder="$1" home="${2:-$1}" binary="${3:-$game}"
+  shift $(($# < 3 ? $# : 3))
+  local options="" option
+  for option in "$@"; do options="$options '$option'"; done
   # The window of the game before may outlive its process for a moment;
   # it must not be taken for the new one.
   for _ in $(seq 50); do
     xdotool search --name '^Zomperix$' >/dev/null 2>&1 || break
     sleep 0.1
   done
-  mkfifo "$folder/.terminal"
-  (cd "$folder" && exec script -qfec "exec '$build/zomperix'" /dev/null <"$folder/.terminal" >"$folder/.terminal.log" 2>&1) &
+  terminal="$folder/../.terminal-$(basename "$folder")"
+  rm -f "$terminal"
+  mkfifo "$terminal"
+  (cd "$folder" && HOME="$home" XDG_DATA_HOME="" exec script -qfec "exec '$binary'$options" /dev/null \
+      <"$terminal" >"$terminal.log" 2>&1) &
   game_pid=$!
-  exec 6>"$folder/.terminal"   # keeps the terminal's input open
-  window=""
-  for _ in $(seq 100); do
-    window="$(xdotool search --name '^Zomperix$' 2>/dev/null | head -1 || true)"
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no game window appeared"
+  exec 6>"$terminal"   # keeps the terminal's input open
+  find_window Zomperix 10 || fail "no game window appeared"
+  window="$found"
 }
 
 # Sets code to the game's exit code.
@@ -163,29 +216,78 @@ play_steps() {
   done <"$ref/steps.txt"
 }
 
-# 1. The whole session.
-lay_folder "$work/real"
-start_game "$work/real"
-play_steps
-wait_exit 10
-[ "$code" = "$(cat "$out/reference/exit_code")" ] || fail "exit code $code, the headless run ended with $(cat "$out/reference/exit_code")"
-[ "$code" = 0 ] || fail "exit code $code after the session"
-echo "e2e: session ended with exit code 0"
+expect_exit() {
+  [ "$code" = "$(cat "$ref/exit_code")" ] || fail "exit code $code, the headless run of $ref ended with $(cat "$ref/exit_code")"
+}
 
 # The player files, byte for byte: as the headless run left them, and as
 # they must be after one new player who solved level 1.
 printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/spin.dat"
 { printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/sav1.sav"
 printf '0\r\n' >"$work/spin2.dat"
-for file in spin.dat spin2.dat sav1.sav; do
-  cmp -s "$work/real/$file" "$work/$file" || fail "$file is not as it must be after one new player who solved level 1: $(od -c "$work/real/$file" | head -5)"
-done
-for file in spin.dat spin2.dat sav1.sav; do
-  cmp -s "$work/real/$file" "$work/reference/$file" || fail "$file differs from the headless run's"
-done
-extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$|^\.terminal' || true)"
+check_player_files() {
+  local folder="$1" file
+  for file in spin.dat spin2.dat sav1.sav; do
+    cmp -s "$folder/$file" "$work/$file" || fail "$folder/$file is not as it must be after one new player who solved level 1: $(od -c "$folder/$file" | head -5)"
+    cmp -s "$folder/$file" "$work/reference/$file" || fail "$folder/$file differs from the headless run's"
+  done
+}
+
+reference "$root/e2e/session-load.txt" load-reference reference
+
+if [ "$installed" = 1 ]; then
+  # 1. As from the desktop: an empty folder, a fresh HOME.
+  mkdir -p "$work/home" "$work/desktop" "$work/elsewhere"
+  start_game "$work/desktop" "$work/home"
+  play_steps
+  wait_exit 10
+  expect_exit
+  [ "$code" = 0 ] || fail "exit code $code after the session"
+  echo "e2e: session ended with exit code 0"
+  data="$work/home/.local/share/zomperix"
+  check_player_files "$data"
+  extra="$(cd "$work/home" && find . -mindepth 1 \! -path ./.local \! -path ./.local/share \! -path ./.local/share/zomperix \
+            \! -path ./.local/share/zomperix/spin.dat \! -path ./.local/share/zomperix/spin2.dat \
+            \! -path ./.local/share/zomperix/sav1.sav)"
+  [ -z "$extra" ] || fail "the game left other files in HOME: $extra"
+  [ -z "$(ls -A "$work/desktop")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$work/desktop")"
+  echo "e2e: spin.dat, spin2.dat and sav1.sav are in \$HOME/.local/share/zomperix, byte for byte, and nowhere else"
+
+  # 2. A second start from another folder loads the same player.
+  ref="$out/load-reference"
+  start_game "$work/elsewhere" "$work/home"
+  play_steps
+  wait_exit 5
+  expect_exit
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "the second start wrote into its folder: $(ls -A "$work/elsewhere")"
+  echo "e2e: a start from another folder loaded the same player"
+  echo "e2e: all passed"
+  exit 0
+fi
+
+# 1. The whole session.
+lay_folder "$work/real"
+start_game "$work/real"
+play_steps
+wait_exit 10
+expect_exit
+[ "$code" = 0 ] || fail "exit code $code after the session"
+echo "e2e: session ended with exit code 0"
+check_player_files "$work/real"
+extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$' || true)"
 [ -z "$extra" ] || fail "the game left other files: $extra"
 echo "e2e: spin.dat, spin2.dat and sav1.sav are as expected, byte for byte"
+
+# Another folder, the same players through --data-dir.
+ref="$out/load-reference"
+mkdir -p "$work/other"
+start_game "$work/other" "$work/other" "$game" --data-dir "$work/real"
+play_steps
+wait_exit 5
+expect_exit
+[ -z "$(ls -A "$work/other")" ] || fail "the start with --data-dir wrote into its own folder: $(ls -A "$work/other")"
+echo "e2e: --data-dir from another folder loaded the same player"
+ref="$out/reference"
 
 # 2. Closing the window.
 lay_folder "$work/close"
@@ -243,4 +345,51 @@ for run in close:250 term:20; do
     || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
   echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
 done
+
+# 6. Started from nowhere, without installed levels: the error box.
+reference "$root/e2e/session-error.txt" error-reference empty
+ref="$out/error-reference"
+mkdir -p "$work/nowhere/bin" "$work/nowhere/home" "$work/nowhere/start"
+cp "$game" "$work/nowhere/bin/zomperix"
+start_game "$work/nowhere/start" "$work/nowhere/home" "$work/nowhere/bin/zomperix"
+play_steps
+find_window 'Zomperix: Fehler' 10 || fail "no error box appeared after the missing level"
+box="$found"
+sleep 0.5
+import -window root "$out/error-box.png"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its error box was closed"
+"$build/x_close" "$box"
+wait_exit 5
+expect_exit
+[ "$code" = 2 ] || fail "the missing level ended the game with exit code $code, not 2"
+grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal"
+[ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
+echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
+
+# 7. --scale, --fullscreen, and the icon the window always has.
+ref="$out/reference"
+lay_folder "$work/options"
+start_game "$work/options" "$work/options" "$game" --scale 2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "1280 x 960" ] || fail "--scale 2 opened a window of $WIDTH x $HEIGHT"
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+"$build/x_close" "$window"
+wait_exit 5
+# Fullscreen is the window manager's to grant: a minimal one (evilwm) for
+# this start only. On the 640 x 480 screen the window must cover it, where
+# --scale 2 alone would make it twice as large.
+evilwm >"$work/wm.log" 2>&1 &
+wm_pid=$!
+sleep 0.5
+start_game "$work/options" "$work/options" "$game" --fullscreen --scale 2
+snap dedication
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "640 x 480" ] || fail "--fullscreen opened a window of $WIDTH x $HEIGHT on the 640 x 480 screen"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "--fullscreen: $(xprop -id "$window" _NET_WM_STATE)"
+"$build/x_close" "$window"
+wait_exit 5
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=""
+echo "e2e: --scale 2 opens 1280 x 960, --fullscreen the whole screen, and the window has its icon"
 echo "e2e: all passed"

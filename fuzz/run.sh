@@ -13,9 +13,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 build="$root/build-fuzz"
 jobs="${JOBS:-4}"
-cxx="$(command -v clang++-14 || command -v clang++ || true)"
+"$root/scripts/deps.sh" fuzz
+cxx="$(command -v clang++ || true)"
 if [ -z "$cxx" ]; then
-  echo "fuzz: clang++ not found (scripts/deps.sh installs it)" >&2
+  echo "fuzz: clang++ not found (scripts/deps.sh fuzz installs it)" >&2
   exit 1
 fi
 cmake -S "$root" -B "$build" -DZX_FUZZ=ON -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,15 +1,61 @@
 #!/usr/bin/env bash
-# Builds the game and starts it in play/, which keeps the players' files
-# between runs; the shipped levels are copied in, a player list only if
-# there is none yet.
+# Builds the game (in build-play/, without the tests' -Werror) and starts
+# it in the player's data folder, ${XDG_DATA_HOME:-~/.local/share}/zomperix,
+# outside the checkout, so that `git clean` cannot touch the players'
+# progress. The shipped levels come from levels/ through the build folder.
+# Options are passed to the game (zomperix --help).
+#
+# The players of an older checkout lived in play/; they are moved into the
+# data folder once, if it has no players yet, and no file is overwritten.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build" --target zomperix -j "$(nproc)"
-mkdir -p "$root/play"
-shopt -s nullglob
-for level in "$root"/levels/*.lvl; do cp -f "$level" "$root/play/"; done
-[ -e "$root/play/spin.dat" ] || : > "$root/play/spin.dat"
-cd "$root/play"
-exec "$root/build/zomperix"
+build="$root/build-play"
+"$root/scripts/deps.sh" play
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target zomperix zomperix-levels -j "$(nproc)"
+
+data_home="${XDG_DATA_HOME:-}"
+case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac
+data="$data_home/zomperix"
+
+# The number of players in a player list (its first line), 0 without one.
+players() {
+  local count=""
+  [ -s "$1" ] && count="$(head -n 1 "$1" | tr -dc '0-9' | cut -c1-9)"
+  echo $((10#${count:-0}))
+}
+
+old="$root/play"
+if [ -d "$old" ] && [ "$(players "$old/spin.dat")" -gt 0 ]; then
+  if [ "$(players "$data/spin.dat")" -gt 0 ]; then
+    echo "play: $old still holds players, but $data has its own; both are left as they are." >&2
+  else
+    mkdir -p "$data"
+    clash=""
+    for file in "$old"/* "$old"/.[!.]*; do
+      [ -e "$file" ] || continue
+      name="$(basename "$file")"
+      # A copy of a shipped level is not progress; the game has the original.
+      if [[ "$name" == *.lvl ]] && cmp -s "$file" "$root/levels/$name"; then continue; fi
+      # An empty player list in the data folder holds nothing to keep.
+      if [ -e "$data/$name" ] && ! { [ "$name" = spin.dat ] && [ ! -s "$data/$name" ]; }; then
+        clash="$clash $name"
+      fi
+    done
+    if [ -n "$clash" ]; then
+      echo "play: not moving $old: $data already has:$clash" >&2
+    else
+      for file in "$old"/* "$old"/.[!.]*; do
+        [ -e "$file" ] || continue
+        name="$(basename "$file")"
+        if [[ "$name" == *.lvl ]] && cmp -s "$file" "$root/levels/$name"; then rm -f "$file"; continue; fi
+        [ "$name" = spin.dat ] && [ -e "$data/spin.dat" ] && [ ! -s "$data/spin.dat" ] && rm -f "$data/spin.dat"
+        mv -n "$file" "$data/$name"
+      done
+      rmdir "$old" 2>/dev/null || true
+      echo "play: the players of $old are now in $data"
+    fi
+  fi
+fi
+
+exec "$build/zomperix" --data-dir "$data" "$@"

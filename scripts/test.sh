@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything warning-free and runs every test.
+# Builds everything warning-free (in build/, apart from the player's
+# build-play/) and runs every test.
 # SANITIZE=1 builds and runs them under AddressSanitizer and UBSan instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/deps.sh"
+"$root/scripts/deps.sh" test
 build="$root/build"
-flags=(-DZX_WERROR=ON)
+flags=(-DBUILD_TESTING=ON -DZX_WERROR=ON)
 if [ "${SANITIZE:-0}" = 1 ]; then
   build="$root/build-sanitize"
   flags+=(-DZX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)

@@ -29,9 +29,10 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun RunTool(const std::string& arguments) {
+// The output with the error output, or the standard output alone.
+ToolRun RunTool(const std::string& arguments, bool withErrors = true) {
     ToolRun run;
-    const std::string command = "'" + ToolPath().string() + "' " + arguments + " 2>&1";
+    const std::string command = "'" + ToolPath().string() + "' " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char buffer[4096];
@@ -51,16 +52,20 @@ protected:
 };
 
 TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
-    const ToolRun help = RunTool("--help");
+    const ToolRun help = RunTool("verify --help");
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_NE(help.output.find("verify [--solutions DIR] [--prove] FILE..."), std::string::npos);
+    EXPECT_NE(help.output.find("Usage: zomperix-levels verify [OPTIONS] FILE..."), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--solutions DIR"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--prove"), std::string::npos) << help.output;
 
     const ToolRun shipped = RunTool("verify " + levels + "/Zahlen1.lvl " + levels + "/Zahlen50.lvl");
     EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
     EXPECT_NE(shipped.output.find("Zahlen1.lvl: 3 x 2, stock Einer 1, MaxValue 1: solved by its 1 placement\n"),
               std::string::npos)
         << shipped.output;
-    EXPECT_NE(shipped.output.find("2 of 2 levels passed; verified in "), std::string::npos);
+    EXPECT_NE(shipped.output.find("2 of 2 levels passed\n"), std::string::npos) << shipped.output;
+    const ToolRun timed = RunTool("verify --time " + levels + "/Zahlen1.lvl");
+    EXPECT_NE(timed.output.find("1 of 1 levels passed; verified in "), std::string::npos) << timed.output;
 
     // One good level, one whose solution stops short, one that cannot be read.
     std::filesystem::copy_file(levels + "/Zahlen4.lvl", "Zahlen4.lvl");
@@ -78,6 +83,10 @@ TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
               std::string::npos)
         << mixed.output;
     EXPECT_NE(mixed.output.find("1 of 3 levels passed"), std::string::npos);
+    // The failures go to the error output, the passes and the count not.
+    const ToolRun passes = RunTool("verify " + levels + "/Zahlen1.lvl Zahlen4.lvl Bad1.lvl", false);
+    EXPECT_EQ(passes.output.find("FAILED"), std::string::npos) << passes.output;
+    EXPECT_NE(passes.output.find("Zahlen1.lvl: 3 x 2"), std::string::npos) << passes.output;
 
     EXPECT_EQ(RunTool("verify").exitCode, 2);
     EXPECT_EQ(RunTool("shuffle").exitCode, 2);
@@ -146,6 +155,13 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     const ToolRun replayed = RunTool("verify Zahlen50.lvl");
     EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 
+    // - writes the level to the standard output, the same bytes.
+    const ToolRun piped = RunTool("generate --size=4x3 --stock=Einer=1,Horizontal=1 --max=3 --seed=5 - Made2.sol", false);
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.output, firstText);
+    EXPECT_TRUE(std::filesystem::exists("Made2.sol"));
+    EXPECT_FALSE(std::filesystem::exists("-"));
+
     EXPECT_EQ(RunTool("generate --size 3x3 --stock LockX=1 Lock1.lvl").exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists("Lock1.lvl"));
 }
@@ -169,6 +185,12 @@ TEST_F(LevelToolCommand, RendersTheScreenTheGameDraws) {
     ASSERT_EQ(drawn.width, expected.width);
     ASSERT_EQ(drawn.height, expected.height);
     EXPECT_TRUE(drawn.pixels == expected.pixels);
+
+    const ToolRun piped = RunTool("render --player=Anna -- " + levels + "/Zahlen21.lvl -", false);
+    EXPECT_EQ(piped.exitCode, 0);
+    std::ifstream file("screen.png", std::ios::binary);
+    EXPECT_TRUE(piped.output == std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()))
+        << "the PNG on the standard output is the file's";
 
     EXPECT_EQ(RunTool("render Missing1.lvl out.png").exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists("out.png"));

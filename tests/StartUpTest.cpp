@@ -174,6 +174,39 @@ TEST(Stops, MessagesNameTheFileTheLineAndTheProblem) {
     for (const Case& c : cases) EXPECT_STREQ(c.error.what(), c.expected);
 }
 
+TEST(Stops, TheMessageForAPlayerIsGermanWithTheFileAndTheLineOnTheirOwn) {
+    struct Case {
+        RunTimeError error;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {RunTimeError(kInvalidNumericFormat, "ebene101.lvl", 3, "\"1x\" is not an integer"),
+         "Laufzeitfehler 106: ungültiges Zahlenformat\nDatei: ebene101.lvl, Zeile 3\n(\"1x\" is not an integer)"},
+        {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""), "Laufzeitfehler 2: Datei nicht gefunden\nDatei: Schätze1.lvl"},
+        {RunTimeError(kHeapOverflow, "", 0, ""), "Laufzeitfehler 203: Speicher erschöpft"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GermanDescription(c.error), c.expected);
+}
+
+TEST(Stops, ARunTimeErrorIsShownAfterTheExitStepsAndAnOrderlyStopIsNot) {
+    ScriptedDevice device;
+    Game game(device);
+    std::ostringstream err;
+    std::string events;
+    const ShowRunTimeError show = [&](const RunTimeError& error) {
+        events += "shown " + std::to_string(error.code()) + " after \"" + err.str() + "\";";
+    };
+    game.sys.InstallExitStep([&] { events += "exit step;"; });
+    EXPECT_EQ(RunWithStops(game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"); }, show),
+              kDiskWriteError);
+    EXPECT_EQ(events, "exit step;shown 101 after \"Runtime error 101 (disk write error): spin.dat: disk full\n\";");
+
+    events.clear();
+    EXPECT_EQ(RunWithStops(game, err, [] { throw ProgramExit{0}; }, show), 0);
+    EXPECT_EQ(RunWithStops(game, err, [] {}, show), 0);
+    EXPECT_EQ(events, "");
+}
+
 TEST(Stops, AnExhaustedHeapIsARunTimeError) {
     ScriptedDevice device;
     Game game(device);

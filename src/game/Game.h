@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/PlayerRecord.h"
+#include "rules/DefaultLevelBlock.h"
 #include "rules/PuzzleState.h"
 #include "shell/Console.h"
 
@@ -31,6 +32,9 @@ struct Game : Console {
     // Where a level file that the game folder lacks is read from, as a
     // path on disk; empty for nowhere.
     std::string installedLevelFolder;
+    // The block and level count every new player is given.
+    std::string newPlayerBlock{kDefaultLevelBlock};
+    std::uint8_t newPlayerLevelCount = kDefaultLevelCount;
 };
 
 }  // namespace zx

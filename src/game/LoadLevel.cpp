@@ -1,8 +1,7 @@
 #include "game/LoadLevel.h"
 
-#include <filesystem>
-
 #include "game/Game.h"
+#include "game/GameFolder.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "screens/GameScreen.h"
@@ -15,7 +14,7 @@ std::string LevelFileName(const Game& game) {
 }
 
 std::string LevelFolder(const Game& game, const std::string& cp437FileName) {
-    if (game.installedLevelFolder.empty() || std::filesystem::exists(DiskName(cp437FileName))) return ".";
+    if (game.installedLevelFolder.empty() || FolderHoldsFile(".", DiskName(cp437FileName))) return ".";
     return game.installedLevelFolder;
 }
 

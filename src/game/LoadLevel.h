@@ -11,11 +11,12 @@ struct Game;
 std::string LevelFileName(const Game& game);
 
 // The folder a level file is read from: the game folder, or the installed
-// levels when the game folder lacks the file and there are such.
+// levels when the game folder lacks the file (in any letter case) and
+// there are such. A file that is there but broken stays the game folder's.
 std::string LevelFolder(const Game& game, const std::string& cp437FileName);
 
-// Clears the screen, resets the puzzle state, reads the level file and
-// shows the whole game screen.
+// Clears the screen, resets the puzzle state, reads the level file from
+// its folder and shows the whole game screen.
 void LoadLevel(Game& game);
 
 // The game screen from the committed state, with the pointer hidden.

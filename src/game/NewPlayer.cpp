@@ -2,7 +2,6 @@
 
 #include "game/Game.h"
 #include "screens/Credits.h"
-#include "rules/DefaultLevelBlock.h"
 #include "game/PlayerFiles.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
@@ -56,8 +55,8 @@ void NewPlayer(Game& game) {
     game.sys.FlushKeys();
     TypeName(game, player.PlayerName);
 
-    player.LevelBlockName = kDefaultLevelBlock;
-    player.LevelCount = kDefaultLevelCount;
+    player.LevelBlockName = game.newPlayerBlock;
+    player.LevelCount = game.newPlayerLevelCount;
     game.mouse.MouseReset();
     game.gfx.SetPenColour(Yellow);
     CenterLine(game.gfx, 25, kFarewellLine);

@@ -1,6 +1,7 @@
 #include "game/ProgramEntry.h"
 
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "game/Game.h"
@@ -73,26 +74,33 @@ bool ShowOpening(Game& game) {
     return AskForIntro(game);
 }
 
-int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body) {
-    struct ExitSteps {
-        Services& sys;
-        ~ExitSteps() { sys.RunExitSteps(); }
-    } exitSteps{game.sys};
-    try {
-        body();
-        return 0;
-    } catch (const ProgramExit& stop) {
-        return stop.exitCode;
-    } catch (const RunTimeError& error) {
-        err << error.what() << '\n';
-        return error.code();
-    } catch (const std::bad_alloc&) {
-        err << RunTimeError(kHeapOverflow, "", 0, "out of memory").what() << '\n';
-        return kHeapOverflow;
+int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body, const ShowRunTimeError& show) {
+    std::optional<RunTimeError> failure;
+    int code = 0;
+    {
+        struct ExitSteps {
+            Services& sys;
+            ~ExitSteps() { sys.RunExitSteps(); }
+        } exitSteps{game.sys};
+        try {
+            body();
+        } catch (const ProgramExit& stop) {
+            code = stop.exitCode;
+        } catch (const RunTimeError& error) {
+            failure = error;
+        } catch (const std::bad_alloc&) {
+            failure = RunTimeError(kHeapOverflow, "", 0, "out of memory");
+        }
+        if (failure) {
+            err << failure->what() << '\n';
+            code = failure->code();
+        }
     }
+    if (failure && show) show(*failure);
+    return code;
 }
 
-int RunProgram(Game& game, std::ostream& err) {
+int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show) {
     return RunWithStops(game, err, [&] {
         if (ShowOpening(game)) {
             PlayIntro(game);
@@ -105,7 +113,7 @@ int RunProgram(Game& game, std::ostream& err) {
         MainMenu(game, false);
         LoadLevel(game);
         PlacementLoop(game);
-    });
+    }, show);
 }
 
 }  // namespace zx

@@ -7,16 +7,23 @@
 namespace zx {
 
 struct Game;
+class RunTimeError;
+
+// Shows a run-time error to the player, after its line went to err and
+// the exit steps ran.
+using ShowRunTimeError = std::function<void(const RunTimeError&)>;
 
 // Runs the whole program on the game's device and returns its exit code:
 // 0 for every orderly stop, the error number after a run-time error
-// (whose message line goes to err). The exit steps run at every stop.
-int RunProgram(Game& game, std::ostream& err);
+// (whose message line goes to err, and which show is given). The exit
+// steps run at every stop.
+int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show = {});
 
 // Runs body the way the program runs: every stop (an orderly exit, a
 // run-time error, an exhausted heap) becomes the exit code, the error's
 // message line goes to err, and the exit steps run on the way out.
-int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body);
+int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body,
+                 const ShowRunTimeError& show = {});
 
 // The opening: services, graphics, the mouse check, the dedication and
 // the intro prompt. Returns the prompt's answer (true for "Ja").

@@ -34,7 +34,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 namespace {
 
-bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image, std::string& error) {
+// sync: flush to the disk too, for a file that is renamed into place.
+bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image, bool sync, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -42,28 +43,32 @@ bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image,
         error = path + ": out of memory";
         return false;
     }
-    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
+    const int channels = image.alpha ? 4 : 3;
+    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(channels));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         error = path + ": write failed";
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, image.width, image.height, 8, image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-            row[3 * x] = static_cast<png_byte>(p >> 16);
-            row[3 * x + 1] = static_cast<png_byte>(p >> 8);
-            row[3 * x + 2] = static_cast<png_byte>(p);
+            png_byte* out = &row[static_cast<std::size_t>(channels * x)];
+            out[0] = static_cast<png_byte>(p >> 16);
+            out[1] = static_cast<png_byte>(p >> 8);
+            out[2] = static_cast<png_byte>(p);
+            if (image.alpha) out[3] = static_cast<png_byte>(p >> 24);
         }
         png_write_row(png, row.data());
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0) {
+    if (std::fflush(file) != 0 || (sync && ::fsync(fileno(file)) != 0)) {
         error = path + ": write failed: " + std::strerror(errno);
         return false;
     }
@@ -84,7 +89,7 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         error = path + ": cannot create file: " + std::strerror(errno);
         return false;
     }
-    const bool written = WritePngTo(file.get(), path, image, error);
+    const bool written = WritePngTo(file.get(), path, image, true, error);
     const bool closed = std::fclose(file.release()) == 0;
     if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         if (written && error.empty()) error = path + ": write failed: " + std::strerror(errno);
@@ -92,6 +97,10 @@ bool WritePng(const std::string& path, const RgbImage& image, std::string& error
         return false;
     }
     return true;
+}
+
+bool WritePng(std::FILE* file, const std::string& name, const RgbImage& image, std::string& error) {
+    return WritePngTo(file, name, image, false, error);
 }
 
 bool ReadPng(const std::string& path, RgbImage& image, std::string& error) {

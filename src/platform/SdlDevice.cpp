@@ -76,9 +76,20 @@ int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
 int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
 
 
+void SetIcon(SDL_Window* window, const RgbImage& icon) {
+    if (icon.width <= 0 || icon.height <= 0 || !icon.alpha) return;
+    // SDL copies the pixels; the surface only borrows them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
-std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
+std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error, const WindowOptions& options) {
     if (gDeviceOpen) {
         error = "Grafikfenster ist schon offen";
         return nullptr;
@@ -112,18 +123,23 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error) {
         return nullptr;
     }
 
-    int factor = 1;
+    int factor = options.scale;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        factor = std::max(1, std::min((usable.w - kDecorationWidth) / kScreenWidth,
-                                      (usable.h - kDecorationHeight) / kScreenHeight));
+    if (factor < 1) {
+        factor = 1;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+            factor = std::max(1, std::min((usable.w - kDecorationWidth) / kScreenWidth,
+                                          (usable.h - kDecorationHeight) / kScreenHeight));
+        }
     }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     device->window_ = SDL_CreateWindow(
         kTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-        kScreenWidth * factor, kScreenHeight * factor,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        kScreenWidth * factor, kScreenHeight * factor, flags);
     if (device->window_ == nullptr) return fail("SDL_CreateWindow");
     SDL_SetWindowMinimumSize(device->window_, kScreenWidth, kScreenHeight);
+    SetIcon(device->window_, options.icon);
 
     // No vsync: a present must never stall the game; the shell paces frames.
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/RgbImage.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,11 +20,22 @@ union SDL_Event;
 
 namespace zx {
 
+// How the window starts.
+struct WindowOptions {
+    int scale = 0;            // a whole factor; 0: the largest that fits
+    bool fullscreen = false;  // on the whole desktop
+    RgbImage icon;            // with alpha; none when empty
+};
+
 class SdlDevice : public Device {
 public:
     // Opens the window, or returns null and sets `error` when SDL or the
     // window cannot start. One device at a time.
-    static std::unique_ptr<SdlDevice> Open(std::string& error);
+    static std::unique_ptr<SdlDevice> Open(std::string& error, const WindowOptions& options = {});
+
+    // A message box with an OK button over the window, which waits until
+    // it is closed. Without a display it shows nothing and returns false.
+    static bool ShowErrorBox(const std::string& title, const std::string& message, const SdlDevice* over);
 
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;

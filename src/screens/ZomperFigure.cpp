@@ -21,8 +21,9 @@ FigureColours ColoursOf(int kind) {
 
 }  // namespace
 
-void DrawZomperFigure(Console& con, int kind, int x, int y) {
-    Surface& g = con.gfx;
+void DrawZomperFigure(Console& con, int kind, int x, int y) { DrawZomperFigure(con.gfx, kind, x, y); }
+
+void DrawZomperFigure(Surface& g, int kind, int x, int y) {
     const FigureColours colours = ColoursOf(kind);
 
     // Hair: a block with four zigzag teeth on top.

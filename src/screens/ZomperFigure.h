@@ -35,7 +35,9 @@ void EraseSpeechBand(Surface& gfx);
 
 // Kind 1..3 (1: green eyes, magenta hair; 2: blue eyes, red hair;
 // 3: light blue eyes, yellow hair), (x, y) the center of the face.
-// Draws over whatever is there and leaves the pen white.
+// Draws over whatever is there and leaves the pen white. The figure
+// reaches 34 pixels left and right of x, 42 up and 30 down.
+void DrawZomperFigure(Surface& gfx, int kind, int x, int y);
 void DrawZomperFigure(Console& con, int kind, int x, int y);
 
 }  // namespace zx

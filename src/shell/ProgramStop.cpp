@@ -37,7 +37,35 @@ std::string Compose(int code, std::string_view file, int line, std::string_view 
 }  // namespace
 
 RunTimeError::RunTimeError(int code, std::string_view file, int line, std::string_view problem)
-    : std::runtime_error(Compose(code, file, line, problem)), code_(code) {}
+    : std::runtime_error(Compose(code, file, line, problem)), code_(code), file_(file), line_(line), problem_(problem) {}
+
+namespace {
+
+std::string_view GermanName(int code) {
+    switch (code) {
+        case kFileNotFound: return "Datei nicht gefunden";
+        case kPathNotFound: return "Pfad nicht gefunden";
+        case kFileAccessDenied: return "Zugriff verweigert";
+        case kDiskReadError: return "Lesefehler";
+        case kDiskWriteError: return "Schreibfehler";
+        case kInvalidNumericFormat: return "ungültiges Zahlenformat";
+        case kRangeCheckError: return "Wert außerhalb des Bereichs";
+        case kHeapOverflow: return "Speicher erschöpft";
+        default: return "Fehler";
+    }
+}
+
+}  // namespace
+
+std::string GermanDescription(const RunTimeError& error) {
+    std::string text = "Laufzeitfehler " + std::to_string(error.code()) + ": " + std::string(GermanName(error.code()));
+    if (!error.file().empty()) {
+        text += "\nDatei: " + Cp437ToUtf8(error.file());
+        if (error.line() > 0) text += ", Zeile " + std::to_string(error.line());
+    }
+    if (!error.problem().empty()) text += "\n(" + error.problem() + ")";
+    return text;
+}
 
 RunTimeError::RunTimeError(int code, std::string_view file, FileEndsAt end, std::string_view problem)
     : std::runtime_error(Head(code) + ": " + Cp437ToUtf8(file) +

@@ -37,12 +37,22 @@ public:
     // "NAME ends at line N; problem" (or "NAME is empty; problem").
     RunTimeError(int code, std::string_view file, FileEndsAt end, std::string_view problem);
     int code() const { return code_; }
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+    const std::string& problem() const { return problem_; }
 
 private:
     int code_;
+    std::string file_;
+    int line_;
+    std::string problem_;
 };
 
 // The short English name of an error number, for the message line.
 std::string_view RunTimeErrorName(int code);
+
+// The error for a player, in German (UTF-8): what went wrong with which
+// file, on lines of their own.
+std::string GermanDescription(const RunTimeError& error);
 
 }  // namespace zx

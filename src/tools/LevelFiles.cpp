@@ -24,6 +24,16 @@ FolderAndName Split(const std::filesystem::path& file) {
     return {folder.empty() ? "." : folder.string(), Utf8ToCp437(file.filename().string())};
 }
 
+void WriteLines(TextFileWriter& writer, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        writer.WriteText(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     if (std::filesystem::exists(a, error) && std::filesystem::exists(b, error)) {
@@ -96,14 +106,14 @@ void WriteTextAt(const std::filesystem::path& file, const std::string& text) {
     }
     const FolderAndName at = Split(file);
     TextFileWriter writer(at.folder, at.name);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        writer.WriteText(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-    }
+    WriteLines(writer, text);
     writer.Commit();
+}
+
+std::string TextFileBytes(const std::string& text) {
+    TextFileWriter writer("stream");
+    WriteLines(writer, text);
+    return writer.Contents();
 }
 
 LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::filesystem::path& solutionFolder) {

@@ -28,6 +28,9 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
 // the game's writer; creates the folder if needed.
 void WriteTextAt(const std::filesystem::path& file, const std::string& text);
 
+// The bytes such a file holds, for writing it to a stream.
+std::string TextFileBytes(const std::string& text);
+
 // Why the tool cannot read or write a file of that name, or empty. The
 // game's readers and writers take names in the game's character set, so
 // a name that does not survive the way there ("αβ.lvl" would become

@@ -1,0 +1,152 @@
+// Where the game plays: the choice of the game folder, its first start,
+// the levels lent by the installed level folder, and the block that new
+// players get.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestSupport.h"
+#include "game/GameFolder.h"
+#include "game/LoadLevel.h"
+#include "game/NewPlayer.h"
+#include "shell/ProgramStop.h"
+
+namespace zx {
+namespace {
+
+namespace fs = std::filesystem;
+using From = GameFolderChoice::From;
+
+TEST(GameFolderChoice, FollowsTheOptionThenTheCurrentFolderThenTheDataFolder) {
+    struct Case {
+        const char* what;
+        FolderFacts facts;
+        std::string folder;  // empty: an error
+        From from;
+    };
+    const Case cases[] = {
+        {"--data-dir, absolute", {"/srv/spiel", "/home/anna/x", false, "/home/anna/d", "/home/anna"}, "/srv/spiel",
+         From::Option},
+        {"--data-dir, relative to the current folder", {"saves/", "/home/anna/x", false, "", "/home/anna"},
+         "/home/anna/x/saves", From::Option},
+        {"--data-dir wins over a player list here", {"/srv/spiel", "/home/anna/x", true, "", "/home/anna"},
+         "/srv/spiel", From::Option},
+        {"--data-dir empty", {"", "/home/anna/x", true, "", "/home/anna"}, "", From::Option},
+        {"a player list here: the old way", {std::nullopt, "/home/anna/x", true, "/home/anna/d", "/home/anna"},
+         "/home/anna/x", From::CurrentFolder},
+        {"XDG_DATA_HOME", {std::nullopt, "/home/anna/x", false, "/home/anna/d/", "/home/anna"},
+         "/home/anna/d/zomperix", From::PlayerData},
+        {"XDG_DATA_HOME relative: ignored", {std::nullopt, "/home/anna/x", false, "d", "/home/anna"},
+         "/home/anna/.local/share/zomperix", From::PlayerData},
+        {"only HOME", {std::nullopt, "/", false, "", "/home/anna"}, "/home/anna/.local/share/zomperix",
+         From::PlayerData},
+        {"no home at all", {std::nullopt, "/", false, "", ""}, "", From::PlayerData},
+        {"HOME relative", {std::nullopt, "/", false, "", "anna"}, "", From::PlayerData},
+    };
+    for (const Case& c : cases) {
+        const GameFolderChoice choice = ChooseGameFolder(c.facts);
+        EXPECT_EQ(choice.folder, c.folder) << c.what;
+        EXPECT_EQ(choice.from, c.from) << c.what;
+        EXPECT_EQ(choice.error.empty(), !c.folder.empty()) << c.what << ": " << choice.error;
+    }
+}
+
+TEST(GameFolderPreparation, MakesTheFolderAndAnEmptyListOnceAndRefusesWhatItCannotWrite) {
+    test::ScratchDir scratch;
+    const std::string folder = (scratch.Path() / "home/.local/share/zomperix").string();
+    std::string error;
+    ASSERT_TRUE(PrepareGameFolder(folder, error)) << error;
+    EXPECT_EQ(test::ReadFile(folder + "/spin.dat"), "");
+
+    // A second start keeps the players.
+    test::WriteFile(folder + "/spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
+    ASSERT_TRUE(PrepareGameFolder(folder, error)) << error;
+    EXPECT_EQ(test::ReadFile(folder + "/spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing else written";
+
+    test::WriteFile("datei", "x");
+    for (const std::string& bad : {(scratch.Path() / "datei").string(), (scratch.Path() / "datei/unter").string()}) {
+        error.clear();
+        EXPECT_FALSE(PrepareGameFolder(bad, error)) << bad;
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
+    EXPECT_EQ(test::ReadFile("datei"), "x");
+}
+
+TEST(BlockLevels, CountFromOneWhileTheNextFileIsInOneOfTheFolders) {
+    test::ScratchDir scratch;
+    fs::create_directories("installed");
+    test::WriteFile("Eigene1.lvl", "");
+    test::WriteFile("EIGENE2.LVL", "");  // the reader takes any letter case
+    test::WriteFile("installed/Eigene3.lvl", "");
+    test::WriteFile("Eigene5.lvl", "");  // after a gap: not part of the block
+    EXPECT_EQ(CountBlockLevels("Eigene", {".", "installed"}, 50), 3);
+    EXPECT_EQ(CountBlockLevels("Eigenes Spiel", {".", "installed"}, 50), 3) << "named by its first six letters";
+    EXPECT_EQ(CountBlockLevels("Eigene", {"."}, 50), 2);
+    EXPECT_EQ(CountBlockLevels("Eigene", {".", "installed"}, 2), 2);
+    EXPECT_EQ(CountBlockLevels("Fremde", {".", "installed"}, 50), 0);
+    EXPECT_EQ(CountBlockLevels("Eigene", {".", ""}, 50), 2) << "an empty folder is no folder";
+}
+
+class InstalledLevels : public test::ScenarioTest {
+protected:
+    void SetUp() override {
+        fs::create_directories(scratch.Path() / "installed");
+        fs::copy_file(fs::path(ZX_SOURCE_DIR) / "levels/Zahlen1.lvl", scratch.Path() / "installed/Zahlen1.lvl");
+        fs::copy_file(fs::path(ZX_SOURCE_DIR) / "levels/Zahlen2.lvl", scratch.Path() / "installed/Zahlen2.lvl");
+        game.sys.GraphicsOpen(9, 2, "");
+        game.CurrentPlayer.PlayerName = "Anna";
+        game.CurrentPlayer.LevelBlockName = "Zahlengarten";
+        game.installedLevelFolder = (scratch.Path() / "installed").string();
+    }
+
+    // The level's file as read: its column and row counts, or the error.
+    std::string Load(int level) {
+        game.LevelNumber = static_cast<std::uint8_t>(level);
+        try {
+            LoadLevel(game);
+            return std::to_string(game.puzzle.ColumnCount) + "x" + std::to_string(game.puzzle.RowCount);
+        } catch (const RunTimeError& error) {
+            return "error " + std::to_string(error.code()) + ": " + error.what();
+        }
+    }
+};
+
+TEST_F(InstalledLevels, LendOnlyTheLevelsTheGameFolderLacks) {
+    EXPECT_EQ(Load(1), "3x2") << "from the installed folder";
+
+    test::WriteFile("Zahlen1.lvl", "2\r\n1\r\n1\r\n2\r\n3\r\n1\r\n2\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    EXPECT_EQ(Load(1), "2x1") << "the game folder's own level comes first";
+
+    test::WriteFile("Zahlen2.lvl", "3\r\nzwei\r\n");
+    EXPECT_EQ(Load(2).substr(0, 10), "error 106:") << "a broken level in the game folder stays an error";
+
+    const std::string missing = Load(3);
+    EXPECT_EQ(missing.substr(0, 8), "error 2:") << missing;
+    EXPECT_NE(missing.find("Zahlen3.lvl"), std::string::npos) << missing;
+
+    game.installedLevelFolder.clear();
+    fs::remove("Zahlen1.lvl");
+    EXPECT_EQ(Load(1).substr(0, 8), "error 2:") << "without an installed folder, only the game folder";
+
+    // Never a path out of the game folder, through the installed one either.
+    game.installedLevelFolder = (scratch.Path() / "installed").string();
+    game.CurrentPlayer.LevelBlockName = "../installed/Zahlengarten";
+    EXPECT_EQ(Load(1).substr(0, 8), "error 3:");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path() / "installed"), {}), 2) << "nothing written there";
+}
+
+TEST_F(InstalledLevels, NewPlayersGetTheBlockOfTheCommandLine) {
+    test::WriteFile("spin.dat", "");
+    game.newPlayerBlock = "Eigene";
+    game.newPlayerLevelCount = 3;
+    device.Type("Ben").Key(13).Click(320, 300);
+    const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
+    ASSERT_FALSE(outcome.scriptEnded);
+    EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nBen\r\nEigene\r\n3\r\n");
+    EXPECT_EQ(test::ReadFile("sav1.sav").substr(0, 20), "Ben\r\nEigene\r\n3\r\n0\r\n0");
+}
+
+}  // namespace
+}  // namespace zx
