@@ -92,11 +92,11 @@ public:
         return Play();
     }
 
-    // Vertikal, plus 4, set in column 3; one more Vertikal is left.
+    // Einer, plus 4, set at column 3, row 7; one more Einer is left.
     Snapshot CommittedPlacement() {
         StartOnShipped(50);
         for (int i = 0; i < 3; ++i) Tap(device, test::kPlusField);
-        Tap(device, SetStoneAt(Vertikal));
+        Tap(device, SetStoneAt(Einer));
         Tap(device, CellAt(3, 7));
         Tap(device, CellAt(3, 7));
         return Play();

@@ -56,6 +56,7 @@ TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("Usage: zomperix-levels verify [OPTIONS] FILE..."), std::string::npos) << help.output;
     EXPECT_NE(help.output.find("--solutions DIR"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--prove"), std::string::npos) << help.output;
 
     const ToolRun shipped = RunTool("verify " + levels + "/Zahlen1.lvl " + levels + "/Zahlen50.lvl");
     EXPECT_EQ(shipped.exitCode, 0) << shipped.output;
@@ -91,6 +92,36 @@ TEST_F(LevelToolCommand, VerifiesTheShippedBlockAndSaysWhatFails) {
     EXPECT_EQ(RunTool("shuffle").exitCode, 2);
 }
 
+TEST_F(LevelToolCommand, GradesAndProvesLevels) {
+    const ToolRun graded = RunTool("grade " + levels + "/Zahlen6.lvl " + levels + "/Zahlen1.lvl");
+    EXPECT_EQ(graded.exitCode, 0) << graded.output;
+    // In the order of their numbers, each with its steps, then the chart.
+    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 1.0, 0 guesses");
+    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 1.0, 0 guesses");
+    ASSERT_NE(first, std::string::npos) << graded.output;
+    ASSERT_NE(sixth, std::string::npos) << graded.output;
+    EXPECT_LT(first, sixth);
+    EXPECT_NE(graded.output.find("    forced: Einer plus 1 at (1,1)\n"), std::string::npos) << graded.output;
+    EXPECT_NE(graded.output.find("difficulty by level"), std::string::npos);
+    EXPECT_NE(graded.output.find("Zahlen6    1.0 " + std::string(50, '#')), std::string::npos) << graded.output;
+
+    const ToolRun proved = RunTool("verify --prove " + levels + "/Zahlen4.lvl");
+    EXPECT_EQ(proved.exitCode, 0) << proved.output;
+    EXPECT_NE(proved.output.find("solved by its 2 placements; exactly one solution, and none with fewer stones"),
+              std::string::npos)
+        << proved.output;
+
+    // Two Einers where either pair of crossing cells does it.
+    std::ofstream("Twice1.lvl") << "2\n2\n0\n0\n0\n0\n1\n1\n1\n1\n0\n0\n2\n0\n0\n0\n0\n0\n0\n1\n";
+    std::filesystem::create_directory("solutions");
+    std::ofstream("solutions/Twice1.sol") << "Einer plus 1 1 1\nEiner plus 1 2 2\n";
+    const ToolRun twice = RunTool("verify --prove Twice1.lvl");
+    EXPECT_EQ(twice.exitCode, 1) << twice.output;
+    EXPECT_NE(twice.output.find("more than one solution"), std::string::npos) << twice.output;
+    EXPECT_NE(twice.output.find("  a solution: [Einer plus 1 1 2] [Einer plus 1 2 1]"), std::string::npos)
+        << twice.output;
+}
+
 TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     const std::string generate = "generate --size 4x3 --stock Einer=1,Horizontal=1 --max 3 --seed 5 Made1.lvl";
     const ToolRun made = RunTool(generate);
@@ -111,6 +142,18 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     const ToolRun solved = RunTool("solve Made1.lvl");
     EXPECT_EQ(solved.exitCode, 0) << solved.output;
     EXPECT_NE(solved.output.find("solved with 2 placements"), std::string::npos) << solved.output;
+
+    // Five stones on 10 x 10 are beyond the search by placements, not
+    // beyond reasoning; what it prints replays to solved.
+    const ToolRun reasoned = RunTool("solve --positions 1000 " + levels + "/Zahlen50.lvl");
+    EXPECT_EQ(reasoned.exitCode, 0) << reasoned.output;
+    EXPECT_NE(reasoned.output.find("solved by reasoning with all 5 stones"), std::string::npos) << reasoned.output;
+    std::filesystem::copy_file(levels + "/Zahlen50.lvl", "Zahlen50.lvl");
+    std::filesystem::create_directories("solutions");
+    std::ofstream(std::filesystem::path("solutions") / "Zahlen50.sol")
+        << reasoned.output.substr(reasoned.output.find('\n') + 1);
+    const ToolRun replayed = RunTool("verify Zahlen50.lvl");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 
     // - writes the level to the standard output, the same bytes.
     const ToolRun piped = RunTool("generate --size=4x3 --stock=Einer=1,Horizontal=1 --max=3 --seed=5 - Made2.sol", false);

@@ -7,6 +7,7 @@
 // one more Add... call in main.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -29,7 +30,9 @@
 #include "shell/Surface.h"
 #include "tools/Block.h"
 #include "tools/Generator.h"
+#include "tools/Grader.h"
 #include "tools/LevelFiles.h"
+#include "tools/Prover.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 
@@ -49,6 +52,8 @@ struct Run {
 constexpr const char* kStdout = "-";
 
 using Clock = std::chrono::steady_clock;
+// A proof that takes longer than this is reported as not settled.
+constexpr double kProofSeconds = 10;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -130,6 +135,7 @@ std::FILE* ReportStream(const fs::path& written) { return written == kStdout ? s
 
 struct VerifyOptions {
     std::string solutionFolder;
+    bool prove = false;
     std::vector<std::string> files;
 };
 
@@ -146,7 +152,24 @@ int Verify(const VerifyOptions& options, const Run& run) {
                     ", stock " + StockText(verdict.level) + ", MaxValue " + std::to_string(verdict.level.MaxValue) +
                     ": ";
         }
-        if (verdict.passed) {
+        if (verdict.passed && options.prove) {
+            line += "solved by its " + Plural(verdict.placements, "placement") + "; ";
+            const Clock::time_point proofStart = Clock::now();
+            const ProofReport proof = ProveLevel(verdict.level, 100'000'000, kProofSeconds);
+            line += proof.Describe() + Took(run, MsSince(proofStart));
+            if (proof.verdict == ProofReport::Verdict::Unique) {
+                std::printf("%s\n", line.c_str());
+                ++passed;
+            } else {
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", line.c_str());
+                for (const std::vector<Placement>& solution : proof.solutions) {
+                    std::fprintf(stderr, "  a solution:");
+                    for (const Placement& m : solution) std::fprintf(stderr, " [%s]", FormatPlacement(m).c_str());
+                    std::fprintf(stderr, "\n");
+                }
+            }
+        } else if (verdict.passed) {
             std::printf("%ssolved by its %s\n", line.c_str(), Plural(verdict.placements, "placement").c_str());
             ++passed;
         } else {
@@ -166,9 +189,12 @@ void AddVerify(CLI::App& tool, Run& run) {
     command->footer(
         "Read each level with the game's reader, print its size, stock and MaxValue, and replay its solution "
         "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
-        "accepted, and the level must become solved with the last one and not before. Exit code 0 when every "
-        "file passed, 1 otherwise.");
+        "accepted, and the level must become solved with the last one and not before. With --prove, also prove "
+        "that the level has exactly one solution (as a set of stone effects; with locks, up to the order that "
+        "does not matter) and none with fewer stones, or say that this could not be settled within 10 s. Exit "
+        "code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
+    command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
     command->add_option("FILE", options->files, "Level files")->required();
     command->callback([options, &run] { run.exitCode = Verify(*options, run); });
 }
@@ -178,6 +204,8 @@ void AddVerify(CLI::App& tool, Run& run) {
 
 struct GenerateOptions {
     std::string block;
+    int only = 0;
+    bool search = false;
     std::string size;
     std::string stock;
     int maxValue = LevelPlan{}.maxValue;
@@ -212,6 +240,23 @@ void WriteMadeLevel(const MadeLevel& made, const std::string& note, const fs::pa
     WriteOutput(solutionFile, FormatSolution(made.solution, SolutionHead(levelName, made.level, note)));
 }
 
+// One level of the block alone; with search, from attempt 0 on, to find
+// the attempt to write into the plan.
+int GenerateBlockLevel(const fs::path& folder, int number, bool search, const Run& run) {
+    LevelPlan plan = ShippedBlockPlan()[static_cast<std::size_t>(number - 1)];
+    if (search) plan.firstAttempt = 0;
+    const Clock::time_point start = Clock::now();
+    const std::optional<MadeLevel> made = MakeLevel(plan, search ? 200'000 : 2'000);
+    if (!made) {
+        std::fprintf(stderr, "zomperix-levels: level %d of the plan could not be made\n", number);
+        return 1;
+    }
+    const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(number)));
+    WriteMadeLevel(*made, plan.note, folder / name, SolutionPathFor(folder / name));
+    std::printf("%s: made at attempt %d%s\n", name.c_str(), made->attempts - 1, Took(run, MsSince(start)).c_str());
+    return 0;
+}
+
 int GenerateBlock(const fs::path& folder, const Run& run) {
     const std::vector<LevelPlan> plans = ShippedBlockPlan();
     const Clock::time_point start = Clock::now();
@@ -231,10 +276,10 @@ int GenerateBlock(const fs::path& folder, const Run& run) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(i + 1)));
         WriteMadeLevel(levels[i], plans[i].note, folder / name, SolutionPathFor(folder / name));
-        std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (%s tried%s)\n", name.c_str(),
+        std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(),
                     levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
                     levels[i].level.MaxValue, Plural(levels[i].solution.size(), "placement").c_str(),
-                    Plural(static_cast<std::size_t>(levels[i].attempts), "grid").c_str(), Took(run, levelMs[i]).c_str());
+                    levels[i].attempts - 1, Took(run, levelMs[i]).c_str());
     }
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
     if (run.time) {
@@ -243,10 +288,23 @@ int GenerateBlock(const fs::path& folder, const Run& run) {
     } else {
         std::printf("%zu levels made\n", levels.size());
     }
-    return 0;
+    std::vector<BlockLevel> block;
+    for (const MadeLevel& made : levels) block.push_back(BlockLevel{made.level, made.solution});
+    const Clock::time_point rulesStart = Clock::now();
+    const std::vector<std::string> problems = BlockRuleProblems(block);
+    std::fflush(stdout);
+    for (const std::string& problem : problems) std::fprintf(stderr, "RULE BROKEN: %s\n", problem.c_str());
+    std::printf("the block's rules: %s%s\n", problems.empty() ? "all kept" : "broken",
+                Took(run, MsSince(rulesStart)).c_str());
+    return problems.empty() ? 0 : 1;
 }
 
 int Generate(const GenerateOptions& options, const Run& run) {
+    if (options.only != 0 && (options.block.empty() || options.only < 1 || options.only > kDefaultLevelCount)) {
+        Usage("generate: --only wants --block and a level of the block, 1.." + std::to_string(kDefaultLevelCount));
+    }
+    if (options.search && options.only == 0) Usage("generate: --search wants --only");
+    if (options.only != 0) return GenerateBlockLevel(options.block, options.only, options.search, run);
     if (!options.block.empty()) return GenerateBlock(options.block, run);
     LevelPlan plan;
     plan.columns = 0;
@@ -324,9 +382,13 @@ void AddGenerate(CLI::App& tool, Run& run) {
         "Make a level from the seed, deterministically, and its solution (default: solutions/NAME.sol beside "
         "OUT.lvl; - writes to the standard output). The stones given are exactly those the solution uses. "
         "An existing level file is only overwritten with --force. With --block DIR, make the block that ships "
-        "with the game into DIR (the levels, an empty spin.dat if there is none) and DIR/solutions.");
+        "with the game into DIR (the levels, an empty spin.dat if there is none) and DIR/solutions, and check "
+        "the block's rules (budgets, proofs, readable lines, locks, the curve); --only N makes level N of the "
+        "block alone, and --search looks for it from attempt 0 on and says the attempt to write into the plan.");
     CLI::Option* block =
         command->add_option("--block", options->block, "Make the shipped block into DIR")->type_name("DIR");
+    command->add_option("--only", options->only, "With --block, make level N alone")->type_name("N");
+    command->add_flag("--search", options->search, "With --only, search from attempt 0");
     const std::vector<CLI::Option*> plan = {
         command->add_option("--size", options->size, "Columns and rows, each 1..10")->type_name("CxR"),
         command
@@ -454,6 +516,23 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
     const SolveResult result = Solve(level, limits);
     const std::string took = Took(run, MsSince(start));
     const std::string searched = "(" + Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
+    if (result.outcome != SolveResult::Outcome::Found) {
+        // Where the search by placements runs out, the grader's reasoning
+        // over the stone effects often does not; its answer is replayed
+        // under the game's rules before it is shown.
+        const Clock::time_point reasoningStart = Clock::now();
+        const GradeReport reasoned = GradeLevel(level);
+        if (reasoned.solved && ReplaySolution(level, reasoned.solution).passed) {
+            std::printf("# %s: no solution of at most %s found %s; solved by reasoning with all %s (%s%s)\n",
+                        file.string().c_str(),
+                        Plural(static_cast<std::size_t>(limits.maxPlacements), "placement").c_str(), searched.c_str(),
+                        Plural(reasoned.solution.size(), "stone").c_str(),
+                        Plural(static_cast<std::size_t>(reasoned.positions), "position").c_str(),
+                        Took(run, MsSince(reasoningStart)).c_str());
+            for (const Placement& p : reasoned.solution) std::printf("%s\n", FormatPlacement(p).c_str());
+            return 0;
+        }
+    }
     switch (result.outcome) {
         case SolveResult::Outcome::Found:
             if (result.solution.empty()) {
@@ -484,13 +563,89 @@ void AddSolve(CLI::App& tool, Run& run) {
     auto options = std::make_shared<SolveOptions>();
     CLI::App* command = tool.add_subcommand("solve", "Search a level for a short solution");
     command->footer(
-        "Search for a solution of at most N placements, trying at most the given number of positions.");
+        "Search for a solution of at most N placements, trying at most the given number of positions; when that "
+        "finds none, reason it out as the grader does, with every stone.");
     command->add_option("--depth", options->limits.maxPlacements, "The most placements (default 3)")
         ->type_name("N");
     command->add_option("--positions", options->limits.maxPositions, "The most positions tried (default 2000000)")
         ->type_name("N");
     command->add_option("FILE", options->file, "The level file")->required();
     command->callback([options, &run] { run.exitCode = SolveCommand(*options, run); });
+}
+
+// ===========================================================================
+// grade
+
+struct GradeOptions {
+    GradeSettings settings;
+    bool brief = false;
+    std::vector<std::string> files;
+};
+
+int Grade(const GradeOptions& options, const Run& run) {
+    std::vector<fs::path> files(options.files.begin(), options.files.end());
+    RequireNames(files);
+    // In the order of their numbers, as a block is played.
+    const auto number = [](const fs::path& f) {
+        const std::string stem = f.stem().string();
+        std::size_t digits = stem.size();
+        while (digits > 0 && stem[digits - 1] >= '0' && stem[digits - 1] <= '9') --digits;
+        const std::string tail = stem.substr(digits);
+        return std::make_pair(stem.substr(0, digits), tail.empty() || tail.size() > 6 ? 0 : std::stoi(tail));
+    };
+    std::stable_sort(files.begin(), files.end(),
+                     [&](const fs::path& a, const fs::path& b) { return number(a) < number(b); });
+    std::vector<std::string> names;
+    std::vector<double> difficulty;
+    int failed = 0;
+    const Clock::time_point start = Clock::now();
+    for (const fs::path& file : files) {
+        PuzzleState level;
+        try {
+            level = ReadLevelAt(file);
+        } catch (const RunTimeError& error) {
+            std::fprintf(stderr, "zomperix-levels: %s\n", Describe(file, error).c_str());
+            return 1;
+        }
+        const Clock::time_point levelStart = Clock::now();
+        const GradeReport report = GradeLevel(level, options.settings);
+        const std::string took = Took(run, MsSince(levelStart));
+        const std::string tried = Plural(static_cast<std::size_t>(report.positions), "position") + " tried" + took;
+        if (report.solved) {
+            char figure[32];
+            std::snprintf(figure, sizeof figure, "%.1f", report.difficulty);
+            std::printf("%s: difficulty %s, %d guess%s (largest %d options), %s\n", file.string().c_str(), figure,
+                        report.guesses, report.guesses == 1 ? "" : "es", report.maxOptions, tried.c_str());
+        } else {
+            ++failed;
+            std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(),
+                        report.gaveUp ? "gave up" : "no solution", tried.c_str());
+        }
+        if (!options.brief) {
+            for (const std::string& step : report.steps) std::printf("    %s\n", step.c_str());
+        }
+        names.push_back(file.stem().string());
+        difficulty.push_back(report.solved ? report.difficulty : 0);
+    }
+    std::printf("%s graded%s\n\n%s", Plural(files.size(), "level").c_str(), Took(run, MsSince(start)).c_str(),
+                DifficultyChart(names, difficulty).c_str());
+    return failed == 0 ? 0 : 1;
+}
+
+void AddGrade(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<GradeOptions>();
+    CLI::App* command = tool.add_subcommand("grade", "Grade levels with a model of a human player");
+    command->footer(
+        "Grade each level with a model of a human player who sees only the differences, the stock and MaxValue: "
+        "it deduces per line, by counting, by subsets, by the offset of full-line stones and by the tent of the "
+        "(A) stones, places forced stones and guesses only when stuck, on the stone with the fewest options. "
+        "Print the steps (not with --brief), the guesses with their options, the positions tried and a "
+        "difficulty figure, then a chart of the difficulty by level. Exit code 1 when a level is not solved.");
+    command->add_flag("--brief", options->brief, "Leave out the steps");
+    command->add_option("--positions", options->settings.maxPositions, "The most positions tried a level")
+        ->type_name("N");
+    command->add_option("FILE", options->files, "Level files")->required();
+    command->callback([options, &run] { run.exitCode = Grade(*options, run); });
 }
 
 // ===========================================================================
@@ -541,6 +696,7 @@ int main(int argc, char** argv) {
     AddGenerate(tool, run);
     AddRender(tool, run);
     AddSolve(tool, run);
+    AddGrade(tool, run);
     AddIcon(tool, run);
     tool.failure_message([](const CLI::App* app, const CLI::Error& e) {
         std::string command = "zomperix-levels";

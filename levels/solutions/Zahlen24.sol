@@ -1,6 +1,6 @@
 # Zahlen24: 5 x 5, a lock among three kinds
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockX plus 1 2 2
-Horizontal plus 3 1 3
-Vertikal plus 3 2 3
-Einer minus 3 2 4
+LockX plus 1 2 3
+Vertikal minus 2 4 1
+Horizontal plus 4 3 4
+Einer minus 4 3 4

@@ -1,8 +1,8 @@
 # Zahlen25: 6 x 6, both locks among four kinds
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockX plus 1 2 4
-LockY plus 1 6 1
-Kreuz plus 1 4 6
-Einer minus 2 4 2
-Horizontal minus 5 3 2
-Vertikal plus 1 2 3
+Kreuz minus 3 5 5
+LockX minus 3 6 4
+LockY minus 3 6 1
+Horizontal plus 5 1 6
+Einer plus 3 1 3
+Vertikal minus 2 4 1

@@ -1,7 +1,7 @@
 # Zahlen37: 7 x 7, LockY and four kinds
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockY plus 1 4 3
-HorizontalA plus 2 3 5
-Kreuz minus 1 6 2
-VertikalA plus 1 2 5
-Einer minus 3 6 7
+LockY plus 1 6 6
+VertikalA plus 2 5 7
+Einer minus 3 4 1
+HorizontalA plus 2 2 7
+Kreuz plus 5 7 1

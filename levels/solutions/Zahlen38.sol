@@ -1,8 +1,8 @@
-# Zahlen38: 8 x 7, six stones
+# Zahlen38: 9 x 8, LockY among six stones
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-KreuzA plus 5 5 5
-Einer minus 5 7 6
-Einer minus 1 1 3
-VertikalA plus 6 6 5
-Horizontal minus 3 4 1
-Vertikal minus 2 3 6
+Horizontal plus 1 7 6
+LockY plus 1 2 4
+Einer plus 2 5 7
+Einer minus 6 4 1
+HorizontalA plus 2 5 5
+Vertikal minus 3 3 2

@@ -1,8 +1,8 @@
-# Zahlen39: 8 x 8, both locks, lines and crosses
+# Zahlen39: 8 x 7, six stones
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Kreuz minus 5 5 3
-Vertikal plus 3 2 7
-LockY plus 3 3 1
-LockX plus 3 1 7
-KreuzA plus 2 4 6
-Horizontal plus 2 4 3
+Einer plus 3 4 2
+Vertikal minus 2 6 4
+KreuzA minus 1 4 4
+Horizontal plus 4 7 2
+VertikalA plus 6 1 5
+Einer plus 5 1 2

@@ -1,9 +1,7 @@
-# Zahlen40: 8 x 8, seven stones
+# Zahlen40: 8 x 8, a lock, lines and a KreuzA
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 3 3 5
-Einer minus 2 2 2
-Kreuz plus 1 4 1
-Vertikal minus 1 2 7
-Einer plus 1 4 6
-Horizontal minus 2 7 3
-HorizontalA plus 4 5 2
+Einer plus 4 6 1
+LockX plus 4 5 2
+Horizontal minus 2 6 3
+Vertikal plus 1 6 4
+KreuzA plus 5 8 8

@@ -1,10 +1,8 @@
-# Zahlen42: 9 x 9, eight stones
+# Zahlen42: 10 x 10, both locks
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Einer plus 5 7 8
-KreuzA minus 2 5 4
-Einer plus 3 5 1
-Vertikal minus 3 1 6
-Kreuz plus 1 9 5
-VertikalA plus 5 2 1
-Horizontal plus 3 2 1
-Vertikal minus 1 6 7
+LockY plus 1 1 9
+Horizontal plus 1 10 1
+LockX plus 1 2 4
+Kreuz minus 2 4 1
+Einer plus 4 8 6
+Vertikal minus 3 7 3

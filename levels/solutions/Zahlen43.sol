@@ -1,11 +1,7 @@
-# Zahlen43: 9 x 9, one of every kind
+# Zahlen43: 10 x 10, five kinds, base values to 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-KreuzA plus 3 4 5
-LockY plus 3 8 5
-LockX plus 3 4 7
-Horizontal minus 2 9 8
-Vertikal minus 1 3 2
-VertikalA plus 6 5 2
-Einer minus 2 1 4
-Kreuz minus 1 2 5
-HorizontalA plus 2 2 2
+HorizontalA minus 2 4 3
+Einer minus 1 2 5
+Kreuz plus 2 7 9
+Horizontal minus 2 5 10
+Vertikal minus 4 5 1

@@ -1,12 +1,7 @@
-# Zahlen44: 10 x 9, ten stones
+# Zahlen44: 9 x 9, five kinds on 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-HorizontalA plus 4 1 3
-LockX plus 4 5 5
-Einer plus 7 8 1
-Horizontal plus 2 2 6
-Einer minus 4 6 6
-VertikalA plus 7 1 2
-Vertikal plus 3 6 1
-KreuzA plus 3 5 9
-Horizontal minus 1 2 9
-Kreuz minus 2 5 6
+Vertikal plus 2 6 8
+HorizontalA plus 5 1 7
+Horizontal minus 4 2 2
+Kreuz plus 2 7 2
+Einer minus 5 9 2

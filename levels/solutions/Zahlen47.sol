@@ -1,14 +1,8 @@
-# Zahlen47: 10 x 10, twelve stones
+# Zahlen47: 10 x 10, a lock and two (A) stones
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-HorizontalA plus 1 6 6
-LockY plus 1 4 7
-Vertikal plus 2 2 7
-Einer minus 8 2 3
-VertikalA plus 5 7 3
-Horizontal plus 3 5 3
-LockX plus 3 3 2
-Vertikal minus 5 3 1
-KreuzA plus 6 9 1
-Kreuz minus 5 2 5
-Horizontal plus 5 2 7
-Einer minus 1 2 4
+HorizontalA plus 2 10 9
+LockX plus 2 3 1
+Vertikal plus 5 3 10
+Einer minus 2 10 8
+Horizontal minus 4 6 5
+KreuzA plus 1 4 6

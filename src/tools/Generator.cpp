@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "rules/SolutionCheck.h"
+#include "tools/Grader.h"
+#include "tools/Prover.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 
@@ -67,6 +69,9 @@ int TotalStock(const PuzzleState& p) {
 // this many positions.
 constexpr long kTwoDeepMoves = 1000;
 constexpr long kCheckBudget = 150'000;
+// Graded plans: positions the grader and the prover may try on an attempt.
+constexpr long kGradeBudget = 3'000;
+constexpr long kProofBudget = 400'000;
 
 bool SolvableWithin(const PuzzleState& level, int placements) {
     if (placements <= 0) return false;
@@ -119,6 +124,14 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
                 m.baseValue = random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue);
                 if (RepeatsLine(solution, m)) continue;
             }
+            if (plan.graded && IsLockStone(kind)) {
+                // The line is frozen at the sum it has now, which becomes
+                // its target; a sum of 0 would give the lock away.
+                p.ComputeSums();
+                const int sum = kind == LockX ? p.RowSum[m.row] : p.ColumnSum[m.column];
+                if (sum == 0 || p.CellLocked(m.column, m.row)) continue;
+                (kind == LockX ? p.RowTarget[m.row] : p.ColumnTarget[m.column]) = static_cast<std::int16_t>(sum);
+            }
             if (!PlacementRefusal(p, m).empty()) continue;
             PuzzleState next = p;
             PlayPlacement(next, m);
@@ -150,6 +163,17 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     made.solution = solution;
     if (!ReplaySolution(made.level, made.solution).passed) return std::nullopt;
 
+    if (plan.graded) {
+        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough()) return std::nullopt;
+        GradeSettings settings;
+        settings.maxPositions = kGradeBudget;
+        const GradeReport grade = GradeLevel(made.level, settings);
+        if (!grade.solved || grade.guesses > plan.maxGuesses || grade.maxOptions > plan.maxOptions) return std::nullopt;
+        if (grade.difficulty < plan.minDifficulty) return std::nullopt;
+        if (ProveLevel(made.level, kProofBudget).verdict != ProofReport::Verdict::Unique) return std::nullopt;
+        return made;
+    }
+
     // No shorter way out than the stones given, as far as the bound looks.
     const int stones = TotalStock(made.level);
     if (SolvableWithin(made.level, std::min(stones - 1, 2))) return std::nullopt;
@@ -166,8 +190,29 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
 
 }  // namespace
 
+ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Placement>& solution) {
+    ReadableLines lines;
+    std::array<bool, kMaxRows + 1> ownRow{};
+    std::array<bool, kMaxColumns + 1> ownColumn{};
+    for (const Placement& m : solution) {
+        if (IsLockStone(m.kind)) continue;
+        // A row pass is the stone's own effect on its row and crosses every
+        // column; a column pass the other way round; an Einer is its own
+        // row's and column's.
+        if (!ColumnPass(m.kind) || RowPass(m.kind)) ownRow[static_cast<std::size_t>(m.row)] = true;
+        if (!RowPass(m.kind) || ColumnPass(m.kind)) ownColumn[static_cast<std::size_t>(m.column)] = true;
+        if (ColumnPass(m.kind)) ++lines.rowsNeeded;
+        if (RowPass(m.kind)) ++lines.columnsNeeded;
+    }
+    lines.rowsNeeded += 2;
+    lines.columnsNeeded += 2;
+    for (int r = 1; r <= level.Rows(); ++r) lines.rows += ownRow[static_cast<std::size_t>(r)] ? 0 : 1;
+    for (int c = 1; c <= level.Columns(); ++c) lines.columns += ownColumn[static_cast<std::size_t>(c)] ? 0 : 1;
+    return lines;
+}
+
 std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts) {
-    for (int attempt = 0; attempt < maxAttempts; ++attempt) {
+    for (int attempt = plan.firstAttempt; attempt < plan.firstAttempt + maxAttempts; ++attempt) {
         Random random(plan.seed * 1000003u + static_cast<std::uint64_t>(attempt));
         if (std::optional<MadeLevel> made = Attempt(plan, random)) {
             made->attempts = attempt + 1;

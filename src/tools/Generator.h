@@ -32,12 +32,34 @@ struct LevelPlan {
     int minBase = 1;  // the smallest base value the solution uses
     std::uint64_t seed = 1;
     std::string note;  // what the level teaches, for the file's remarks
+
+    // Graded plans keep a level only when the grader solves it within the
+    // budget and the prover finds it unique and minimal; their locks may
+    // freeze a line at any sum (never 0, which would be a tell), and
+    // readable asks for the lines that only crossing effects touch.
+    bool graded = false;
+    int maxGuesses = 0;
+    int maxOptions = 0;
+    double minDifficulty = 0;  // the grader's figure the level must reach
+    bool readable = false;
+    int firstAttempt = 0;  // where the search found it, so that remaking it is quick
+    int tier = 0;          // the block's budget tier (see Block.h)
 };
+
+// Lines in each direction that no stone's own effect touches, only the
+// passes of stones centered in other lines crossing them, and how many
+// such lines the readable rule asks for (the stones crossing them + 2).
+struct ReadableLines {
+    int rows = 0, columns = 0;
+    int rowsNeeded = 0, columnsNeeded = 0;
+    bool Enough() const { return rows >= rowsNeeded && columns >= columnsNeeded; }
+};
+ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Placement>& solution);
 
 struct MadeLevel {
     PuzzleState level;  // as the level file holds it: cells, targets, stock, MaxValue
     std::vector<Placement> solution;
-    int attempts = 0;  // grids tried before one was kept
+    int attempts = 0;  // grids tried before one was kept (from firstAttempt on)
 };
 
 // Deterministic: the same plan always makes the same level. nullopt when
