@@ -22,8 +22,9 @@
 
 #include "ProcStat.h"
 // Last: Xlib's macros would clash with the game's names.
-#include "XScreen.h"
 #include <X11/extensions/XTest.h>
+
+#include "XScreen.h"
 
 namespace zx::bench {
 
@@ -139,7 +140,8 @@ inline Load Measure(pid_t pid, double seconds, const std::function<void()>& duri
     const Usage after = UsageOf(pid);
     const double wall = MsSince(start) / 1000.0;
     if (!before.valid || !after.valid) return {};
-    return {100.0 * (after.cpuNs - before.cpuNs) / 1e9 / wall, static_cast<double>(after.slices - before.slices) / wall};
+    return {100.0 * (after.cpuNs - before.cpuNs) / 1e9 / wall,
+            static_cast<double>(after.slices - before.slices) / wall};
 }
 
 // The game, or the bare window, started in a fresh folder of its own.

@@ -17,8 +17,7 @@ namespace {
 
 using zx::operator""_cp;
 
-void Show(SDL_Renderer* renderer, SDL_Texture* texture, const zx::Surface& picture,
-          std::vector<std::uint32_t>& argb) {
+void Show(SDL_Renderer* renderer, SDL_Texture* texture, const zx::Surface& picture, std::vector<std::uint32_t>& argb) {
     for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | zx::kPalette[picture.Pixels()[i] & 0x0F];
     SDL_UpdateTexture(texture, nullptr, argb.data(), zx::kScreenWidth * 4);
     SDL_RenderClear(renderer);

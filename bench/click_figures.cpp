@@ -31,7 +31,8 @@ using Env = std::vector<std::pair<std::string, std::string>>;
 void Report(const std::string& what, std::vector<double> latencies) {
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) {
-        return latencies[std::min(latencies.size() - 1, static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
+        return latencies[std::min(latencies.size() - 1,
+                                  static_cast<std::size_t>(q * static_cast<double>(latencies.size())))];
     };
     std::printf("  %-44s median %5.2f ms, p99 %5.2f ms, max %6.2f ms (%zu rounds)\n", what.c_str(), at(0.5), at(0.99),
                 latencies.back(), latencies.size());
@@ -47,10 +48,12 @@ bool Rounds(const std::string& what, int rounds, const std::function<void()>& pr
     for (int i = 0; i < rounds; ++i) {
         const auto start = Clock::now();
         press();
-        if (!WaitFor(answered, 2000, 0)) return Missing(what + ": no answer within 2 s in round " + std::to_string(i + 1));
+        if (!WaitFor(answered, 2000, 0))
+            return Missing(what + ": no answer within 2 s in round " + std::to_string(i + 1));
         latencies.push_back(MsSince(start));
         undo();
-        if (!WaitFor(undone, 2000, 1)) return Missing(what + ": not undone within 2 s in round " + std::to_string(i + 1));
+        if (!WaitFor(undone, 2000, 1))
+            return Missing(what + ": not undone within 2 s in round " + std::to_string(i + 1));
         Pause(settleMs);
     }
     Report(what, latencies);
@@ -61,22 +64,34 @@ bool Cell(Tour& tour, XInput& input, const std::string& what, int rounds) {
     input.Move(19, 11);  // cell 1,1
     Pause(400);
     return Rounds(
-        what, rounds, [&] { input.Button(1, true); input.Button(1, false); },
+        what, rounds,
+        [&] {
+            input.Button(1, true);
+            input.Button(1, false);
+        },
         [&] { return tour.CellShowsPreview(); },
         // Refused: the preview goes, the stone stays chosen.
-        [&] { input.Button(3, true); input.Button(3, false); }, [&] { return !tour.CellShowsPreview(); },
+        [&] {
+            input.Button(3, true);
+            input.Button(3, false);
+        },
+        [&] { return !tour.CellShowsPreview(); },
         400);  // the 300 ms pause after every placement
 }
 
-void Game(XScreen& screen, XInput& input, const std::string& game, const std::filesystem::path& levels,
-          const Env& env, const std::string& label, int rounds) {
+void Game(XScreen& screen, XInput& input, const std::string& game, const std::filesystem::path& levels, const Env& env,
+          const std::string& label, int rounds) {
     {
         Program run(game, LayFolder(levels), env);
         Tour tour(screen, input);
         if (!tour.ToMenu()) return;
         Rounds(
             "game, menu button \"Beenden\"" + label, std::max(1, rounds / 4),
-            [&] { input.Move(322, 133); input.Button(1, true); input.Button(1, false); },
+            [&] {
+                input.Move(322, 133);
+                input.Button(1, true);
+                input.Button(1, false);
+            },
             [&] { return tour.Shows(216, 160, "Programm WIRKLICH beenden ?"_cp, zx::White); },
             [&] { input.Click(360, 190); }, [&] { return tour.Shows(288, 80, "Steuerung"_cp, zx::Cyan); }, 100);
         if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {

@@ -3,8 +3,8 @@
 // fill of the whole screen. Usage: draw_figures [benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include "game/LoadLevel.h"
 #include "game/Game.h"
+#include "game/LoadLevel.h"
 #include "platform/ScriptedDevice.h"
 #include "screens/GameScreen.h"
 #include "shell/Surface.h"

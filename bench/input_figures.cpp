@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
     {
         Program baseline(bare, nullptr);
         Tour tour(screen, input);
-        if (tour.Dedication()) Motion("bare SDL window (baseline)", baseline.Pid(), input, 320, 240, 100, motionSeconds);
+        if (tour.Dedication())
+            Motion("bare SDL window (baseline)", baseline.Pid(), input, 320, 240, 100, motionSeconds);
     }
     {
         Program run(game, LayFolder(levels));

@@ -59,8 +59,7 @@ int main() {
         zx::RunProgram(game, err);
         std::fprintf(stderr, "intro_length: the program ended: %s\n", err.str().c_str());
         return 1;
-    } catch (const zx::ScriptEnded&) {
-    }
+    } catch (const zx::ScriptEnded&) {}
     std::printf("intro_length: nominal %.1f ms from the press on \"Ja\" to the title's last picture %08x\n",
                 static_cast<double>(probe.lastChangeAt - probe.pressAt) / 1000.0, probe.lastHash);
     return 0;

@@ -19,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "game/LoadLevel.h"
 #include "game/Game.h"
+#include "game/LoadLevel.h"
 #include "game/PlacementTurn.h"
+#include "game/PlayerFiles.h"
+#include "game/ProgramEntry.h"
 #include "platform/ScriptedDevice.h"
 #include "platform/SdlDevice.h"
-#include "game/PlayerFiles.h"
 #include "rules/LevelFile.h"
-#include "game/ProgramEntry.h"
 
 namespace {
 
@@ -243,8 +243,7 @@ void HeadlessLatency(int placements) {
     std::ostringstream err;
     try {
         PlayLevel(game, err);
-    } catch (const zx::ScriptEnded&) {
-    }
+    } catch (const zx::ScriptEnded&) {}
     PrintStats("headless: center click taken in -> preview presented", device.samples);
 }
 
@@ -280,8 +279,7 @@ void HelpPageMemory(int cycles) {
     std::ostringstream err;
     try {
         PlayLevel(game, err);
-    } catch (const zx::ScriptEnded&) {
-    }
+    } catch (const zx::ScriptEnded&) {}
     if (device.inUse.size() < 11) {
         std::printf("FIGURE NOT TAKEN: help pages: only %zu pages opened\n", device.inUse.size());
         ++gMissing;
@@ -290,9 +288,11 @@ void HelpPageMemory(int cycles) {
     const long long first = static_cast<long long>(device.inUse[10]);
     const long long last = static_cast<long long>(device.inUse.back());
     const auto [low, high] = std::minmax_element(device.inUse.begin() + 10, device.inUse.end());
-    std::printf("help pages: %zu opened and closed, all fourteen in turn; heap in use before page 11 %lld bytes, before the last %lld bytes "
-                "(%+lld), range %zu..%zu\n",
-                device.inUse.size(), first, last, last - first, *low, *high);
+    std::printf(
+        "help pages: %zu opened and closed, all fourteen in turn; heap in use before page 11 %lld bytes, before the "
+        "last %lld bytes "
+        "(%+lld), range %zu..%zu\n",
+        device.inUse.size(), first, last, last - first, *low, *high);
 }
 
 }  // namespace

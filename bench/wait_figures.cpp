@@ -45,10 +45,11 @@ bool WaitAccuracy() {
     std::sort(each.begin(), each.end());
     double sum = 0;
     for (double v : each) sum += v;
-    std::printf("WaitMs(30) x 100: min %.3f ms, median %.3f ms, max %.3f ms, mean %.3f ms; total %.3f ms for "
-                "3000 ms: drift %.3f ms\n",
-                each.front(), each[each.size() / 2], each.back(), sum / static_cast<double>(each.size()), total,
-                total - 3000.0);
+    std::printf(
+        "WaitMs(30) x 100: min %.3f ms, median %.3f ms, max %.3f ms, mean %.3f ms; total %.3f ms for "
+        "3000 ms: drift %.3f ms\n",
+        each.front(), each[each.size() / 2], each.back(), sum / static_cast<double>(each.size()), total,
+        total - 3000.0);
     game.sys.GraphicsClose();
     return true;
 }
@@ -101,8 +102,10 @@ int main(int argc, char** argv) {
             // 300 ms, with longer pauses between them.
             Pause(100);
             const Load load = Measure(run.Pid(), std::max(gSeconds, 5.0));
-            if (load.percent < 0) Missing("CPU in the intro: the process is gone");
-            else Print("intro typing (and pauses)", load);
+            if (load.percent < 0)
+                Missing("CPU in the intro: the process is gone");
+            else
+                Print("intro typing (and pauses)", load);
         }
     }
     {
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
         if (ok) {
             input.Click(19, 11);
             ok = WaitFor([&] { return tour.CellShowsPreview(); }, 5000) ? At(pid, "decision wait")
-                                                                         : Missing("no preview in the decision wait");
+                                                                        : Missing("no preview in the decision wait");
         }
     }
     return ExitStatus();

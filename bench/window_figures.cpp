@@ -72,10 +72,11 @@ bool Start(XScreen& screen, const std::string& program, const char* title, const
 
 void Row(const char* what, const Figures& f) {
     auto [lo, hi] = std::minmax_element(f.firstPicture.begin(), f.firstPicture.end());
-    std::printf("  %-34s first picture median %6.1f ms (min %6.1f, max %6.1f); peak RSS %5.1f MB; "
-                "SIGTERM to exit median %5.1f ms, max %5.1f ms; window close to exit median %5.1f ms\n",
-                what, Median(f.firstPicture), *lo, *hi, Median(f.peakMb), Median(f.termMs),
-                *std::max_element(f.termMs.begin(), f.termMs.end()), Median(f.closeMs));
+    std::printf(
+        "  %-34s first picture median %6.1f ms (min %6.1f, max %6.1f); peak RSS %5.1f MB; "
+        "SIGTERM to exit median %5.1f ms, max %5.1f ms; window close to exit median %5.1f ms\n",
+        what, Median(f.firstPicture), *lo, *hi, Median(f.peakMb), Median(f.termMs),
+        *std::max_element(f.termMs.begin(), f.termMs.end()), Median(f.closeMs));
 }
 
 }  // namespace
@@ -108,12 +109,13 @@ int main(int argc, char** argv) {
                     *driver ? "SDL_RENDER_DRIVER=opengl" : "SDL's default renderer as the game asks for it");
         Row("game", gameFigures);
         Row("bare SDL window (baseline)", bareFigures);
-        std::printf("  game - bare: first picture %+.1f ms, peak RSS %+.2f MB, SIGTERM to exit %+.1f ms, "
-                    "window close to exit %+.1f ms\n",
-                    Median(gameFigures.firstPicture) - Median(bareFigures.firstPicture),
-                    Median(gameFigures.peakMb) - Median(bareFigures.peakMb),
-                    Median(gameFigures.termMs) - Median(bareFigures.termMs),
-                    Median(gameFigures.closeMs) - Median(bareFigures.closeMs));
+        std::printf(
+            "  game - bare: first picture %+.1f ms, peak RSS %+.2f MB, SIGTERM to exit %+.1f ms, "
+            "window close to exit %+.1f ms\n",
+            Median(gameFigures.firstPicture) - Median(bareFigures.firstPicture),
+            Median(gameFigures.peakMb) - Median(bareFigures.peakMb),
+            Median(gameFigures.termMs) - Median(bareFigures.termMs),
+            Median(gameFigures.closeMs) - Median(bareFigures.closeMs));
     }
 
     Program run(game, LayFolder(levels));

@@ -28,11 +28,11 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "rules/PuzzleState.h"
+#include "game/ProgramEntry.h"
 #include "platform/Keys.h"
 #include "platform/ScriptedDevice.h"
+#include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
-#include "game/ProgramEntry.h"
 
 namespace fs = std::filesystem;
 
@@ -60,10 +60,15 @@ int Inside(int low, int high) {
 }
 
 int StoneKindByName(const std::string& name) {
-    static const std::map<std::string, int> kinds = {
-        {"LockX", zx::LockX},     {"LockY", zx::LockY},           {"Einer", zx::Einer},
-        {"Horizontal", zx::Horizontal}, {"Vertikal", zx::Vertikal}, {"Kreuz", zx::Kreuz},
-        {"HorizontalA", zx::HorizontalA}, {"VertikalA", zx::VertikalA}, {"KreuzA", zx::KreuzA}};
+    static const std::map<std::string, int> kinds = {{"LockX", zx::LockX},
+                                                     {"LockY", zx::LockY},
+                                                     {"Einer", zx::Einer},
+                                                     {"Horizontal", zx::Horizontal},
+                                                     {"Vertikal", zx::Vertikal},
+                                                     {"Kreuz", zx::Kreuz},
+                                                     {"HorizontalA", zx::HorizontalA},
+                                                     {"VertikalA", zx::VertikalA},
+                                                     {"KreuzA", zx::KreuzA}};
     const auto it = kinds.find(name);
     if (it == kinds.end()) Die("unknown stone kind " + name);
     return it->second;
@@ -162,14 +167,18 @@ int main(int argc, char** argv) {
             fields >> key;
             // X key names; the keys without a character give a PC scan code.
             static const std::map<std::string, int> kScanKeys = {
-                {"Home", zx::kScanHome}, {"Up", zx::kScanUp},       {"Prior", zx::kScanPgUp},
-                {"Left", zx::kScanLeft}, {"Right", zx::kScanRight}, {"End", zx::kScanEnd},
-                {"Down", zx::kScanDown}, {"Next", zx::kScanPgDn},   {"Insert", zx::kScanIns},
+                {"Home", zx::kScanHome},  {"Up", zx::kScanUp},        {"Prior", zx::kScanPgUp},
+                {"Left", zx::kScanLeft},  {"Right", zx::kScanRight},  {"End", zx::kScanEnd},
+                {"Down", zx::kScanDown},  {"Next", zx::kScanPgDn},    {"Insert", zx::kScanIns},
                 {"Delete", zx::kScanDel}, {"KP_Home", zx::kScanHome}, {"KP_Up", zx::kScanUp}};
-            if (key == "Return") device.Pause(kStepMs).Key(13);
-            else if (key == "BackSpace") device.Pause(kStepMs).Key(8);
-            else if (kScanKeys.count(key)) device.Pause(kStepMs).ScanKey(static_cast<std::uint8_t>(kScanKeys.at(key)));
-            else Die("unknown key " + key);
+            if (key == "Return")
+                device.Pause(kStepMs).Key(13);
+            else if (key == "BackSpace")
+                device.Pause(kStepMs).Key(8);
+            else if (kScanKeys.count(key))
+                device.Pause(kStepMs).ScanKey(static_cast<std::uint8_t>(kScanKeys.at(key)));
+            else
+                Die("unknown key " + key);
         } else if (verb == "snap") {
             std::string name;
             int settle = kSettleMs;
@@ -206,13 +215,15 @@ int main(int argc, char** argv) {
         if (!snap) Die("the program ended before snap " + name);
         std::string error;
         if (!snap->WritePng((out / (name + ".png")).string(), false, error)) Die(error);
-        std::ofstream(out / (name + ".pointer")) << snap->pointerX << " " << snap->pointerY << " "
-                                                 << (snap->pointerVisible ? 1 : 0) << "\n";
+        std::ofstream(out / (name + ".pointer"))
+            << snap->pointerX << " " << snap->pointerY << " " << (snap->pointerVisible ? 1 : 0) << "\n";
     }
     std::string error;
     device.LastFrame().WritePng((out / "last.png").string(), true, error);
-    if (leaves) std::ofstream(out / "exit_code") << "left\n";
-    else std::ofstream(out / "exit_code") << exitCode << "\n";
+    if (leaves)
+        std::ofstream(out / "exit_code") << "left\n";
+    else
+        std::ofstream(out / "exit_code") << exitCode << "\n";
     std::cout << "e2e_reference: " << steps.size() << " steps, " << snaps.size() << " snaps, exit code " << exitCode
               << '\n';
     return 0;

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "FuzzScratch.h"
-#include "rules/PuzzleState.h"
 #include "rules/LevelFile.h"
+#include "rules/PuzzleState.h"
 #include "shell/ProgramStop.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // Zomperix: reads the command line, settles the game folder, opens the
 // window and runs the game in it. Every failure a player can meet is
 // shown in a message box as well as on stderr.
+#include <CLI/CLI.hpp>
 #include <pwd.h>
 #include <unistd.h>
-
-#include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <cstdlib>
@@ -46,12 +45,12 @@ struct CommandLine {
 // Parses into line; an exit code when the program ends here (help,
 // version, a bad option).
 std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
-    CLI::App app{"Zomperix: a number-grid puzzle with a German user interface.\n"
-                 "The players' progress is kept in the game folder (see zomperix(6)).",
-                 "zomperix"};
+    CLI::App app{
+        "Zomperix: a number-grid puzzle with a German user interface.\n"
+        "The players' progress is kept in the game folder (see zomperix(6)).",
+        "zomperix"};
     app.set_version_flag("--version", "zomperix " ZX_VERSION, "Print the version and exit");
-    app.add_option("--data-dir", line.dataDir,
-                   "Play in DIR (made if missing): its player list, save files and levels")
+    app.add_option("--data-dir", line.dataDir, "Play in DIR (made if missing): its player list, save files and levels")
         ->type_name("DIR");
     app.add_flag("--fullscreen", line.fullscreen, "Start on the whole screen (Alt+Enter or F11 switch back)");
     app.add_option("--scale", line.scale, "Start the window at N times 640 x 480 instead of the largest that fits")
@@ -144,8 +143,7 @@ int main(int argc, char** argv) {
     if (line.block) {
         newBlock = zx::Utf8ToCp437(*line.block);
         if (newBlock.empty() || newBlock.size() > zx::kMaxLevelBlockNameLength ||
-            zx::Cp437ToUtf8(newBlock) != *line.block ||
-            !zx::IsPlainFileName(zx::LevelFileName(newBlock, 1))) {
+            zx::Cp437ToUtf8(newBlock) != *line.block || !zx::IsPlainFileName(zx::LevelFileName(newBlock, 1))) {
             return UsageFailure("--block " + *line.block + ": not a level block name the game can use");
         }
         newLevelCount = zx::CountBlockLevels(newBlock, {".", installedLevels}, zx::kMaxLevelCount);

@@ -36,11 +36,11 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "platform/ScriptedDevice.h"
-#include "rules/DefaultLevelBlock.h"
 #include "game/NewPlayer.h"
 #include "game/PlayerFiles.h"
 #include "game/ProgramEntry.h"
+#include "platform/ScriptedDevice.h"
+#include "rules/DefaultLevelBlock.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -62,9 +62,9 @@ std::string Lines(const std::vector<std::string>& lines) {
 
 // What the files should hold, written out independently of the game.
 struct Model {
-    std::vector<std::string> names;           // the list, in order
-    std::map<int, std::string> saves;         // save file contents by number
-    std::vector<std::array<int, 51>> marks;   // per player, [1..50]
+    std::vector<std::string> names;          // the list, in order
+    std::map<int, std::string> saves;        // save file contents by number
+    std::vector<std::array<int, 51>> marks;  // per player, [1..50]
 
     std::string List(std::size_t count) const {
         std::vector<std::string> lines{std::to_string(count)};
@@ -237,8 +237,7 @@ int main(int argc, char** argv) {
                 spanUs[newPlayer] = std::max(spanUs[newPlayer], us);
             } else {
                 const double delay = std::uniform_real_distribution<double>(0, spanUs[newPlayer])(random);
-                while (std::chrono::duration<double, std::micro>(Clock::now() - forkTime).count() < delay) {
-                }
+                while (std::chrono::duration<double, std::micro>(Clock::now() - forkTime).count() < delay) {}
                 wasKilled = waitpid(child, &status, WNOHANG) == 0;
                 if (wasKilled) kill(child, SIGKILL);
                 waitpid(child, &status, 0);
@@ -330,13 +329,15 @@ int main(int argc, char** argv) {
                 elapsed(), folders, killed, done - killed);
     std::printf("crash_saves: outcome old content %d, new content %d, save file written but list not yet %d\n",
                 untouched, completed, between);
-    std::printf("crash_saves: write spans %.0f us (new player), %.0f us (level marked); %d temporary files "
-                "left in the last folder\n",
-                spanUs[1], spanUs[0], leftovers);
+    std::printf(
+        "crash_saves: write spans %.0f us (new player), %.0f us (level marked); %d temporary files "
+        "left in the last folder\n",
+        spanUs[1], spanUs[0], leftovers);
     std::printf("crash_saves: every file parsed and held its old or its new content after every trial\n");
-    std::printf("crash_saves: %d programs closed at random moments of the pause after the solving placement; "
-                "the save file held the level every time\n",
-                stopped);
+    std::printf(
+        "crash_saves: %d programs closed at random moments of the pause after the solving placement; "
+        "the save file held the level every time\n",
+        stopped);
     if (done < trials || stopped < stops) {
         std::fprintf(stderr, "crash_saves: only %d of %d trials ran within %.0f s\n", done, trials, limit);
         return 1;

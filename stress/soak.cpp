@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/PlayerFiles.h"
+#include "game/ProgramEntry.h"
 #include "platform/Device.h"
 #include "rules/DefaultLevelBlock.h"
-#include "game/PlayerFiles.h"
 #include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/Font.h"
-#include "game/ProgramEntry.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -105,9 +105,7 @@ private:
     int Between(int low, int high) { return low + static_cast<int>(random_() % static_cast<unsigned>(high - low + 1)); }
     bool Chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
 
-    void Key(std::uint8_t character) {
-        Push({.kind = zx::InputEvent::Kind::Key, .character = character});
-    }
+    void Key(std::uint8_t character) { Push({.kind = zx::InputEvent::Kind::Key, .character = character}); }
 
     // Where the next click goes: mostly at what the screen offers, now and
     // then anywhere, so that every screen sees stray input too.
@@ -132,11 +130,26 @@ private:
             y = Between(181, 199);
         } else if (Shows(288, 80, "Steuerung"_cp)) {  // the main menu
             const auto pick = random_() % 100;
-            if (pick < 3) { x = 322; y = 133; }            // Beenden
-            else if (pick < 10) { x = 236; y = 245; }      // Anleitung
-            else if (pick < 17) { x = 396; y = 245; }      // Story
-            else if (pick < 55) { x = 252; y = 357; }      // Laden
-            else { x = 388; y = 357; }                     // Neu
+            if (pick < 3) {
+                x = 322;
+                y = 133;
+            }  // Beenden
+            else if (pick < 10) {
+                x = 236;
+                y = 245;
+            }  // Anleitung
+            else if (pick < 17) {
+                x = 396;
+                y = 245;
+            }  // Story
+            else if (pick < 55) {
+                x = 252;
+                y = 357;
+            }  // Laden
+            else {
+                x = 388;
+                y = 357;
+            }  // Neu
         } else if (Shows(224, 64, "Wählen Sie den Level !!!"_cp)) {
             x = Between(5, 630);
             y = Between(171, 377);
@@ -336,12 +349,13 @@ int main(int argc, char** argv) {
     } catch (const SoakFailed& failed) {
         failure = failed.message;
     }
-    std::printf("soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs (%ld ended on a "
-                "full player list), %ld levels started, %ld solved, %ld placements, %ld locked lines watched, %ld checks, "
-                "%ld frames\n",
-                device.events, elapsed(), static_cast<unsigned long long>(seed),
-                static_cast<double>(device.NowUs()) / 60e6, runs, fullLists, device.levelsStarted, device.levelsSolved,
-                device.placements, device.lockedLinesSeen, device.checks, device.presents_);
+    std::printf(
+        "soak: %ld events in %.1f s (seed %llu), %.1f virtual minutes; %ld program runs (%ld ended on a "
+        "full player list), %ld levels started, %ld solved, %ld placements, %ld locked lines watched, %ld checks, "
+        "%ld frames\n",
+        device.events, elapsed(), static_cast<unsigned long long>(seed), static_cast<double>(device.NowUs()) / 60e6,
+        runs, fullLists, device.levelsStarted, device.levelsSolved, device.placements, device.lockedLinesSeen,
+        device.checks, device.presents_);
     // Nothing of a run or of a level may stay on the heap: the in-use
     // figure after the later runs, and at the start of the later levels,
     // is no larger than after the first ones, give or take the
@@ -352,8 +366,8 @@ int main(int argc, char** argv) {
         if (samples.size() < 4 || *std::max_element(samples.begin(), samples.end()) == 0) return false;
         const std::size_t early = *std::max_element(samples.begin(), samples.begin() + samples.size() / 2);
         const std::size_t late = *std::max_element(samples.begin() + samples.size() / 2, samples.end());
-        std::printf("soak: heap in use %s: first half at most %zu bytes, second half at most %zu bytes\n", when,
-                    early, late);
+        std::printf("soak: heap in use %s: first half at most %zu bytes, second half at most %zu bytes\n", when, early,
+                    late);
         return late > early + 64 * 1024;
     };
     if (failure.empty() && grows(heap, "after a program run")) failure = "the heap grows from run to run";

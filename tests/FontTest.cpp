@@ -42,8 +42,7 @@ std::string Name(std::uint8_t b) {
 }
 
 TEST(Font, CoversExactlyAsciiAndTheGermanLetters) {
-    for (int b = 0; b < 256; ++b)
-        EXPECT_EQ(HasGlyph(static_cast<std::uint8_t>(b)), IsDrawnByFont(b)) << "byte " << b;
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(HasGlyph(static_cast<std::uint8_t>(b)), IsDrawnByFont(b)) << "byte " << b;
 }
 
 TEST(Font, EveryGlyphExceptSpaceIsInkedAndAllDiffer) {
@@ -70,9 +69,8 @@ TEST(Font, EveryGlyphExceptSpaceIsInkedAndAllDiffer) {
 // shape, not a pixel or two of difference.
 TEST(Font, LookalikesStayApart) {
     const char* const pairs[] = {
-        "O0", "Oo", "0o", "Il", "I1", "l1", "Ii", "co", "ce", "nh", "QO", "S5", "Z2", "G6",
-        "B8", "B\xE1", "8\xE1",
-        "\x84\x8E", "\x94\x99", "\x81\x9A",  // lowercase and capital umlauts
+        "O0", "Oo", "0o", "Il", "I1",    "l1",    "Ii",       "co",       "ce",       "nh", "QO",
+        "S5", "Z2", "G6", "B8", "B\xE1", "8\xE1", "\x84\x8E", "\x94\x99", "\x81\x9A",  // lowercase and capital umlauts
     };
     for (const char* pair : pairs) {
         const auto a = static_cast<std::uint8_t>(pair[0]), b = static_cast<std::uint8_t>(pair[1]);

@@ -26,20 +26,34 @@ TEST(GameFolderChoice, FollowsTheOptionThenTheCurrentFolderThenTheDataFolder) {
         From from;
     };
     const Case cases[] = {
-        {"--data-dir, absolute", {"/srv/spiel", "/home/anna/x", false, "/home/anna/d", "/home/anna"}, "/srv/spiel",
+        {"--data-dir, absolute",
+         {"/srv/spiel", "/home/anna/x", false, "/home/anna/d", "/home/anna"},
+         "/srv/spiel",
          From::Option},
-        {"--data-dir, relative to the current folder", {"saves/", "/home/anna/x", false, "", "/home/anna"},
-         "/home/anna/x/saves", From::Option},
-        {"--data-dir wins over a player list here", {"/srv/spiel", "/home/anna/x", true, "", "/home/anna"},
-         "/srv/spiel", From::Option},
+        {"--data-dir, relative to the current folder",
+         {"saves/", "/home/anna/x", false, "", "/home/anna"},
+         "/home/anna/x/saves",
+         From::Option},
+        {"--data-dir wins over a player list here",
+         {"/srv/spiel", "/home/anna/x", true, "", "/home/anna"},
+         "/srv/spiel",
+         From::Option},
         {"--data-dir empty", {"", "/home/anna/x", true, "", "/home/anna"}, "", From::Option},
-        {"a player list here: the old way", {std::nullopt, "/home/anna/x", true, "/home/anna/d", "/home/anna"},
-         "/home/anna/x", From::CurrentFolder},
-        {"XDG_DATA_HOME", {std::nullopt, "/home/anna/x", false, "/home/anna/d/", "/home/anna"},
-         "/home/anna/d/zomperix", From::PlayerData},
-        {"XDG_DATA_HOME relative: ignored", {std::nullopt, "/home/anna/x", false, "d", "/home/anna"},
-         "/home/anna/.local/share/zomperix", From::PlayerData},
-        {"only HOME", {std::nullopt, "/", false, "", "/home/anna"}, "/home/anna/.local/share/zomperix",
+        {"a player list here: the old way",
+         {std::nullopt, "/home/anna/x", true, "/home/anna/d", "/home/anna"},
+         "/home/anna/x",
+         From::CurrentFolder},
+        {"XDG_DATA_HOME",
+         {std::nullopt, "/home/anna/x", false, "/home/anna/d/", "/home/anna"},
+         "/home/anna/d/zomperix",
+         From::PlayerData},
+        {"XDG_DATA_HOME relative: ignored",
+         {std::nullopt, "/home/anna/x", false, "d", "/home/anna"},
+         "/home/anna/.local/share/zomperix",
+         From::PlayerData},
+        {"only HOME",
+         {std::nullopt, "/", false, "", "/home/anna"},
+         "/home/anna/.local/share/zomperix",
          From::PlayerData},
         {"no home at all", {std::nullopt, "/", false, "", ""}, "", From::PlayerData},
         {"HOME relative", {std::nullopt, "/", false, "", "anna"}, "", From::PlayerData},
@@ -116,7 +130,8 @@ protected:
 TEST_F(InstalledLevels, LendOnlyTheLevelsTheGameFolderLacks) {
     EXPECT_EQ(Load(1), "3x2") << "from the installed folder";
 
-    test::WriteFile("Zahlen1.lvl", "2\r\n1\r\n1\r\n2\r\n3\r\n1\r\n2\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    test::WriteFile("Zahlen1.lvl",
+                    "2\r\n1\r\n1\r\n2\r\n3\r\n1\r\n2\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
     EXPECT_EQ(Load(1), "2x1") << "the game folder's own level comes first";
 
     test::WriteFile("Zahlen2.lvl", "3\r\nzwei\r\n");

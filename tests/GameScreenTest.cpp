@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "rules/Placement.h"
-#include "screens/Layout.h"
 #include "game/LoadLevel.h"
 #include "game/PlaceStone.h"
+#include "rules/LevelFile.h"
+#include "rules/Placement.h"
 #include "rules/PuzzleState.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
 #include "screens/GridRedraw.h"
-#include "rules/LevelFile.h"
+#include "screens/Layout.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -60,8 +60,13 @@ std::string LevelText(const TestLevel& level) {
 int BigCell(int c, int r) { return (c * 3 + r * 7) % 19 - 9; }
 
 const TestLevel kBigLevel = {
-    10, 10, BigCell, {0, 2, -3, 7, -12, 0, 1, -1, 25, -40}, {0, -105, 100, 300, 1000, -7, 0, 3, -256, 255},
-    {2, 1, 3, 4, 5, 6, 7, 8, 12}, 12,
+    10,
+    10,
+    BigCell,
+    {0, 2, -3, 7, -12, 0, 1, -1, 25, -40},
+    {0, -105, 100, 300, 1000, -7, 0, 3, -256, 255},
+    {2, 1, 3, 4, 5, 6, 7, 8, 12},
+    12,
 };
 
 Snapshot Blank() {
@@ -240,9 +245,7 @@ TEST_F(GameScreen, ShowsATenByTenLevelWithLocksAndLongDifferences) {
             const int y = i == 0 ? 257 : 257 + 9 * static_cast<int>(i);
             EXPECT_TRUE(test::ShowsText(s, x, y, downwards.substr(i, 1), colour)) << "column " << c << " line " << i;
         }
-        EXPECT_EQ(FirstDifference(s, Blank(), x,
-                                  257 + 9 * static_cast<int>(downwards.size()), x + 7, 319),
-                  "")
+        EXPECT_EQ(FirstDifference(s, Blank(), x, 257 + 9 * static_cast<int>(downwards.size()), x + 7, 319), "")
             << "nothing below column " << c;
     };
     column(1, "+0", Yellow);

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "PlayingTestSupport.h"
-#include "game/PlacementTurn.h"
 #include "game/LevelSelection.h"
 #include "game/MainMenu.h"
+#include "game/PlacementTurn.h"
 
 namespace zx {
 namespace {

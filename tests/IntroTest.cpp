@@ -135,7 +135,7 @@ struct SpokenRow {
     TimeMs start;
 };
 constexpr SpokenRow kSpoken[] = {
-    {1, 30700},  {2, 45700},  {3, 61700},  {4, 70700},  {5, 79700},  {6, 88700},  {7, 97700},
+    {1, 30700},  {2, 45700},  {3, 61700},   {4, 70700},   {5, 79700},   {6, 88700},   {7, 97700},
     {8, 108700}, {9, 118700}, {10, 127700}, {11, 136700}, {12, 154100}, {13, 168500},
 };
 
@@ -150,13 +150,12 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
     const Snapshot& zett = Shot("zett introduced");
     EXPECT_TRUE(test::ShowsText(zett, 304, 245, "Zett", Red));
     EXPECT_TRUE(test::ShowsText(zett, 296, 255, "Zomper", Red));
-    EXPECT_TRUE(test::SameIn(zett, test::Reference([](Game& g) { DrawZomperFigure(g, 2, 320, 204); }), 0, 0, 639,
-                             244));
+    EXPECT_TRUE(test::SameIn(zett, test::Reference([](Game& g) { DrawZomperFigure(g, 2, 320, 204); }), 0, 0, 639, 244));
 
-    const char* speakers[] = {"Zett", "Ix", "Ypsi", "ALLE", "Zett", "Ix", "Ypsi",
-                              "Zett", "Ix", "Ypsi", "ALLE", "Ix", "Ypsi"};
-    const int colourOf[] = {Red, Magenta, Yellow, Cyan, Red, Magenta, Yellow, Red, Magenta, Yellow, Cyan,
-                            Magenta, Yellow};
+    const char* speakers[] = {"Zett", "Ix", "Ypsi", "ALLE", "Zett", "Ix",  "Ypsi",
+                              "Zett", "Ix", "Ypsi", "ALLE", "Ix",   "Ypsi"};
+    const int colourOf[] = {Red, Magenta, Yellow, Cyan, Red,     Magenta, Yellow,
+                            Red, Magenta, Yellow, Cyan, Magenta, Yellow};
     for (const SpokenRow& s : kSpoken) {
         SCOPED_TRACE("row " + std::to_string(s.row));
         const SpeechRow& row = kIntroDialogue[s.row - 1];
@@ -252,8 +251,7 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
             const int* box = landingBox[letter - 1];
             const test::FigurePlace& fig = test::kFigurePlaces[g];
             if (g <= f) {
-                EXPECT_TRUE(test::SameIn(s, landed, test::kCellLeft[letter - 1], 0, test::kCellRight[letter - 1],
-                                         244));
+                EXPECT_TRUE(test::SameIn(s, landed, test::kCellLeft[letter - 1], 0, test::kCellRight[letter - 1], 244));
                 EXPECT_EQ(Count(s, box[0], box[1], box[2], box[3], Black),
                           std::size_t(box[2] - box[0] + 1) * (box[3] - box[1] + 1))
                     << "labels and speech under letter " << letter;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "IntroTestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 

@@ -3,6 +3,8 @@
 // pictures drawn on a game of their own.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "game/Game.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "game/PlacementTurn.h"
 #include "game/LevelCompletion.h"
+#include "game/PlacementTurn.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -135,9 +135,11 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     EXPECT_EQ(SaveFileMarks(), std::string(c.levels, '1'));
 
     const Snapshot& figures = Keep("figures");
-    const std::tuple<int, const char*, int> labels[] = {{320, "Zett", Red}, {170, "Ix", Magenta}, {470, "Ypsi", Yellow}};
+    const std::tuple<int, const char*, int> labels[] = {
+        {320, "Zett", Red}, {170, "Ix", Magenta}, {470, "Ypsi", Yellow}};
     for (auto [x, name, colour] : labels) {
-        EXPECT_TRUE(test::ShowsText(figures, x - 4 * static_cast<int>(std::string_view(name).size()), 245, name, colour))
+        EXPECT_TRUE(
+            test::ShowsText(figures, x - 4 * static_cast<int>(std::string_view(name).size()), 245, name, colour))
             << name;
         EXPECT_TRUE(test::ShowsText(figures, x - 24, 255, "Zomper", colour)) << name;
     }

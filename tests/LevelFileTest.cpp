@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "rules/PuzzleState.h"
 #include "rules/LevelFile.h"
+#include "rules/PuzzleState.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {
@@ -23,8 +23,9 @@ TEST(LevelFileName, TakesSixCharactersOfTheBlockAndTheNumber) {
         int level;
         const char* name;
     } cases[] = {
-        {"Grundkurs", 7, "Grundk7.lvl"}, {"Test", 12, "Test12.lvl"},  {"Sechse", 1, "Sechse1.lvl"},
-        {"A", 3, "A3.lvl"},              {"Zahlengarten", 255, "Zahlen255.lvl"}, {"Gr\x81n", 0, "Gr\x81n0.lvl"},
+        {"Grundkurs", 7, "Grundk7.lvl"},        {"Test", 12, "Test12.lvl"},
+        {"Sechse", 1, "Sechse1.lvl"},           {"A", 3, "A3.lvl"},
+        {"Zahlengarten", 255, "Zahlen255.lvl"}, {"Gr\x81n", 0, "Gr\x81n0.lvl"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LevelFileName(c.block, static_cast<std::uint8_t>(c.level)), c.name) << c.block << " " << c.level;
@@ -59,8 +60,9 @@ TEST_F(LevelFileRead, ReadsTheExampleLevel) {
 }
 
 TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
-    test::WriteFile("Kurz1.lvl",
-              "2     columns\n\n 1 the rows\r\n\t5\r\n-3 x\r\n\r\n\r\n7\n1\n4\n6\n0\n0\n0\n0\n0\n0\n0\n-2\n3 last\n99\n");
+    test::WriteFile(
+        "Kurz1.lvl",
+        "2     columns\n\n 1 the rows\r\n\t5\r\n-3 x\r\n\r\n\r\n7\n1\n4\n6\n0\n0\n0\n0\n0\n0\n0\n-2\n3 last\n99\n");
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Kurz1.lvl");
@@ -90,7 +92,8 @@ TEST_F(LevelFileRead, RefusesAFileCutShortNamingTheFirstMissingValue) {
     } cuts[] = {
         {"1\n1\n5\n5\n5\n2\n", "Kurz2.lvl ends at line 6; the stock of LockY is missing"},
         // Blank lines after the last value do not move where the file ends.
-        {"1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\n  \r\n\n", "Kurz2.lvl ends at line 14; the largest base value is missing"},
+        {"1\n1\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\n  \r\n\n",
+         "Kurz2.lvl ends at line 14; the largest base value is missing"},
         {"3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n", "Kurz2.lvl ends at line 8; the row target of row 1 is missing"},
         {"3\r\n2\r\n1\r\n-2\r\n0", "Kurz2.lvl ends at line 5; the cell value of column 2, row 2 is missing"},
         {"\r\n \r\n", "Kurz2.lvl is empty; the column count is missing"},
@@ -167,11 +170,21 @@ TEST_F(LevelFileRead, PrefersTheExactNameAndChoosesAmongCaseVariantsByByteOrder)
     EXPECT_EQ(p.MaxValue, 4) << "of GRUNDK7.LVL and grundk7.lvl the first in byte order";
 
     // The German capitals fold to their small letters, on disk as UTF-8.
-    test::WriteFile("\xC3\x9C" "BUNG3.LVL", LevelWithMax(5));  // ÜBUNG3.LVL
-    ReadLevelFile(p, "\x81" "bung3.lvl");                  // übung3.lvl in CP437
+    test::WriteFile(
+        "\xC3\x9C"
+        "BUNG3.LVL",
+        LevelWithMax(5));  // ÜBUNG3.LVL
+    ReadLevelFile(p,
+                  "\x81"
+                  "bung3.lvl");  // übung3.lvl in CP437
     EXPECT_EQ(p.MaxValue, 5);
-    test::WriteFile("STRA\xC3\x84" "E1.LVL", LevelWithMax(6));  // STRAÄE1.LVL
-    ReadLevelFile(p, "Stra\x84" "e1.lvl");
+    test::WriteFile(
+        "STRA\xC3\x84"
+        "E1.LVL",
+        LevelWithMax(6));  // STRAÄE1.LVL
+    ReadLevelFile(p,
+                  "Stra\x84"
+                  "e1.lvl");
     EXPECT_EQ(p.MaxValue, 6);
 }
 
@@ -226,7 +239,8 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
          "1..255"},
         {"a long bad number is quoted cut short", WithLine(example, 6, "7" + std::string(100000, 'x')),
          kInvalidNumericFormat,
-         "Runtime error 106 (invalid numeric format): Test12.lvl, line 6: \"7xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" "
+         "Runtime error 106 (invalid numeric format): Test12.lvl, line 6: "
+         "\"7xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" "
          "is not an integer"},
         {"max value 256", WithLine(example, 23, "256"), kRangeCheckError,
          "Runtime error 201 (range check error): Test12.lvl, line 23: the largest base value is 256, and must be in "

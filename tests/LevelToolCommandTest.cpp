@@ -2,7 +2,6 @@
 // exit codes, what it prints for good and bad files, and that render
 // draws the very screen the game shows for the level.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,7 +155,8 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
 
     // - writes the level to the standard output, the same bytes.
-    const ToolRun piped = RunTool("generate --size=4x3 --stock=Einer=1,Horizontal=1 --max=3 --seed=5 - Made2.sol", false);
+    const ToolRun piped =
+        RunTool("generate --size=4x3 --stock=Einer=1,Horizontal=1 --max=3 --seed=5 - Made2.sol", false);
     EXPECT_EQ(piped.exitCode, 0);
     EXPECT_EQ(piped.output, firstText);
     EXPECT_TRUE(std::filesystem::exists("Made2.sol"));
@@ -204,8 +204,7 @@ std::string Contents(const std::string& name) {
 TEST_F(LevelToolCommand, WritesAndReadsOnlyTheFilesItNames) {
     // A name outside the game's character set would become "??.lvl".
     std::ofstream("??.lvl", std::ios::binary) << "someone else's\r\n";
-    const ToolRun greek =
-        RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xCE\xB1\xCE\xB2.lvl");  // αβ.lvl
+    const ToolRun greek = RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xCE\xB1\xCE\xB2.lvl");  // αβ.lvl
     EXPECT_EQ(greek.exitCode, 2) << greek.output;
     EXPECT_NE(greek.output.find("cannot be written in the game's character set"), std::string::npos) << greek.output;
     EXPECT_EQ(Contents("??.lvl"), "someone else's\r\n");
@@ -213,7 +212,10 @@ TEST_F(LevelToolCommand, WritesAndReadsOnlyTheFilesItNames) {
     EXPECT_EQ(RunTool("verify \xCE\xB1\xCE\xB2.lvl").exitCode, 2);
     EXPECT_EQ(RunTool("render Zahlen21.lvl \xCE\xB1.png").exitCode, 2);
     // Umlauts are in the character set.
-    EXPECT_EQ(RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xC3\x9C" "bung1.lvl").exitCode, 0);
+    EXPECT_EQ(RunTool("generate --size 3x3 --stock Einer=1 --seed 1 \xC3\x9C"
+                      "bung1.lvl")
+                  .exitCode,
+              0);
 
     // render never writes over its inputs or, unasked, over a level file.
     std::filesystem::copy_file(levels + "/Zahlen21.lvl", "Zahlen21.lvl");
@@ -242,8 +244,8 @@ TEST_F(LevelToolCommand, WritesAndReadsOnlyTheFilesItNames) {
 TEST_F(LevelToolCommand, AFifoIsRefusedNotWaitedOn) {
     ASSERT_EQ(::mkfifo("Pipe1.lvl", 0644), 0);
     for (const char* arguments : {"verify Pipe1.lvl", "solve Pipe1.lvl", "render Pipe1.lvl out.png"}) {
-        const ToolRun run = RunTool(std::string("--help >/dev/null; exec timeout 10 '") + ToolPath().string() + "' " +
-                                    arguments);
+        const ToolRun run =
+            RunTool(std::string("--help >/dev/null; exec timeout 10 '") + ToolPath().string() + "' " + arguments);
         EXPECT_NE(run.exitCode, 124) << arguments << ": it waited on the FIFO";
         EXPECT_NE(run.exitCode, 0) << arguments;
         EXPECT_NE(run.output.find("Pipe1.lvl"), std::string::npos) << run.output;
@@ -257,10 +259,9 @@ TEST_F(LevelToolCommand, AFullDiskLeavesNoFileBehind) {
     // Files of at most one block, and the signal for a larger one ignored:
     // every write past it fails as on a full disk.
     const std::string command = "trap '' XFSZ; ulimit -f 1; '" + ToolPath().string() + "' ";
-    for (const std::string& arguments :
-         {std::string("render Zahlen21.lvl out.png"),
-          std::string("generate --size 10x10 --stock Einer=2,Kreuz=2 --seed 3 --note ") + std::string(600, 'x') +
-              " Big1.lvl"}) {
+    for (const std::string& arguments : {std::string("render Zahlen21.lvl out.png"),
+                                         std::string("generate --size 10x10 --stock Einer=2,Kreuz=2 --seed 3 --note ") +
+                                             std::string(600, 'x') + " Big1.lvl"}) {
         FILE* pipe = ::popen(("sh -c \"" + command + arguments + "\" 2>&1").c_str(), "r");
         ASSERT_NE(pipe, nullptr);
         char buffer[4096];

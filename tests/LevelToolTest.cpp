@@ -26,7 +26,8 @@ struct LevelSpec {
 
 std::string LevelText(const LevelSpec& s) {
     return test::LevelFileText(
-        {s.columns, s.rows, s.cells, s.rowTargets, s.columnTargets, {s.stock.begin(), s.stock.end()}, s.maxValue}, "\n");
+        {s.columns, s.rows, s.cells, s.rowTargets, s.columnTargets, {s.stock.begin(), s.stock.end()}, s.maxValue},
+        "\n");
 }
 
 // The 3 x 2 level that one Horizontal, plus, base value 1, in row 1 solves:
@@ -72,15 +73,18 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
         const char* solution;
         const char* problem;
     } cases[] = {
-        {kExample, "# a\nKreis plus 1 1 1\n", "set/solutions/Probe1.sol: Runtime error 106 (invalid numeric format): "
-                                              "Probe1.sol, line 2: \"Kreis\" is not a stone kind"},
-        {kExample, "Horizontal plus 1 2\n", "Probe1.sol, line 1: expected <StoneKind> <plus|minus> <BaseValue> "
-                                            "<CenterColumn> <CenterRow>, found 4 fields"},
+        {kExample, "# a\nKreis plus 1 1 1\n",
+         "set/solutions/Probe1.sol: Runtime error 106 (invalid numeric format): "
+         "Probe1.sol, line 2: \"Kreis\" is not a stone kind"},
+        {kExample, "Horizontal plus 1 2\n",
+         "Probe1.sol, line 1: expected <StoneKind> <plus|minus> <BaseValue> "
+         "<CenterColumn> <CenterRow>, found 4 fields"},
         {kExample, "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
         {kExample, "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
         {kExample, "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
-        {kExample, "Einer plus 1 1 1\n", "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
-                                         "refused: no Einer stone is left in stock"},
+        {kExample, "Einer plus 1 1 1\n",
+         "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
+         "refused: no Einer stone is left in stock"},
         {kExample, "Horizontal plus 2 2 1\n", "refused: the base value 2 is outside 1..1"},
         {kExample, "Horizontal plus 0 2 1\n", "refused: the base value 0 is outside 1..1"},
         {kExample, "Horizontal plus 1 4 1\n", "refused: the center (4,1) is outside the 3 x 2 grid"},
@@ -112,8 +116,9 @@ TEST_F(LevelVerify, ReportsMissingAndBadFilesThroughTheGamesReader) {
     test::WriteFile("set/Probe2.lvl", "3\n2\n1x\n");
     const LevelVerdict bad = VerifyLevel("set/Probe2.lvl");
     EXPECT_FALSE(bad.levelRead);
-    EXPECT_EQ(bad.problem, "set/Probe2.lvl: Runtime error 106 (invalid numeric format): Probe2.lvl, line 3: \"1x\" "
-                           "is not an integer");
+    EXPECT_EQ(bad.problem,
+              "set/Probe2.lvl: Runtime error 106 (invalid numeric format): Probe2.lvl, line 3: \"1x\" "
+              "is not an integer");
     // Reading elsewhere leaves the current directory as it was.
     EXPECT_EQ(std::filesystem::current_path(), scratch.Path());
 }
@@ -180,8 +185,10 @@ LevelPlan Plan(int columns, int rows, std::array<int, kStoneKinds> stock, int ma
 
 TEST(LevelMaker, MakesSolvableLevelsTheSameWayEveryTime) {
     const LevelPlan plans[] = {
-        Plan(3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, 7),  Plan(4, 4, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 3, 8),
-        Plan(6, 5, {0, 1, 1, 1, 0, 1, 1, 0, 0}, 5, 9),  Plan(10, 10, {1, 1, 2, 1, 1, 1, 1, 1, 1}, 9, 10),
+        Plan(3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, 7),
+        Plan(4, 4, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 3, 8),
+        Plan(6, 5, {0, 1, 1, 1, 0, 1, 1, 0, 0}, 5, 9),
+        Plan(10, 10, {1, 1, 2, 1, 1, 1, 1, 1, 1}, 9, 10),
     };
     for (const LevelPlan& plan : plans) {
         const std::optional<MadeLevel> made = MakeLevel(plan);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayingTestSupport.h"
-#include "screens/Layout.h"
 #include "game/PlacementTurn.h"
 #include "screens/GameScreen.h"
+#include "screens/Layout.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -179,14 +179,15 @@ TEST_F(PlacementTurn, TheLastStoneOfAKindRedrawsTheScreenAndThePanelPassFollows)
 
 TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
     // Rows 1 and 2 are right; column 1 is not.
-    test::LevelSpec level = test::SolvedLevel({{1, -1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {2, 0, 3, 0, 0, 0, 0, 0, 0});
+    test::LevelSpec level =
+        test::SolvedLevel({{1, -1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {2, 0, 3, 0, 0, 0, 0, 0, 0});
     level.columnTargets[0] = 0;
     level.columnTargets[1] = 0;
     WriteBlock({level});
     StartOn(1);
     Tap(device, SetStoneAt(LockX));
     Tap(device, CellAt(1, 3));
-    Tap(device, CellAt(1, 1));  // lock row 3
+    Tap(device, CellAt(1, 1));                                    // lock row 3
     Tap(device, CellAt(3, 3)).Pause(10).TakeSnapshot("refused");  // in the locked row
     Tap(device, CellAt(1, 1), MouseButton::Right);
     Tap(device, SetStoneAt(Einer));
@@ -213,7 +214,8 @@ TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
 }
 
 TEST_F(PlacementTurn, ALevelSolvedAtItsStartIsCompletedOnceAStoneIsChosenAndTheLoopEnds) {
-    WriteBlock({test::SolvedLevel({{1, 2}, {3, 4}}, {0, 0, 1, 0, 0, 0, 0, 0, 0}), OpenLevel({0, 0, 1, 0, 0, 0, 0, 0, 0})});
+    WriteBlock(
+        {test::SolvedLevel({{1, 2}, {3, 4}}, {0, 0, 1, 0, 0, 0, 0, 0, 0}), OpenLevel({0, 0, 1, 0, 0, 0, 0, 0, 0})});
     StartOn(1);
     Tap(device, test::kInformationBox);  // no completion from a panel action
     Tap(device, test::kAnywhere);
@@ -239,7 +241,7 @@ TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
         StartOn(1);
         Tap(device, SetStoneAt(Einer));
         Tap(device, CellAt(1, 1));
-        Tap(device, CellAt(1, 1));  // placed: solved
+        Tap(device, CellAt(1, 1));    // placed: solved
         device.Pause(stopMs).Quit();  // the window closed in the pause
         const auto outcome = Play();
         ASSERT_TRUE(outcome.exitCode.has_value());
@@ -275,8 +277,8 @@ TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
 TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
     // 4 columns and 8 rows: the grid's right edge (x = 120) and its
     // bottom (y = 200) fall on multiples of 8.
-    test::LevelSpec level = test::SolvedLevel(std::vector<std::vector<int>>(8, std::vector<int>(4, 0)),
-                                              {0, 0, 9, 0, 0, 0, 0, 0, 0});
+    test::LevelSpec level =
+        test::SolvedLevel(std::vector<std::vector<int>>(8, std::vector<int>(4, 0)), {0, 0, 9, 0, 0, 0, 0, 0, 0});
     level.cells[0][0] = 1;
     WriteBlock({level});
     StartOn(1);
@@ -288,14 +290,10 @@ TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) 
         int row;
     };
     const Probe probes[] = {
-        {"last column's right 5 pixels", {122, 17}, 0, 0},
-        {"last row's bottom 5 pixels", {50, 203}, 0, 0},
-        {"the grid's last pixel", {125, 205}, 0, 0},
-        {"just inside the right edge", {119, 17}, 4, 1},
-        {"just inside the bottom", {50, 199}, 2, 8},
-        {"the border between columns 1 and 2", {35, 17}, 1, 1},
-        {"just right of that border", {40, 17}, 2, 1},
-        {"the border between rows 1 and 2", {20, 30}, 1, 1},
+        {"last column's right 5 pixels", {122, 17}, 0, 0}, {"last row's bottom 5 pixels", {50, 203}, 0, 0},
+        {"the grid's last pixel", {125, 205}, 0, 0},       {"just inside the right edge", {119, 17}, 4, 1},
+        {"just inside the bottom", {50, 199}, 2, 8},       {"the border between columns 1 and 2", {35, 17}, 1, 1},
+        {"just right of that border", {40, 17}, 2, 1},     {"the border between rows 1 and 2", {20, 30}, 1, 1},
     };
     for (const Probe& probe : probes) {
         Tap(device, probe.at).Pause(10).TakeSnapshot(probe.name);
@@ -313,8 +311,8 @@ TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) 
         EXPECT_TRUE(LegendIs(shot, kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
         // The previewed cell shows its value plus 1 in the preview colour.
         const bool first = probe.column == 1 && probe.row == 1;
-        EXPECT_TRUE(test::ShowsText(shot, 30 * probe.column - 10, 25 * probe.row - 11, first ? "2"_cp : "1"_cp,
-                                    LightBlue))
+        EXPECT_TRUE(
+            test::ShowsText(shot, 30 * probe.column - 10, 25 * probe.row - 11, first ? "2"_cp : "1"_cp, LightBlue))
             << "column " << probe.column << ", row " << probe.row;
     }
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 9) << "nothing was placed";
@@ -335,10 +333,9 @@ TEST_F(PlacementTurn, ThePointerIsConfinedToThePanelThenToTheGrid) {
         int x;
         int y;
     };
-    for (const Expected e : {Expected{"panel pass, pointer above", 10, 328},
-                             Expected{"panel pass, pointer at the corner", 632, 472},
-                             Expected{"center loop, pointer beside", 392, 312},
-                             Expected{"center loop, pointer at the top left", 8, 8}}) {
+    for (const Expected e :
+         {Expected{"panel pass, pointer above", 10, 328}, Expected{"panel pass, pointer at the corner", 632, 472},
+          Expected{"center loop, pointer beside", 392, 312}, Expected{"center loop, pointer at the top left", 8, 8}}) {
         const Snapshot& shot = Shot(e.name);
         EXPECT_TRUE(shot.pointerVisible) << e.name;
         EXPECT_EQ(shot.pointerX, e.x) << e.name;

@@ -1,7 +1,6 @@
 // The player list, its scratch copy and the save files, byte for byte;
 // bad files and failed writes leave every file as it was.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 
 #include <csignal>
@@ -61,7 +60,9 @@ TEST_F(PlayerFiles, TheTenthPlayerKeepsTheOthersAndTheCopyIsCanonical) {
     std::string list = "  09 players\n";
     std::string canonical = "9\r\n";
     for (int k = 1; k <= 9; ++k) {
-        const std::string name = k == 3 ? "Sch\x84tzchen" : k == 5 ? "Abcdefghijklmnopqrstuvwxy" : "P" + std::to_string(k);
+        const std::string name = k == 3   ? "Sch\x84tzchen"
+                                 : k == 5 ? "Abcdefghijklmnopqrstuvwxy"
+                                          : "P" + std::to_string(k);
         list += name + "\nBlock" + std::to_string(k) + "\n +0" + std::to_string(k) + "\n";
         canonical += name + "\r\nBlock" + std::to_string(k) + "\r\n" + std::to_string(k) + "\r\n";
     }
@@ -101,8 +102,9 @@ TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
 TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // A 25-character name, an umlaut byte in the block, marks other than 1,
     // a blank line before a number, Ctrl-Z ending the file after the last mark.
-    test::WriteFile("sav2.sav",
-              "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\r\n0\x1A\r\n1\r\n");
+    test::WriteFile(
+        "sav2.sav",
+        "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\r\n0\x1A\r\n1\r\n");
     PlayerRecord p;
     ReadSaveFile(2, p);
     EXPECT_EQ(p.PlayerName, "Abcdefghijklmnopqrst");
@@ -167,8 +169,10 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
          "spin.dat ends at line 6; the level count of player 2 is missing"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n50\r\n1\r\n1\r\n", kDiskReadError,
          "sav1.sav ends at line 5; the mark of level 3 (of 50) is missing"},
-        {"sav1.sav", "Anna\r\nZahlengarten\r\n3\r\n1\r\n1\x1A" "1\r\n", kDiskReadError,
-         "sav1.sav ends at line 5; the mark of level 3 (of 3) is missing"},
+        {"sav1.sav",
+         "Anna\r\nZahlengarten\r\n3\r\n1\r\n1\x1A"
+         "1\r\n",
+         kDiskReadError, "sav1.sav ends at line 5; the mark of level 3 (of 3) is missing"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n", kDiskReadError, "sav1.sav ends at line 2; the level count is missing"},
         {"sav1.sav", "", kDiskReadError, "sav1.sav is empty; the player's name is missing"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n51\r\n", kRangeCheckError, "sav1.sav, line 3"},

@@ -8,13 +8,13 @@
 #include <iterator>
 
 #include "TestSupport.h"
-#include "screens/Credits.h"
 #include "game/LevelSelection.h"
 #include "game/LoadPlayer.h"
 #include "game/MainMenu.h"
 #include "game/NewPlayer.h"
-#include "shell/Cp437.h"
 #include "game/ProgramEntry.h"
+#include "screens/Credits.h"
+#include "shell/Cp437.h"
 
 namespace zx {
 namespace {
@@ -60,8 +60,9 @@ protected:
     }
 
     void WriteThreePlayers() {
-        test::WriteFile("spin.dat",
-                  "3\r\nAnna\r\nZahlengarten\r\n50\r\nBerthold\r\nGr\x81nzeug\r\n12\r\nCleo\r\nZahlengarten\r\n50\r\n");
+        test::WriteFile(
+            "spin.dat",
+            "3\r\nAnna\r\nZahlengarten\r\n50\r\nBerthold\r\nGr\x81nzeug\r\n12\r\nCleo\r\nZahlengarten\r\n50\r\n");
         test::WriteFile("sav1.sav", FreshSaveFile("Anna"));
         std::string sav2 = "Berthold\r\nGr\x81nzeug\r\n12\r\n";
         for (int i = 1; i <= 12; ++i) sav2 += i % 3 == 0 ? "1\r\n" : "0\r\n";
@@ -73,9 +74,9 @@ protected:
 TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse) {
     test::WriteFile("spin.dat", "");
     device.TakeSnapshot("menu")
-        .Click(320, 88)    // the heading "Steuerung"
-        .Click(284, 132)   // the outline of "Beenden"
-        .Click(300, 300)   // between the boxes
+        .Click(320, 88)   // the heading "Steuerung"
+        .Click(284, 132)  // the outline of "Beenden"
+        .Click(300, 300)  // between the boxes
         .Click(kBeenden[0], kBeenden[1], MouseButton::Right)
         .TakeSnapshot("still menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
@@ -90,8 +91,18 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
     EXPECT_TRUE(test::ShowsText(menu, 376, 240, "Story"_cp, Yellow));
     EXPECT_TRUE(test::ShowsText(menu, 232, 352, "Laden"_cp, Yellow));
     EXPECT_TRUE(test::ShowsText(menu, 376, 352, "Neu"_cp, Yellow));
-    for (auto [x, y] : {std::pair{284, 118}, {360, 148}, {190, 230}, {282, 260}, {366, 230}, {426, 260}, {222, 342},
-                        {282, 372}, {366, 342}, {410, 372}, {320, 118}, {360, 130}}) {
+    for (auto [x, y] : {std::pair{284, 118},
+                        {360, 148},
+                        {190, 230},
+                        {282, 260},
+                        {366, 230},
+                        {426, 260},
+                        {222, 342},
+                        {282, 372},
+                        {366, 342},
+                        {410, 372},
+                        {320, 118},
+                        {360, 130}}) {
         EXPECT_EQ(menu.At(x, y), Yellow) << x << "," << y;
     }
     EXPECT_TRUE(menu.pointerVisible);
@@ -100,8 +111,16 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
 
 TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
     test::WriteFile("spin.dat", "");
-    device.Click(kBeenden[0], kBeenden[1]).TakeSnapshot("question").Click(200, 190).Click(270, 180).Click(kNein[0] + 40, 190);
-    device.Click(kBeenden[0], kBeenden[1]).Click(270, 190).TakeSnapshot("information").Click(kAnywhere[0], kAnywhere[1], MouseButton::Right).Click(kAnywhere[0], kAnywhere[1]);
+    device.Click(kBeenden[0], kBeenden[1])
+        .TakeSnapshot("question")
+        .Click(200, 190)
+        .Click(270, 180)
+        .Click(kNein[0] + 40, 190);
+    device.Click(kBeenden[0], kBeenden[1])
+        .Click(270, 190)
+        .TakeSnapshot("information")
+        .Click(kAnywhere[0], kAnywhere[1], MouseButton::Right)
+        .Click(kAnywhere[0], kAnywhere[1]);
     const auto before = std::filesystem::last_write_time("spin.dat");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
@@ -130,8 +149,16 @@ TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
 
 TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     test::WriteFile("spin.dat", "");
-    device.Click(kNeu[0], kNeu[1]).TakeSnapshot("neustart").Type("Abcdefghij1 klmnopqrstuvwxyz").TakeSnapshot("typed").Key(13);
-    device.TakeSnapshot("farewell").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("levels").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);
+    device.Click(kNeu[0], kNeu[1])
+        .TakeSnapshot("neustart")
+        .Type("Abcdefghij1 klmnopqrstuvwxyz")
+        .TakeSnapshot("typed")
+        .Key(13);
+    device.TakeSnapshot("farewell")
+        .Click(kAnywhere[0], kAnywhere[1])
+        .TakeSnapshot("levels")
+        .Click(100, 178)
+        .Click(kAnywhere[0], kAnywhere[1]);
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value()) << "returned with a level";
@@ -148,7 +175,8 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     EXPECT_TRUE(test::ShowsText(neu, 288, 112, "Neustart"_cp, Cyan));
     EXPECT_TRUE(test::ShowsText(neu, 80, 160, "Wie lautet Ihr Name ?: "_cp, LightRed));
     const Snapshot& typed = Shot("typed");
-    EXPECT_TRUE(test::ShowsText(typed, 264, 160, "Abcdefghijklmnopqrst        "_cp, LightRed)) << "digits and blanks dropped";
+    EXPECT_TRUE(test::ShowsText(typed, 264, 160, "Abcdefghijklmnopqrst        "_cp, LightRed))
+        << "digits and blanks dropped";
     const Snapshot& farewell = Shot("farewell");
     EXPECT_TRUE(test::ShowsText(farewell, CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
     EXPECT_TRUE(test::ShowsText(farewell, 272, 448, "Maus-Taste !"_cp, White));
@@ -172,16 +200,17 @@ TEST_F(PlayerScreens, TheNameEntryTakesLettersBackspaceAndScanCodes) {
         {"Enter at once", {}, ""},
         {"backspace on an empty name", {{false, 8}, {false, 8}}, ""},
         {"backspace after three letters", {{false, 'A'}, {false, 'n'}, {false, 'n'}, {false, 8}}, "An"},
-        {"umlauts, punctuation and cursor keys", {{false, 0x84}, {false, '.'}, {true, kScanUp}, {true, kScanF1}},
-         "H"},
+        {"umlauts, punctuation and cursor keys", {{false, 0x84}, {false, '.'}, {true, kScanUp}, {true, kScanF1}}, "H"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove("spin.dat");
         test::WriteFile("spin.dat", "");
         for (auto [scan, code] : c.keys) {
-            if (scan) device.ScanKey(static_cast<std::uint8_t>(code));
-            else device.Key(static_cast<std::uint8_t>(code));
+            if (scan)
+                device.ScanKey(static_cast<std::uint8_t>(code));
+            else
+                device.Key(static_cast<std::uint8_t>(code));
         }
         device.TakeSnapshot(c.what).Key(13).Click(kAnywhere[0], kAnywhere[1]);
         const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
@@ -250,7 +279,11 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 3");
     device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 1 again");
     device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 2 again");
-    device.Click(kJa[0], kJa[1]).TakeSnapshot("loaded").Click(kAnywhere[0], kAnywhere[1]).Pause(600).TakeSnapshot("levels");
+    device.Click(kJa[0], kJa[1])
+        .TakeSnapshot("loaded")
+        .Click(kAnywhere[0], kAnywhere[1])
+        .Pause(600)
+        .TakeSnapshot("levels");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
     EXPECT_TRUE(game.PlayerChosen);
@@ -285,8 +318,7 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     }
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 208, "Gr\x81nzeug", Cyan));
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 224, "12  ", Cyan));
-    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(kFarewellLine), 400, kFarewellLine,
-                                Yellow));
+    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
     const Snapshot& levels = Shot("levels");
     EXPECT_TRUE(test::ShowsText(levels, 16, 176, "1:Noch offen"_cp, Green));
     EXPECT_TRUE(test::ShowsText(levels, 336, 176, "3:Erledigt !"_cp, LightRed));
@@ -295,8 +327,14 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
 
 TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
     test::WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
-    device.Click(kLaden[0], kLaden[1]).TakeSnapshot("one").Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("again").Click(kAbbrechen[0], kAbbrechen[1])
-        .Pause(600).TakeSnapshot("menu");
+    device.Click(kLaden[0], kLaden[1])
+        .TakeSnapshot("one")
+        .Click(kNein[0], kNein[1])
+        .Pause(600)
+        .TakeSnapshot("again")
+        .Click(kAbbrechen[0], kAbbrechen[1])
+        .Pause(600)
+        .TakeSnapshot("menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
     EXPECT_FALSE(game.PlayerChosen);
@@ -309,8 +347,17 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
 
 TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
     WriteThreePlayers();
-    device.MoveTo(kNein[0], kNein[1]).Press().Pause(600).TakeSnapshot("held 1").Pause(500)
-        .TakeSnapshot("held 2").Pause(500).TakeSnapshot("held 3").Release().Pause(600).Click(kAbbrechen[0], kAbbrechen[1]);
+    device.MoveTo(kNein[0], kNein[1])
+        .Press()
+        .Pause(600)
+        .TakeSnapshot("held 1")
+        .Pause(500)
+        .TakeSnapshot("held 2")
+        .Pause(500)
+        .TakeSnapshot("held 3")
+        .Release()
+        .Pause(600)
+        .Click(kAbbrechen[0], kAbbrechen[1]);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_TRUE(test::ShowsText(Shot("held 1"), 192, 192, "Berthold"_cp, Cyan));
@@ -320,14 +367,19 @@ TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
 
 TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
     test::WriteFile("spin.dat", "");
-    device.TakeSnapshot("empty").Click(kJa[0], kJa[1]).Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("still").Click(kAbbrechen[0], kAbbrechen[1]);
+    device.TakeSnapshot("empty")
+        .Click(kJa[0], kJa[1])
+        .Click(kNein[0], kNein[1])
+        .Pause(600)
+        .TakeSnapshot("still")
+        .Click(kAbbrechen[0], kAbbrechen[1]);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(game.PlayerChosen);
     const Snapshot& empty = Shot("empty");
     EXPECT_TRUE(test::ShowsText(empty, 80, 160, "Zur Wahl stehen 0 Spieler."_cp, Yellow));
-    EXPECT_TRUE(test::ShowsText(empty, 80, 192, "Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen."_cp,
-                                Cyan));
+    EXPECT_TRUE(
+        test::ShowsText(empty, 80, 192, "Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen."_cp, Cyan));
     EXPECT_TRUE(test::ShowsText(Shot("still"), 80, 192, "Noch kein Spieler"_cp, Cyan));
     EXPECT_EQ(std::count(empty.pixels.begin(), empty.pixels.end(), LightRed), 0) << "no question";
 }
@@ -355,16 +407,15 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
         bool chosen;
     };
     const Case cases[] = {
-        {100, 178, 1, true},   {167, 185, 1, true},    // 160, 184: still the first column and row
-        {168, 178, 2, true},   {330, 178, 3, false},   // solved
-        {328, 192, 7, true},   {488, 200, 8, true},    {100, 203, 5, true},  {100, 208, 9, true},  {200, 210, 10, true},
-        {330, 210, 11, false}, {500, 260, 24, false},  {100, 370, 49, false}, {400, 370, 51, false},
-        {630, 376, 52, false}, {0, 0, 1, true},        // confined to the grid: (8, 176)
+        {100, 178, 1, true},   {167, 185, 1, true},   // 160, 184: still the first column and row
+        {168, 178, 2, true},   {330, 178, 3, false},  // solved
+        {328, 192, 7, true},   {488, 200, 8, true},   {100, 203, 5, true},   {100, 208, 9, true},
+        {200, 210, 10, true},  {330, 210, 11, false}, {500, 260, 24, false}, {100, 370, 49, false},
+        {400, 370, 51, false}, {630, 376, 52, false}, {0, 0, 1, true},  // confined to the grid: (8, 176)
         {639, 479, 52, false},
     };
     for (const Case& c : cases) {
-        device.Click(c.x, c.y).TakeSnapshot("after " + std::to_string(c.x) + "," + std::to_string(c.y))
-            .Click(320, 300);
+        device.Click(c.x, c.y).TakeSnapshot("after " + std::to_string(c.x) + "," + std::to_string(c.y)).Click(320, 300);
         bool chosen = !c.chosen;
         const auto outcome = test::RunUntilStop([&] { chosen = SelectLevel(game, p); });
         ASSERT_FALSE(outcome.scriptEnded) << c.x << "," << c.y;
@@ -380,8 +431,16 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
     EXPECT_TRUE(test::ShowsText(shot, 328, 208, "          "_cp, White)) << "cell 11 is empty";
     EXPECT_TRUE(test::ShowsText(shot, 272, 448, "Maus-Taste !"_cp, White));
     // The grid: outline, row lines, and the wide last cell.
-    for (auto [x, y] : {std::pair{4, 170}, {630, 170}, {630, 378}, {4, 378}, {300, 186}, {300, 362}, {164, 370},
-                        {324, 370}, {484, 362}, {484, 180}}) {
+    for (auto [x, y] : {std::pair{4, 170},
+                        {630, 170},
+                        {630, 378},
+                        {4, 378},
+                        {300, 186},
+                        {300, 362},
+                        {164, 370},
+                        {324, 370},
+                        {484, 362},
+                        {484, 180}}) {
         EXPECT_EQ(shot.At(x, y), White) << x << "," << y;
     }
     EXPECT_EQ(shot.At(484, 370), Black) << "no line through Abbrechen's cell";
@@ -389,9 +448,19 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
 
 TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
     test::WriteFile("spin.dat", "");
-    device.Click(kAnleitung[0], kAnleitung[1]).TakeSnapshot("anleitung 1").Click(kAnywhere[0], kAnywhere[1], MouseButton::Right).Click(kAnywhere[0], kAnywhere[1]);
-    device.TakeSnapshot("anleitung 2").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("anleitung 3").Click(kAnywhere[0], kAnywhere[1]);
-    device.Click(kStory[0], kStory[1]).TakeSnapshot("story 1").Click(kAnywhere[0], kAnywhere[1]).TakeSnapshot("story 2").Click(kAnywhere[0], kAnywhere[1]);
+    device.Click(kAnleitung[0], kAnleitung[1])
+        .TakeSnapshot("anleitung 1")
+        .Click(kAnywhere[0], kAnywhere[1], MouseButton::Right)
+        .Click(kAnywhere[0], kAnywhere[1]);
+    device.TakeSnapshot("anleitung 2")
+        .Click(kAnywhere[0], kAnywhere[1])
+        .TakeSnapshot("anleitung 3")
+        .Click(kAnywhere[0], kAnywhere[1]);
+    device.Click(kStory[0], kStory[1])
+        .TakeSnapshot("story 1")
+        .Click(kAnywhere[0], kAnywhere[1])
+        .TakeSnapshot("story 2")
+        .Click(kAnywhere[0], kAnywhere[1]);
     device.TakeSnapshot("menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
@@ -420,9 +489,9 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
     p.LevelDone[1] = 1;
     p.LevelDone[2] = 1;
     device.Click(kStory[0], kStory[1]).Click(kAnywhere[0], kAnywhere[1]).Click(kAnywhere[0], kAnywhere[1]);
-    device.TakeSnapshot("after story").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);   // a solved level
-    device.TakeSnapshot("menu again").Click(kBeenden[0], kBeenden[1]).Click(360, 190);       // Nein
-    device.TakeSnapshot("after nein").Click(200, 178).Click(kAnywhere[0], kAnywhere[1]);     // also solved
+    device.TakeSnapshot("after story").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);  // a solved level
+    device.TakeSnapshot("menu again").Click(kBeenden[0], kBeenden[1]).Click(360, 190);     // Nein
+    device.TakeSnapshot("after nein").Click(200, 178).Click(kAnywhere[0], kAnywhere[1]);   // also solved
     device.TakeSnapshot("menu once more");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
@@ -472,7 +541,12 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
         ScriptedDevice second;
         Game run(second);
         second.Click(320, 300).Click(360, 190).Click(320, 300);
-        second.Click(kLaden[0], kLaden[1]).Click(kJa[0], kJa[1]).Click(320, 300).Pause(600).Click(100, 178).Click(320, 300);
+        second.Click(kLaden[0], kLaden[1])
+            .Click(kJa[0], kJa[1])
+            .Click(320, 300)
+            .Pause(600)
+            .Click(100, 178)
+            .Click(320, 300);
         second.Pause(400).Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
         std::ostringstream err;
         int code = -1;

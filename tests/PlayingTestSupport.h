@@ -12,9 +12,9 @@
 
 #include "TestSupport.h"
 #include "game/LoadLevel.h"
-#include "rules/PuzzleState.h"
 #include "game/PlayerFiles.h"
 #include "rules/LevelFile.h"
+#include "rules/PuzzleState.h"
 #include "screens/Layout.h"
 
 namespace zx::test {
@@ -49,8 +49,9 @@ inline LevelSpec SolvedLevel(std::vector<std::vector<int>> cells, std::array<int
 }
 
 inline void WriteLevel(const std::string& name, const LevelSpec& level) {
-    LevelValues values{level.columns, level.rows, {}, level.rowTargets, level.columnTargets,
-                       {level.stock.begin(), level.stock.end()}, level.maxValue};
+    LevelValues values{level.columns,    level.rows,          {},
+                       level.rowTargets, level.columnTargets, {level.stock.begin(), level.stock.end()},
+                       level.maxValue};
     for (int c = 0; c < level.columns; ++c) {
         for (int r = 0; r < level.rows; ++r) values.cellsByColumn.push_back(level.cells[r][c]);
     }
@@ -65,9 +66,7 @@ struct At {
 // The middle of a box, of a panel box and of a grid cell.
 constexpr At MiddleOf(const Rect& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
 constexpr At PanelBoxAt(int column, int row) { return MiddleOf(layout::PanelBox(column, row)); }
-inline At SetStoneAt(int kind) {
-    return kind <= LockY ? PanelBoxAt(kind + 5, 1) : PanelBoxAt(kind - Einer + 1, 2);
-}
+inline At SetStoneAt(int kind) { return kind <= LockY ? PanelBoxAt(kind + 5, 1) : PanelBoxAt(kind - Einer + 1, 2); }
 inline At CellAt(int column, int row) {
     return {layout::CellLeft(column) + layout::kCellWidth / 2, layout::CellTop(row) + layout::kCellHeight / 2};
 }
@@ -100,7 +99,8 @@ protected:
     // The level files Testfe1.lvl .. TestfeN.lvl.
     void WriteBlock(std::initializer_list<LevelSpec> levels) {
         int n = 0;
-        for (const LevelSpec& level : levels) WriteLevel(LevelFileName("Testfeld", static_cast<std::uint8_t>(++n)), level);
+        for (const LevelSpec& level : levels)
+            WriteLevel(LevelFileName("Testfeld", static_cast<std::uint8_t>(++n)), level);
         levelCount_ = n;
     }
 

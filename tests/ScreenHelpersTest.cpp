@@ -108,8 +108,8 @@ TEST_F(Helpers, YesNoTakesOnlyALeftPressStrictlyInsideABox) {
              d.Click(270, 190);
          },
          true},
-        {"right button on Ja ignored",
-         [](ScriptedDevice& d) { d.Click(270, 190, MouseButton::Right).Click(370, 190); }, false},
+        {"right button on Ja ignored", [](ScriptedDevice& d) { d.Click(270, 190, MouseButton::Right).Click(370, 190); },
+         false},
         {"middle button on Nein ignored",
          [](ScriptedDevice& d) { d.Click(370, 190, MouseButton::Middle).Click(270, 190); }, true},
         {"pressed outside, held into Nein",

@@ -95,7 +95,9 @@ TEST_F(ServicesTest, KeysQueuedTogetherAreAllReadWithoutWaiting) {
     codes.push_back(game.sys.ReadKeyCode());
     while (codes.size() < 5) codes.push_back(game.sys.ReadKeyCode());
     EXPECT_EQ(codes, (std::vector<int>{'a', 'b', 0, kScanUp, 13}));
-    const auto outcome = test::RunUntilStop([&] { while (!game.sys.KeyWaiting()) {} });
+    const auto outcome = test::RunUntilStop([&] {
+        while (!game.sys.KeyWaiting()) {}
+    });
     EXPECT_TRUE(outcome.scriptEnded) << "no key left, and a key wait ends the script";
 }
 

@@ -4,25 +4,24 @@
 // game itself, on its own screen, agrees with the solutions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "TestSupport.h"
-#include <algorithm>
-
-#include "rules/Placement.h"
-#include "screens/Layout.h"
 #include "game/LoadLevel.h"
 #include "game/PlaceStone.h"
+#include "rules/DefaultLevelBlock.h"
+#include "rules/LevelFile.h"
+#include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
+#include "screens/GameScreen.h"
+#include "screens/Layout.h"
 #include "tools/Block.h"
 #include "tools/LevelFiles.h"
 #include "tools/Replay.h"
-#include "rules/DefaultLevelBlock.h"
-#include "screens/GameScreen.h"
-#include "rules/LevelFile.h"
 
 namespace zx::levels {
 namespace {
@@ -135,7 +134,8 @@ TEST(ShippedLevels, KeepTheBlocksRules) {
 #else
     std::vector<BlockLevel> block;
     for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        block.push_back(BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
+        block.push_back(
+            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
     }
     const std::vector<std::string> problems = BlockRuleProblems(block);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
@@ -148,7 +148,8 @@ TEST(ShippedLevels, KeepTheBlocksRules) {
 TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     std::vector<BlockLevel> block;
     for (int number = 1; number <= 6; ++number) {
-        block.push_back(BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
+        block.push_back(
+            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
     }
     EXPECT_TRUE(BlockRuleProblems(block).empty());
     // Level 1 as the second Einer level's twin: two Einers where one is
@@ -158,7 +159,8 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     std::swap(block[5], block[4]);
     const std::vector<std::string> problems = BlockRuleProblems(block);
     const auto mentions = [&](const std::string& text) {
-        return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(text) != std::string::npos; });
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(mentions("level 1: solvable with fewer stones")) << testing::PrintToString(problems);
     EXPECT_TRUE(mentions("level 6: the grader needs")) << testing::PrintToString(problems);

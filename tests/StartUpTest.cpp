@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "TestSupport.h"
-#include "shell/Cp437.h"
 #include "game/ProgramEntry.h"
+#include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
 namespace zx {
@@ -40,8 +40,15 @@ TEST_F(StartUp, ShowsTheDedicationThenThePromptAndTakesNein) {
     EXPECT_TRUE(test::ShowsText(*prompt, 232, 336, "(Dauer ca. 1-2 Minuten)"_cp, White));
     EXPECT_TRUE(prompt->pointerVisible);
     // The box outlines, corners included, and nothing of the dedication left.
-    for (auto [x, y] : {std::pair{250, 180}, {300, 180}, {300, 200}, {250, 200}, {340, 180}, {390, 200}, {275, 180},
-                        {250, 190}, {365, 200}}) {
+    for (auto [x, y] : {std::pair{250, 180},
+                        {300, 180},
+                        {300, 200},
+                        {250, 200},
+                        {340, 180},
+                        {390, 200},
+                        {275, 180},
+                        {250, 190},
+                        {365, 200}}) {
         EXPECT_EQ(prompt->At(x, y), White) << x << "," << y;
     }
     EXPECT_EQ(prompt->At(251, 181), Black);
@@ -55,7 +62,9 @@ TEST_F(StartUp, ShowsTheDedicationThenThePromptAndTakesNein) {
 }
 
 TEST_F(StartUp, ARightClickDoesNotEndTheDedication) {
-    device.Click(320, 300, MouseButton::Right).TakeSnapshot("still").Click(320, 300, MouseButton::Middle)
+    device.Click(320, 300, MouseButton::Right)
+        .TakeSnapshot("still")
+        .Click(320, 300, MouseButton::Middle)
         .TakeSnapshot("prompt");
     const auto outcome = test::RunUntilStop([&] { ShowOpening(game); });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting on the prompt";
@@ -65,11 +74,11 @@ TEST_F(StartUp, ARightClickDoesNotEndTheDedication) {
 
 TEST_F(StartUp, ThePromptTakesJaAndIgnoresOutlinesAndTheRightButton) {
     device.Click(320, 300)
-        .Click(275, 180)               // top outline of "Ja"
-        .Click(250, 190)               // its left outline
-        .Click(275, 200)               // its bottom outline
+        .Click(275, 180)  // top outline of "Ja"
+        .Click(250, 190)  // its left outline
+        .Click(275, 200)  // its bottom outline
         .Click(270, 190, MouseButton::Right)
-        .Click(320, 190)               // between the boxes
+        .Click(320, 190)  // between the boxes
         .TakeSnapshot("still waiting")
         .Click(270, 190);
     bool answer = false;
@@ -123,11 +132,10 @@ TEST_F(NoMouse, ShowsTheMessageAndAnyKeyEndsWithZero) {
     const Snapshot* message = device.FindSnapshot("message");
     ASSERT_NE(message, nullptr);
     test::WriteSnapshot(*message, "NoMouse.message");
-    EXPECT_TRUE(test::ShowsText(*message, 1, 1, "Sie benötigen eine Maus, um dieses Programm zu benutzen !"_cp,
-                                LightGrey));
+    EXPECT_TRUE(
+        test::ShowsText(*message, 1, 1, "Sie benötigen eine Maus, um dieses Programm zu benutzen !"_cp, LightGrey));
     EXPECT_TRUE(test::ShowsText(*message, 1, 9, "Bitte laden Sie ihren Maustreiber !"_cp, LightGrey));
-    EXPECT_TRUE(test::ShowsText(*message, 1, 17, "Bitte eine Taste drücken, um zu DOS zurückzukehren !"_cp,
-                                LightGrey));
+    EXPECT_TRUE(test::ShowsText(*message, 1, 17, "Bitte eine Taste drücken, um zu DOS zurückzukehren !"_cp, LightGrey));
     EXPECT_FALSE(message->pointerVisible);
     EXPECT_TRUE(device.DisplayClosed());
     // Neither the dedication nor the prompt was ever shown.
@@ -182,7 +190,8 @@ TEST(Stops, TheMessageForAPlayerIsGermanWithTheFileAndTheLineOnTheirOwn) {
     const Case cases[] = {
         {RunTimeError(kInvalidNumericFormat, "ebene101.lvl", 3, "\"1x\" is not an integer"),
          "Laufzeitfehler 106: ungültiges Zahlenformat\nDatei: ebene101.lvl, Zeile 3\n(\"1x\" is not an integer)"},
-        {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""), "Laufzeitfehler 2: Datei nicht gefunden\nDatei: Schätze1.lvl"},
+        {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""),
+         "Laufzeitfehler 2: Datei nicht gefunden\nDatei: Schätze1.lvl"},
         {RunTimeError(kHeapOverflow, "", 0, ""), "Laufzeitfehler 203: Speicher erschöpft"},
     };
     for (const Case& c : cases) EXPECT_EQ(GermanDescription(c.error), c.expected);
@@ -197,13 +206,18 @@ TEST(Stops, ARunTimeErrorIsShownAfterTheExitStepsAndAnOrderlyStopIsNot) {
         events += "shown " + std::to_string(error.code()) + " after \"" + err.str() + "\";";
     };
     game.sys.InstallExitStep([&] { events += "exit step;"; });
-    EXPECT_EQ(RunWithStops(game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"); }, show),
+    EXPECT_EQ(RunWithStops(
+                  game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"); }, show),
               kDiskWriteError);
     EXPECT_EQ(events, "exit step;shown 101 after \"Runtime error 101 (disk write error): spin.dat: disk full\n\";");
 
     events.clear();
-    EXPECT_EQ(RunWithStops(game, err, [] { throw ProgramExit{0}; }, show), 0);
-    EXPECT_EQ(RunWithStops(game, err, [] {}, show), 0);
+    EXPECT_EQ(RunWithStops(
+                  game, err, [] { throw ProgramExit{0}; }, show),
+              0);
+    EXPECT_EQ(RunWithStops(
+                  game, err, [] {}, show),
+              0);
     EXPECT_EQ(events, "");
 }
 

@@ -28,7 +28,7 @@ struct EffectCase {
     int columns = 5;
     int rows = 5;
     int fill = 1;
-    std::vector<Cell> cells = {};          // set before the stone
+    std::vector<Cell> cells = {};  // set before the stone
     std::vector<int> lockedColumns = {};
     std::vector<int> lockedRows = {};
     std::vector<std::string> expected = {};  // the preview, one text per row, top to bottom
@@ -68,6 +68,8 @@ std::string MarkText(const CellGrid& marks, int columns, int row) {
     return text;
 }
 
+// A table, laid out by hand.
+// clang-format off
 const std::vector<EffectCase> kEffects = {
     {.name = "EinerPlus", .kind = Einer, .sign = "plus", .baseValue = 3, .centerColumn = 3, .centerRow = 3,
      .expected = {"1 1 1 1 1", "1 1 1 1 1", "1 1 4 1 1", "1 1 1 1 1", "1 1 1 1 1"},
@@ -127,6 +129,7 @@ const std::vector<EffectCase> kEffects = {
     {.name = "KreuzOnASingleCell", .kind = Kreuz, .sign = "plus", .baseValue = 4, .centerColumn = 1,
      .centerRow = 1, .columns = 1, .rows = 1, .fill = 2, .expected = {"6"}, .marks = {"x"}},
 };
+// clang-format on
 
 class StoneEffect : public ::testing::TestWithParam<EffectCase> {};
 
@@ -148,8 +151,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, StoneEffect, ::testing::ValuesIn(kEffec
 
 TEST(StoneEffectBounds, LeavesCellsBeyondTheGridAlone) {
     // Left over from a bigger level: nothing of the stone may reach them.
-    PuzzleState p = Prepare({.name = "", .kind = KreuzA, .sign = "plus", .baseValue = 9, .centerColumn = 3,
-                             .centerRow = 2, .columns = 3, .rows = 2});
+    PuzzleState p = Prepare({.name = "",
+                             .kind = KreuzA,
+                             .sign = "plus",
+                             .baseValue = 9,
+                             .centerColumn = 3,
+                             .centerRow = 2,
+                             .columns = 3,
+                             .rows = 2});
     for (int i = 1; i <= 10; ++i) {
         p.PreviewBoard[4][i] = p.PreviewBoard[i][3] = 7;
     }

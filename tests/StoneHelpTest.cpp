@@ -16,9 +16,7 @@ using test::Tap;
 
 int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
-test::LevelSpec LevelWithStock(std::array<int, 9> stock) {
-    return test::SolvedLevel({{0, 1}, {2, 0}}, stock);
-}
+test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
 
 class StoneHelp : public test::PlayingTest {
 protected:
@@ -64,7 +62,8 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             EXPECT_FALSE(shown.pointerVisible);
             EXPECT_TRUE(test::ShowsText(shown, CenterdX(title), 48, title, White));
             for (const HelpLine& line : page->body) {
-                EXPECT_TRUE(test::ShowsText(shown, CenterdX(line.text), 16 * line.line, line.text, Yellow)) << line.line;
+                EXPECT_TRUE(test::ShowsText(shown, CenterdX(line.text), 16 * line.line, line.text, Yellow))
+                    << line.line;
             }
             const int left = 5 + 90 * (column - 1);
             const int top = row == 1 ? 327 : 399;
@@ -84,17 +83,21 @@ TEST_F(StoneHelp, SetStonesWithoutStockHaveNoPageButControlStonesAlwaysDo) {
     StartOn(1);
     device.TakeSnapshot("panel");
     for (int column = 6; column <= 7; ++column) {
-        Tap(device, PanelBoxAt(column, 1), MouseButton::Right).Pause(10).TakeSnapshot("upper " + std::to_string(column));
+        Tap(device, PanelBoxAt(column, 1), MouseButton::Right)
+            .Pause(10)
+            .TakeSnapshot("upper " + std::to_string(column));
     }
     for (int column = 1; column <= 7; ++column) {
-        Tap(device, PanelBoxAt(column, 2), MouseButton::Right).Pause(10).TakeSnapshot("lower " + std::to_string(column));
+        Tap(device, PanelBoxAt(column, 2), MouseButton::Right)
+            .Pause(10)
+            .TakeSnapshot("lower " + std::to_string(column));
     }
     Tap(device, PanelBoxAt(3, 1), MouseButton::Right).Pause(10).TakeSnapshot("quit stone");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
     const auto panel = test::Block(Shot("panel"), 0, 0, 639, 479);
-    for (const std::string name : {"upper 6", "upper 7", "lower 1", "lower 2", "lower 3", "lower 4", "lower 5",
-                                   "lower 6", "lower 7"}) {
+    for (const std::string name :
+         {"upper 6", "upper 7", "lower 1", "lower 2", "lower 3", "lower 4", "lower 5", "lower 6", "lower 7"}) {
         EXPECT_EQ(test::Block(Shot(name), 0, 0, 639, 479), panel) << name;
         EXPECT_TRUE(Shot(name).pointerVisible) << name << ": not even a mouse reset";
     }
@@ -144,7 +147,8 @@ TEST(StoneHelpPages, TextsFitTheirLinesAndContinuationsAlign) {
                 EXPECT_LE(page.closingX + 8 * static_cast<int>(text.size()), 640) << i;
                 const std::size_t lead = page.closing[0].find(' ') + 1;
                 if (i > 0) {
-                    EXPECT_EQ(text.find_first_not_of(' '), lead) << "line " << i << " starts under the first one's text";
+                    EXPECT_EQ(text.find_first_not_of(' '), lead)
+                        << "line " << i << " starts under the first one's text";
                 }
             }
         }
@@ -160,12 +164,20 @@ TEST(StoneHelpPages, TheLineNumbersOfEachPage) {
         int closingX;
     };
     const Case cases[] = {
-        {1, 1, {6, 8}, 0, 0, 0},          {2, 1, {6, 8}, 0, 0, 0},        {3, 1, {6}, 0, 0, 0},
-        {4, 1, {6, 8}, 0, 0, 0},          {5, 1, {6, 8, 10, 12, 14, 16}, 0, 0, 0},
-        {6, 1, {6, 8, 10, 12, 14}, 14, 0, 0}, {7, 1, {6, 8, 10, 12, 14}, 14, 0, 0},
-        {1, 2, {6, 8, 14}, 8, 0, 8},      {2, 2, {6, 8, 14}, 8, 2, 8},    {3, 2, {6, 8, 14}, 8, 2, 8},
-        {4, 2, {6, 8, 14}, 8, 3, 8},      {5, 2, {6, 8, 10, 12, 14}, 12, 3, 8},
-        {6, 2, {6, 8, 10, 12, 14}, 12, 3, 8}, {7, 2, {6, 8, 10, 12, 14}, 12, 3, 24},
+        {1, 1, {6, 8}, 0, 0, 0},
+        {2, 1, {6, 8}, 0, 0, 0},
+        {3, 1, {6}, 0, 0, 0},
+        {4, 1, {6, 8}, 0, 0, 0},
+        {5, 1, {6, 8, 10, 12, 14, 16}, 0, 0, 0},
+        {6, 1, {6, 8, 10, 12, 14}, 14, 0, 0},
+        {7, 1, {6, 8, 10, 12, 14}, 14, 0, 0},
+        {1, 2, {6, 8, 14}, 8, 0, 8},
+        {2, 2, {6, 8, 14}, 8, 2, 8},
+        {3, 2, {6, 8, 14}, 8, 2, 8},
+        {4, 2, {6, 8, 14}, 8, 3, 8},
+        {5, 2, {6, 8, 10, 12, 14}, 12, 3, 8},
+        {6, 2, {6, 8, 10, 12, 14}, 12, 3, 8},
+        {7, 2, {6, 8, 10, 12, 14}, 12, 3, 24},
     };
     const std::string_view stockLine = "Die Zahl in der Ecke gibt die Anzahl der verfügbaren Steine an."_cp;
     for (const Case& c : cases) {
@@ -239,8 +251,8 @@ TEST_F(StoneHelp, TheExampleMarksTheChosenAndTheChangedCellsInMagenta) {
     EXPECT_TRUE(test::ShowsText(kreuzA, 400, 288, "2  3  4  3  2", Magenta));
     const std::pair<int, const char*> column[] = {{256, "2"}, {272, "3"}, {304, "3"}, {320, "2"}};
     for (auto [y, digit] : column) EXPECT_TRUE(test::ShowsText(kreuzA, 448, y, digit, Magenta)) << y;
-    EXPECT_TRUE(test::ShowsText(kreuzA, 24, 352, "Hinweis: Diesen Stein sollten Sie immer als ersten setzen, denn",
-                                Yellow));
+    EXPECT_TRUE(
+        test::ShowsText(kreuzA, 24, 352, "Hinweis: Diesen Stein sollten Sie immer als ersten setzen, denn", Yellow));
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(StonePanel, GivingUpAndChoosingTheSameLevelStartsItAfresh) {
     Tap(device, test::kPlusField);
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes).Pause(10).TakeSnapshot("next step");
-    Tap(device, At{320, 300});                      // outside both boxes
+    Tap(device, At{320, 300});  // outside both boxes
     Tap(device, test::kChooseLevel, MouseButton::Right);
     Tap(device, test::kChooseLevel).Pause(10).TakeSnapshot("choice");
     Tap(device, test::LevelCellAt(1));

@@ -207,12 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"Circle", [](Surface& s) { s.DrawCircle(320, 240, 37); }, 320, 240, {283, 203, 357, 277}},
         OutlineCase{"BigCircle", [](Surface& s) { s.DrawCircle(320, 240, 200); }, 320, 240, {120, 40, 520, 440}},
         OutlineCase{"EarArc", [](Surface& s) { s.DrawArc(200, 100, 0, 360, 5, 5); }, 200, 100, {195, 95, 205, 105}},
-        OutlineCase{"WideEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 60, 13); }, 300, 200,
-                    {240, 187, 360, 213}},
-        OutlineCase{"TallEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 7, 90); }, 300, 200,
-                    {293, 110, 307, 290}},
-        OutlineCase{"ThinEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 40, 2); }, 300, 200,
-                    {260, 198, 340, 202}},
+        OutlineCase{
+            "WideEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 60, 13); }, 300, 200, {240, 187, 360, 213}},
+        OutlineCase{
+            "TallEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 7, 90); }, 300, 200, {293, 110, 307, 290}},
+        OutlineCase{
+            "ThinEllipse", [](Surface& s) { s.DrawArc(300, 200, 0, 360, 40, 2); }, 300, 200, {260, 198, 340, 202}},
         // A letter outline of straight lines with a notch, as the title's
         // block letters are drawn.
         OutlineCase{"LetterOutline",
@@ -229,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                         s.DrawLineTo(100, 115);
                         s.DrawLineTo(100, 100);
                     },
-                    130, 108, {100, 100, 160, 165}}),
+                    130,
+                    108,
+                    {100, 100, 160, 165}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Surface, FullScreenFloodFillsEverythingWithoutRecursion) {

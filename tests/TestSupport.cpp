@@ -1,15 +1,16 @@
 #include "TestSupport.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <iomanip>
 #include <iostream>
-#include <unistd.h>
+#include <iterator>
 
-#include "shell/Font.h"
 #include "game/ProgramEntry.h"
+#include "shell/Font.h"
 
 namespace zx::test {
 
@@ -80,9 +81,9 @@ std::string Hex(std::uint32_t rgb) {
                                              << "; ZX_UPDATE_GOLDEN=1 makes the golden files)";
     }
     if (expected.width != actual.width || expected.height != actual.height) {
-        return ::testing::AssertionFailure() << golden << " is " << expected.width << " x " << expected.height
-                                             << ", the picture " << actual.width << " x " << actual.height
-                                             << " (actual: " << writeActual() << ")";
+        return ::testing::AssertionFailure()
+               << golden << " is " << expected.width << " x " << expected.height << ", the picture " << actual.width
+               << " x " << actual.height << " (actual: " << writeActual() << ")";
     }
     // The difference picture: the expected one dimmed, differing pixels white.
     RgbImage diff = expected;
@@ -101,8 +102,8 @@ std::string Hex(std::uint32_t rgb) {
     if (!WritePng(diffPath.string(), diff, error)) ADD_FAILURE() << error;
     const int x = static_cast<int>(first % static_cast<std::size_t>(actual.width));
     const int y = static_cast<int>(first / static_cast<std::size_t>(actual.width));
-    return ::testing::AssertionFailure() << count << " pixels differ from " << golden << ", the first at (" << x
-                                         << "," << y << "): " << Hex(actual.pixels[first]) << " instead of "
+    return ::testing::AssertionFailure() << count << " pixels differ from " << golden << ", the first at (" << x << ","
+                                         << y << "): " << Hex(actual.pixels[first]) << " instead of "
                                          << Hex(expected.pixels[first]) << "; actual " << writeActual()
                                          << ", difference " << diffPath;
 }

@@ -1,6 +1,5 @@
 // Reading and writing the game's text files.
 #include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -58,9 +57,9 @@ TEST_F(TextFiles, BadNumbersStopWithTheFileAndTheLine) {
         int line;
         const char* token;
     };
-    for (const Case c : {Case{"3\r\n1x\r\n", 2, "\"1x\""}, Case{"\r\n\r\nabc\r\n", 3, "\"abc\""},
-                         Case{"-\r\n", 1, "\"-\""}, Case{"1\n2\n3\n99999999999\n", 4, "too large"},
-                         Case{"4 \r\n--5\r\n", 2, "\"--5\""}}) {
+    for (const Case c :
+         {Case{"3\r\n1x\r\n", 2, "\"1x\""}, Case{"\r\n\r\nabc\r\n", 3, "\"abc\""}, Case{"-\r\n", 1, "\"-\""},
+          Case{"1\n2\n3\n99999999999\n", 4, "too large"}, Case{"4 \r\n--5\r\n", 2, "\"--5\""}}) {
         test::WriteFile("bad.lvl", c.contents);
         TextFileReader r("bad.lvl");
         try {
@@ -76,8 +75,8 @@ TEST_F(TextFiles, BadNumbersStopWithTheFileAndTheLine) {
 }
 
 TEST_F(TextFiles, OnlyPlainNamesInTheCurrentDirectoryAreOpened) {
-    for (const char* name : {"", ".", "..", "../spin.dat", "/etc/passwd", "a/b.lvl", "..\\x.lvl", "c:x.lvl",
-                             "a\nb.lvl"}) {
+    for (const char* name :
+         {"", ".", "..", "../spin.dat", "/etc/passwd", "a/b.lvl", "..\\x.lvl", "c:x.lvl", "a\nb.lvl"}) {
         EXPECT_FALSE(IsPlainFileName(name)) << name;
         try {
             TextFileReader r(name);
@@ -121,7 +120,8 @@ TEST_F(TextFiles, WritersWriteCrLfLinesAndReplaceTheFileWhole) {
     w.WriteText("Anna");
     w.WriteText("");
     w.WriteNumber(50);
-    EXPECT_EQ(test::ReadFile("spin.dat"), "old contents that are longer than the new ones\r\n") << "nothing before Commit";
+    EXPECT_EQ(test::ReadFile("spin.dat"), "old contents that are longer than the new ones\r\n")
+        << "nothing before Commit";
     w.Commit();
     EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nAnna\r\n\r\n50\r\n");
     int leftovers = 0;
@@ -255,7 +255,9 @@ TEST_F(TextFiles, FilesThatAreNotRegularFilesAreRefusedWithoutWaiting) {
 }
 
 TEST_F(TextFiles, TextThatBeginsLikeAByteOrderMarkReadsBackAsWritten) {
-    const std::string name = "\xEF\xBB\xBF" "Anna";
+    const std::string name =
+        "\xEF\xBB\xBF"
+        "Anna";
     TextFileWriter writer("sav1.sav");
     writer.WriteText(name);
     writer.Commit();
@@ -265,11 +267,15 @@ TEST_F(TextFiles, TextThatBeginsLikeAByteOrderMarkReadsBackAsWritten) {
 }
 
 TEST_F(TextFiles, AByteOrderMarkIsSkipped) {
-    test::WriteFile("spin.dat", "\xEF\xBB\xBF" "1\r\nAnna\r\n");
+    test::WriteFile("spin.dat",
+                    "\xEF\xBB\xBF"
+                    "1\r\nAnna\r\n");
     TextFileReader r("spin.dat");
     EXPECT_EQ(r.ReadNumber(), 1);
     EXPECT_EQ(r.ReadText(20), "Anna");
-    test::WriteFile("sav1.sav", "\xEF\xBB\xBF" "Anna\r\n");
+    test::WriteFile("sav1.sav",
+                    "\xEF\xBB\xBF"
+                    "Anna\r\n");
     TextFileReader s("sav1.sav");
     EXPECT_EQ(s.ReadText(20), "Anna") << "a name at the very start";
 }

@@ -43,8 +43,8 @@ TEST(TextPages, TheScreensHaveTheirLines) {
         for (const TextScreen& s : screens) lines.push_back(s.size());
         return lines;
     };
-    EXPECT_EQ(count(InstructionScreens()), (std::vector<std::size_t>{4 + 2 + 3 + 9 + 7, 1 + 5 + 2 + 3 + 2 + 3 + 2 + 5,
-                                                                     1 + 18 + 1 + 3}));
+    EXPECT_EQ(count(InstructionScreens()),
+              (std::vector<std::size_t>{4 + 2 + 3 + 9 + 7, 1 + 5 + 2 + 3 + 2 + 3 + 2 + 5, 1 + 18 + 1 + 3}));
     EXPECT_EQ(count(StoryScreens()), (std::vector<std::size_t>{5 + 2 + 1 + 5 + 2 + 3, 2 + 3 + 2}));
 }
 

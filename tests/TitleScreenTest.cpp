@@ -6,9 +6,9 @@
 
 #include "IntroTestSupport.h"
 #include "TestSupport.h"
+#include "game/ProgramEntry.h"
 #include "screens/Intro.h"
 #include "screens/TitleScreen.h"
-#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "PlayingTestSupport.h"
+#include "game/ProgramEntry.h"
 #include "rules/DefaultLevelBlock.h"
 #include "screens/GameScreen.h"
 #include "shell/Cp437.h"
-#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
@@ -32,8 +32,8 @@ struct Move {
 };
 
 int KindNamed(const std::string& name) {
-    static const char* const kNames[] = {"LockX",      "LockY",       "Einer",     "Horizontal", "Vertikal",
-                                         "Kreuz",      "HorizontalA", "VertikalA", "KreuzA"};
+    static const char* const kNames[] = {"LockX", "LockY",       "Einer",     "Horizontal", "Vertikal",
+                                         "Kreuz", "HorizontalA", "VertikalA", "KreuzA"};
     for (int k = 1; k <= kStoneKinds; ++k) {
         if (name == kNames[k - 1]) return k;
     }
@@ -69,13 +69,9 @@ protected:
     }
 
     // The dedication, no intro, the title screen.
-    void Opening() {
-        device.Click(320, 300).Click(360, 190).Click(320, 300);
-    }
+    void Opening() { device.Click(320, 300).Click(360, 190).Click(320, 300); }
 
-    void NewPlayer(std::string_view name) {
-        device.Click(388, 356).Type(name).Key(13).Click(320, 300);
-    }
+    void NewPlayer(std::string_view name) { device.Click(388, 356).Type(name).Key(13).Click(320, 300); }
 
     void ChooseLevel(int n) {
         device.Pause(700);
@@ -217,7 +213,8 @@ TEST_F(WholeGame, TheShippedBlockPlaysFromTheDedicationToTheFinale) {
     const Snapshot* finale = device.FindSnapshot("finale");
     ASSERT_NE(finale, nullptr);
     test::WriteSnapshot(*finale, "WholeGame.finale");
-    EXPECT_TRUE(test::ShowsText(*finale, 8 * (40 - 23), 352, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp, Cyan));
+    EXPECT_TRUE(
+        test::ShowsText(*finale, 8 * (40 - 23), 352, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp, Cyan));
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("menu"), 288, 48, "ZOMPERIX"_cp, White));
     EXPECT_EQ(SaveFileMarks(1), std::string(50, '1'));
 }

@@ -223,8 +223,7 @@ int ParseInt(const std::string& text, const std::string& what) {
         std::size_t used = 0;
         const int value = std::stoi(text, &used);
         if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     Usage(what + " \"" + text + "\" is not a number");
 }
 
@@ -329,7 +328,9 @@ int Generate(const GenerateOptions& options, const Run& run) {
         }
     }
     plan.maxValue = options.maxValue;
-    plan.signs = options.signs == "plus" ? SignMode::Plus : options.signs == "minus" ? SignMode::Minus : SignMode::Mixed;
+    plan.signs = options.signs == "plus"    ? SignMode::Plus
+                 : options.signs == "minus" ? SignMode::Minus
+                                            : SignMode::Mixed;
     if (!options.values.empty()) {
         const std::string& v = options.values;
         const std::size_t dots = v.find("..", 1);
@@ -361,8 +362,9 @@ int Generate(const GenerateOptions& options, const Run& run) {
     const std::optional<MadeLevel> made = MakeLevel(plan);
     const double ms = MsSince(start);
     if (!made) {
-        std::fprintf(stderr, "zomperix-levels: no level worth playing found for this plan; try another seed, "
-                             "a bigger grid or fewer stones\n");
+        std::fprintf(stderr,
+                     "zomperix-levels: no level worth playing found for this plan; try another seed, "
+                     "a bigger grid or fewer stones\n");
         return 1;
     }
     WriteMadeLevel(*made, plan.note, levelFile, solutionFile);
@@ -370,8 +372,8 @@ int Generate(const GenerateOptions& options, const Run& run) {
                  "%s: %d x %d, stock %s, MaxValue %d, made from %s tried%s; solution in %s\n",
                  levelFile == kStdout ? "the level" : levelFile.string().c_str(), made->level.ColumnCount,
                  made->level.RowCount, StockText(made->level).c_str(), made->level.MaxValue,
-                 Plural(static_cast<std::size_t>(made->attempts), "grid").c_str(),
-                 Took(run, ms).c_str(), solutionFile == kStdout ? "the output" : solutionFile.string().c_str());
+                 Plural(static_cast<std::size_t>(made->attempts), "grid").c_str(), Took(run, ms).c_str(),
+                 solutionFile == kStdout ? "the output" : solutionFile.string().c_str());
     return 0;
 }
 
@@ -545,8 +547,7 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
             return 0;
         case SolveResult::Outcome::NoneWithinBound:
             std::fprintf(stderr, "%s: no solution of at most %s %s\n", file.string().c_str(),
-                         Plural(static_cast<std::size_t>(limits.maxPlacements), "placement").c_str(),
-                         searched.c_str());
+                         Plural(static_cast<std::size_t>(limits.maxPlacements), "placement").c_str(), searched.c_str());
             return 1;
         case SolveResult::Outcome::NoneAtAll:
             std::fprintf(stderr, "%s: no solution with the stones in stock %s\n", file.string().c_str(),
@@ -565,8 +566,7 @@ void AddSolve(CLI::App& tool, Run& run) {
     command->footer(
         "Search for a solution of at most N placements, trying at most the given number of positions; when that "
         "finds none, reason it out as the grader does, with every stone.");
-    command->add_option("--depth", options->limits.maxPlacements, "The most placements (default 3)")
-        ->type_name("N");
+    command->add_option("--depth", options->limits.maxPlacements, "The most placements (default 3)")->type_name("N");
     command->add_option("--positions", options->limits.maxPositions, "The most positions tried (default 2000000)")
         ->type_name("N");
     command->add_option("FILE", options->file, "The level file")->required();
@@ -671,7 +671,7 @@ void AddIcon(CLI::App& tool, Run& run) {
     CLI::App* command = tool.add_subcommand("icon", "Draw the game's icon as a PNG");
     command->footer(
         "Draw the game's icon, the Zomper of the title on a clear background, as a PNG (- for the "
-                "standard output).");
+        "standard output).");
     command->add_option("--size", options->size, "Width and height in pixels")
         ->type_name("N")
         ->check(CLI::Range(1, 1024).description(""));
@@ -683,11 +683,11 @@ void AddIcon(CLI::App& tool, Run& run) {
 
 int main(int argc, char** argv) {
     Run run;
-    CLI::App tool{"Makes, checks, solves and draws Zomperix level files with the game's own rules.",
-                  "zomperix-levels"};
+    CLI::App tool{"Makes, checks, solves and draws Zomperix level files with the game's own rules.", "zomperix-levels"};
     tool.set_version_flag("--version", "zomperix-levels " ZX_VERSION, "Print the version and exit");
-    tool.footer("Every file name must be writable in the game's character set (code page 437); outputs are written "
-                "whole or not at all. Exit code 2 for a command line or a file name that cannot be taken.");
+    tool.footer(
+        "Every file name must be writable in the game's character set (code page 437); outputs are written "
+        "whole or not at all. Exit code 2 for a command line or a file name that cannot be taken.");
     tool.add_flag("--time", run.time, "Also print how long the work took");
     tool.require_subcommand(1);
     // Options of the tool itself may also follow the command.
@@ -711,8 +711,10 @@ int main(int argc, char** argv) {
             known = known || command->get_name() == argv[i];
         }
         if (!known) {
-            std::fprintf(stderr, "zomperix-levels: unknown command %s\nRun 'zomperix-levels --help' for more "
-                                 "information.\n", argv[i]);
+            std::fprintf(stderr,
+                         "zomperix-levels: unknown command %s\nRun 'zomperix-levels --help' for more "
+                         "information.\n",
+                         argv[i]);
             return 2;
         }
         break;

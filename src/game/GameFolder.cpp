@@ -26,7 +26,8 @@ GameFolderChoice ChooseGameFolder(const FolderFacts& facts) {
             return choice;
         }
         const fs::path given(*facts.dataDirOption);
-        choice.folder = (given.is_absolute() ? given : fs::path(facts.currentFolder) / given).lexically_normal().string();
+        choice.folder =
+            (given.is_absolute() ? given : fs::path(facts.currentFolder) / given).lexically_normal().string();
     } else if (facts.currentHoldsPlayerList) {
         choice.from = GameFolderChoice::From::CurrentFolder;
         choice.folder = facts.currentFolder;

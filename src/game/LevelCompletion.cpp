@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/Game.h"
-#include "game/LoadLevel.h"
-#include "screens/ZomperFigure.h"
 #include "game/LevelSelection.h"
+#include "game/LoadLevel.h"
 #include "game/MainMenu.h"
 #include "game/PlayerFiles.h"
 #include "rules/LevelFile.h"
+#include "screens/ZomperFigure.h"
 #include "shell/ScreenHelpers.h"
 
 namespace zx {
@@ -41,8 +41,7 @@ void GoToNextLevel(Game& game, NextStep step, bool playerChosen) {
     if (step == NextStep::SelectLevel) {
         game.gfx.ClearScreen();
         // "Abbrechen" or a done level only shows the choice again.
-        while (!SelectLevel(game, game.CurrentPlayer)) {
-        }
+        while (!SelectLevel(game, game.CurrentPlayer)) {}
     } else {
         MainMenu(game, playerChosen);
     }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/Game.h"
-#include "screens/Credits.h"
 #include "game/PlayerFiles.h"
+#include "screens/Credits.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 

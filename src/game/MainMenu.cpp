@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "game/Game.h"
-#include "screens/InformationPage.h"
-#include "screens/InstructionPages.h"
-#include "screens/StoryPage.h"
 #include "game/LevelSelection.h"
 #include "game/LoadPlayer.h"
 #include "game/NewPlayer.h"
+#include "screens/InformationPage.h"
+#include "screens/InstructionPages.h"
+#include "screens/Question.h"
+#include "screens/StoryPage.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
-#include "screens/Question.h"
 #include "shell/ScreenHelpers.h"
 
 namespace zx {
@@ -26,10 +26,8 @@ struct MenuButton {
 
 // In the order they are drawn and tested; the index + 1 is the choice.
 constexpr MenuButton kButtons[] = {
-    {"Beenden"_cp, 296, 128, 284, 118, 360, 148},
-    {"Anleitung"_cp, 200, 240, 190, 230, 282, 260},
-    {"Story"_cp, 376, 240, 366, 230, 426, 260},
-    {"Laden"_cp, 232, 352, 222, 342, 282, 372},
+    {"Beenden"_cp, 296, 128, 284, 118, 360, 148}, {"Anleitung"_cp, 200, 240, 190, 230, 282, 260},
+    {"Story"_cp, 376, 240, 366, 230, 426, 260},   {"Laden"_cp, 232, 352, 222, 342, 282, 372},
     {"Neu"_cp, 376, 352, 366, 342, 410, 372},
 };
 

@@ -1,8 +1,8 @@
 #include "game/NewPlayer.h"
 
 #include "game/Game.h"
-#include "screens/Credits.h"
 #include "game/PlayerFiles.h"
+#include "screens/Credits.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 #include "shell/TextFile.h"
@@ -20,8 +20,7 @@ bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' &&
 // 0 and then its scan code, which counts like any other code.
 void TypeName(Game& game, std::string& name) {
     for (;;) {
-        while (!game.sys.KeyWaiting()) {
-        }
+        while (!game.sys.KeyWaiting()) {}
         const int code = game.sys.ReadKeyCode();
         if (IsLetter(code)) {
             if (name.size() < kMaxPlayerNameLength) name.push_back(static_cast<char>(code));

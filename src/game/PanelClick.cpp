@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/LoadLevel.h"
-#include "rules/PuzzleState.h"
-#include "screens/InformationPage.h"
 #include "game/LevelCompletion.h"
+#include "game/LoadLevel.h"
 #include "game/MainMenu.h"
+#include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
+#include "screens/InformationPage.h"
 #include "screens/Layout.h"
-#include "shell/Cp437.h"
 #include "screens/Question.h"
+#include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 
 namespace zx {

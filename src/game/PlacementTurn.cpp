@@ -48,7 +48,8 @@ void PanelPass(Game& game) {
 void TryCenter(Game& game, const MouseStateRecord& click) {
     PuzzleState& p = game.puzzle;
     for (int c = 1; c <= p.Columns(); ++c) {
-        if (HitRect(click.X, click.Y, layout::ColumnHitBand(c, p.Rows()))) p.CenterColumn = static_cast<std::uint8_t>(c);
+        if (HitRect(click.X, click.Y, layout::ColumnHitBand(c, p.Rows())))
+            p.CenterColumn = static_cast<std::uint8_t>(c);
     }
     // On y = 80, between rows 3 and 4, no row holds and the row stays as
     // it was: the previous center's, or the panel row of the choice.

@@ -15,8 +15,8 @@ namespace {
 int ReadCount(TextFileReader& reader, int max, std::string_view what) {
     const long value = reader.ReadNumber();
     if (value < 0 || value > max) {
-        reader.Fail(kRangeCheckError, std::string(what) + " " + std::to_string(value) + " is outside 0.." +
-                                          std::to_string(max));
+        reader.Fail(kRangeCheckError,
+                    std::string(what) + " " + std::to_string(value) + " is outside 0.." + std::to_string(max));
     }
     return static_cast<int>(value);
 }
@@ -58,8 +58,7 @@ std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName) {
     for (int k = 1; k <= count; ++k) {
         const std::string player = "player " + std::to_string(k);
         PlayerEntry entry;
-        entry.PlayerName =
-            ReadWholeText(reader, kMaxLevelBlockNameLength, player + " of " + std::to_string(count));
+        entry.PlayerName = ReadWholeText(reader, kMaxLevelBlockNameLength, player + " of " + std::to_string(count));
         entry.LevelBlockName = ReadWholeText(reader, kMaxLevelBlockNameLength, "the level block of " + player);
         entry.LevelCount = static_cast<std::uint8_t>(ReadWholeLevelCount(reader, "the level count of " + player));
         entries.push_back(std::move(entry));
@@ -75,9 +74,9 @@ namespace {
 std::vector<PlayerEntry> ReadListWithRoom() {
     std::vector<PlayerEntry> entries = ReadPlayerList(kPlayerListFile);
     if (static_cast<int>(entries.size()) >= kMaxPlayerCount) {
-        throw RunTimeError(kRangeCheckError, kPlayerListFile, 1,
-                           "the list already holds " + std::to_string(kMaxPlayerCount) +
-                               " players, no more can be added");
+        throw RunTimeError(
+            kRangeCheckError, kPlayerListFile, 1,
+            "the list already holds " + std::to_string(kMaxPlayerCount) + " players, no more can be added");
     }
     return entries;
 }

@@ -16,7 +16,7 @@ struct PlayerRecord {
     std::string LevelBlockName;  // CP437, at most 255 characters; its first six prefix the level files
     std::uint8_t LevelCount = 0;
     std::array<std::uint8_t, kMaxLevelCount + 1> LevelDone{};  // [1..50]; 1 = solved, anything else open
-    std::uint8_t PlayerNumber = 0;  // position in the player list, from 1
+    std::uint8_t PlayerNumber = 0;                             // position in the player list, from 1
 };
 
 }  // namespace zx

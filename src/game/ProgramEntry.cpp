@@ -6,15 +6,15 @@
 
 #include "game/Game.h"
 #include "game/LoadLevel.h"
-#include "game/PlacementTurn.h"
-#include "screens/Intro.h"
-#include "screens/TitleScreen.h"
 #include "game/MainMenu.h"
+#include "game/PlacementTurn.h"
 #include "rules/LevelFile.h"
+#include "screens/Credits.h"
+#include "screens/Intro.h"
+#include "screens/Question.h"
+#include "screens/TitleScreen.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
-#include "screens/Credits.h"
-#include "screens/Question.h"
 #include "shell/ScreenHelpers.h"
 
 namespace zx {
@@ -101,19 +101,22 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
 }
 
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show) {
-    return RunWithStops(game, err, [&] {
-        if (ShowOpening(game)) {
-            PlayIntro(game);
-            ShowTitleScreen(game, 1500);
-        } else {
-            ShowPresenters(game);
-            ShowTitleScreen(game, 0);
-        }
-        game.mouse.MouseReset();
-        MainMenu(game, false);
-        LoadLevel(game);
-        PlacementLoop(game);
-    }, show);
+    return RunWithStops(
+        game, err,
+        [&] {
+            if (ShowOpening(game)) {
+                PlayIntro(game);
+                ShowTitleScreen(game, 1500);
+            } else {
+                ShowPresenters(game);
+                ShowTitleScreen(game, 0);
+            }
+            game.mouse.MouseReset();
+            MainMenu(game, false);
+            LoadLevel(game);
+            PlacementLoop(game);
+        },
+        show);
 }
 
 }  // namespace zx

@@ -22,8 +22,7 @@ int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show = {})
 // Runs body the way the program runs: every stop (an orderly exit, a
 // run-time error, an exhausted heap) becomes the exit code, the error's
 // message line goes to err, and the exit steps run on the way out.
-int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body,
-                 const ShowRunTimeError& show = {});
+int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body, const ShowRunTimeError& show = {});
 
 // The opening: services, graphics, the mouse check, the dedication and
 // the intro prompt. Returns the prompt's answer (true for "Ja").

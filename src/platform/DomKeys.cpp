@@ -11,17 +11,23 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", Key::Enter},       {"Backspace", Key::Backspace}, {"Tab", Key::Tab},       {"Escape", Key::Escape},
-    {"ArrowUp", Key::Up},        {"ArrowDown", Key::Down},      {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
-    {"Home", Key::Home},         {"End", Key::End},             {"PageUp", Key::PageUp},  {"PageDown", Key::PageDown},
-    {"Insert", Key::Insert},     {"Delete", Key::Delete},       {"F1", Key::F1},          {"F2", Key::F2},
-    {"F3", Key::F3},             {"F4", Key::F4},               {"F5", Key::F5},          {"F6", Key::F6},
-    {"F7", Key::F7},             {"F8", Key::F8},               {"F9", Key::F9},          {"F10", Key::F10},
-    {"F11", Key::F11},           {"F12", Key::F12},
+    {"Enter", Key::Enter},    {"Backspace", Key::Backspace},
+    {"Tab", Key::Tab},        {"Escape", Key::Escape},
+    {"ArrowUp", Key::Up},     {"ArrowDown", Key::Down},
+    {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+    {"Home", Key::Home},      {"End", Key::End},
+    {"PageUp", Key::PageUp},  {"PageDown", Key::PageDown},
+    {"Insert", Key::Insert},  {"Delete", Key::Delete},
+    {"F1", Key::F1},          {"F2", Key::F2},
+    {"F3", Key::F3},          {"F4", Key::F4},
+    {"F5", Key::F5},          {"F6", Key::F6},
+    {"F7", Key::F7},          {"F8", Key::F8},
+    {"F9", Key::F9},          {"F10", Key::F10},
+    {"F11", Key::F11},        {"F12", Key::F12},
 };
 
-constexpr std::string_view kModifiers[] = {"Shift",   "Control", "Alt",        "AltGraph", "Meta",
-                                           "OS",      "CapsLock", "NumLock",   "ScrollLock"};
+constexpr std::string_view kModifiers[] = {"Shift", "Control",  "Alt",     "AltGraph",  "Meta",
+                                           "OS",    "CapsLock", "NumLock", "ScrollLock"};
 
 int LetterOf(char c) {
     if (c >= 'a' && c <= 'z') return c - 'a';

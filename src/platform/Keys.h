@@ -81,8 +81,8 @@ struct KeyChord {
     int layoutLetter = -1;
     int positionLetter = -1;
     bool shift = false;
-    bool ctrl = false;   // without AltGr
-    bool alt = false;    // the left Alt, without AltGr
+    bool ctrl = false;  // without AltGr
+    bool alt = false;   // the left Alt, without AltGr
     bool numLock = true;
 };
 

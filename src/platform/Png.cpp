@@ -1,16 +1,15 @@
 #include "platform/Png.h"
 
-#include "platform/Device.h"
-#include "platform/Palette.h"
-
 #include <png.h>
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/Device.h"
+#include "platform/Palette.h"
 
 namespace zx {
 
@@ -52,8 +51,7 @@ bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image,
     }
     png_init_io(png, file);
     png_set_IHDR(png, info, image.width, image.height, 8, image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
@@ -144,9 +142,9 @@ bool ReadPng(const std::string& path, RgbImage& image, std::string& error) {
     for (int y = 0; y < height; ++y) {
         png_read_row(png, row.data(), nullptr);
         for (int x = 0; x < width; ++x) {
-            image.pixels[static_cast<std::size_t>(y) * width + x] =
-                (static_cast<std::uint32_t>(row[3 * x]) << 16) | (static_cast<std::uint32_t>(row[3 * x + 1]) << 8) |
-                row[3 * x + 2];
+            image.pixels[static_cast<std::size_t>(y) * width + x] = (static_cast<std::uint32_t>(row[3 * x]) << 16) |
+                                                                    (static_cast<std::uint32_t>(row[3 * x + 1]) << 8) |
+                                                                    row[3 * x + 2];
         }
     }
     png_read_end(png, nullptr);

@@ -4,25 +4,9 @@ namespace zx {
 namespace {
 
 constexpr const char* kArrow[kPointerHeight] = {
-    "X...........",
-    "XX..........",
-    "XoX.........",
-    "XooX........",
-    "XoooX.......",
-    "XooooX......",
-    "XoooooX.....",
-    "XooooooX....",
-    "XoooooooX...",
-    "XooooooooX..",
-    "XoooooooooX.",
-    "XooooooXXXXX",
-    "XoooXooX....",
-    "XooXXooX....",
-    "XoX..XooX...",
-    "XX...XooX...",
-    "X.....XooX..",
-    "......XooX..",
-    ".......XX...",
+    "X...........", "XX..........", "XoX.........", "XooX........", "XoooX.......", "XooooX......", "XoooooX.....",
+    "XooooooX....", "XoooooooX...", "XooooooooX..", "XoooooooooX.", "XooooooXXXXX", "XoooXooX....", "XooXXooX....",
+    "XoX..XooX...", "XX...XooX...", "X.....XooX..", "......XooX..", ".......XX...",
 };
 
 }  // namespace

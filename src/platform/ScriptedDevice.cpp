@@ -48,8 +48,8 @@ ScriptedDevice& ScriptedDevice::Press(MouseButton button) {
 }
 
 ScriptedDevice& ScriptedDevice::PressTogether(MouseButton first, MouseButton second) {
-    return Add(Step{0, {Mouse(InputEvent::Kind::ButtonDown, first), Mouse(InputEvent::Kind::ButtonDown, second)},
-                    std::nullopt});
+    return Add(Step{
+        0, {Mouse(InputEvent::Kind::ButtonDown, first), Mouse(InputEvent::Kind::ButtonDown, second)}, std::nullopt});
 }
 
 ScriptedDevice& ScriptedDevice::Release(MouseButton button) {
@@ -62,9 +62,8 @@ ScriptedDevice& ScriptedDevice::Click(int x, int y, MouseButton button) {
 
 ScriptedDevice& ScriptedDevice::FastClick(int x, int y, MouseButton button) {
     MoveTo(x, y);
-    return Add(Step{0,
-                    {Mouse(InputEvent::Kind::ButtonDown, button), Mouse(InputEvent::Kind::ButtonUp, button)},
-                    std::nullopt});
+    return Add(Step{
+        0, {Mouse(InputEvent::Kind::ButtonDown, button), Mouse(InputEvent::Kind::ButtonUp, button)}, std::nullopt});
 }
 
 ScriptedDevice& ScriptedDevice::Key(std::uint8_t character) {
@@ -92,9 +91,7 @@ ScriptedDevice& ScriptedDevice::Pause(TimeMs milliseconds) {
     return *this;
 }
 
-ScriptedDevice& ScriptedDevice::TakeSnapshot(std::string name) {
-    return Add(Step{0, {}, std::move(name)});
-}
+ScriptedDevice& ScriptedDevice::TakeSnapshot(std::string name) { return Add(Step{0, {}, std::move(name)}); }
 
 ScriptedDevice& ScriptedDevice::Quit() {
     InputEvent e;

@@ -54,8 +54,8 @@ public:
     ScriptedDevice& FastClick(int x, int y, MouseButton button = MouseButton::Left);
     ScriptedDevice& Key(std::uint8_t character);
     ScriptedDevice& ScanKey(std::uint8_t scanCode);  // a key without a character
-    ScriptedDevice& Type(std::string_view cp437);     // one key step per character
-    ScriptedDevice& Pause(TimeMs milliseconds);       // the next step comes this much later
+    ScriptedDevice& Type(std::string_view cp437);    // one key step per character
+    ScriptedDevice& Pause(TimeMs milliseconds);      // the next step comes this much later
     ScriptedDevice& TakeSnapshot(std::string name);
     ScriptedDevice& Quit();
 

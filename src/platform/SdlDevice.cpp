@@ -1,6 +1,7 @@
 #include "platform/SdlDevice.h"
 
 #include <SDL.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,10 @@
 #include <system_error>
 #include <thread>
 
-#include <pthread.h>
-
-#include "platform/Palette.h"
 #include "platform/Keys.h"
-#include "platform/SdlKeys.h"
+#include "platform/Palette.h"
 #include "platform/PointerSprite.h"
+#include "platform/SdlKeys.h"
 #include "platform/Utf8.h"
 
 namespace zx {
@@ -27,7 +26,6 @@ constexpr std::array<std::uint32_t, 16> kArgb = [] {
     for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPalette[i];
     return argb;
 }();
-
 
 constexpr char kTitle[] = "Zomperix";
 
@@ -108,13 +106,12 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
 int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
 
-
 void SetIcon(SDL_Window* window, const RgbImage& icon) {
     if (icon.width <= 0 || icon.height <= 0 || !icon.alpha) return;
     // SDL copies the pixels; the surface only borrows them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
-        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                           icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
@@ -177,9 +174,8 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error, const WindowOptio
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    device->window_ = SDL_CreateWindow(
-        kTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
-        kScreenWidth * factor, kScreenHeight * factor, flags);
+    device->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED_DISPLAY(0), SDL_WINDOWPOS_CENTERED_DISPLAY(0),
+                                       kScreenWidth * factor, kScreenHeight * factor, flags);
     if (device->window_ == nullptr) return fail("SDL_CreateWindow");
     SDL_SetWindowMinimumSize(device->window_, kScreenWidth, kScreenHeight);
     SetIcon(device->window_, options.icon);
@@ -195,8 +191,8 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error, const WindowOptio
     if (SDL_RenderSetIntegerScale(device->renderer_, SDL_TRUE) != 0) {
         return fail("SDL_RenderSetIntegerScale");
     }
-    device->texture_ = SDL_CreateTexture(device->renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    device->texture_ = SDL_CreateTexture(device->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kScreenWidth, kScreenHeight);
     if (device->texture_ == nullptr) return fail("SDL_CreateTexture");
 
     if (!device->signals_->Watch()) {
@@ -261,8 +257,7 @@ void SdlDevice::WaitForEvent(TimeUs deadline) {
             // fraction: a sleep alone overshoots by the timer slack, and
             // that would add up over a run of short waits.
             std::this_thread::sleep_until(steady_clock::time_point(microseconds(deadline - kSpinUs)));
-            while (NowUs() < deadline) {
-            }
+            while (NowUs() < deadline) {}
             return;
         }
         SDL_Event event;
@@ -336,17 +331,11 @@ void SdlDevice::Pump() {
 
 void SdlDevice::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            Push({.kind = InputEvent::Kind::Quit});
-            break;
+        case SDL_QUIT: Push({.kind = InputEvent::Kind::Quit}); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    Push({.kind = InputEvent::Kind::Quit});
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    UpdatePointerShape();
-                    [[fallthrough]];
+                case SDL_WINDOWEVENT_CLOSE: Push({.kind = InputEvent::Kind::Quit}); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdatePointerShape(); [[fallthrough]];
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
@@ -355,18 +344,15 @@ void SdlDevice::Handle(const SDL_Event& event) {
                     if (uploaded_) Show();
                     Push({.kind = InputEvent::Kind::Expose});
                     break;
-                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-                    UpdateFrameInterval();
-                    break;
-                default:
-                    break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: UpdateFrameInterval(); break;
+                default: break;
             }
             break;
         case SDL_RENDER_DEVICE_RESET:
             // Textures are gone with the device.
             if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                         kScreenHeight);
             // The shell presents the picture again for the Expose.
             uploaded_ = false;
             Push({.kind = InputEvent::Kind::Expose});
@@ -391,21 +377,15 @@ void SdlDevice::Handle(const SDL_Event& event) {
                 case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; break;
                 default: return;
             }
-            Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown
-                                                             : InputEvent::Kind::ButtonUp,
+            Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp,
                   .x = ClampX(event.button.x),
                   .y = ClampY(event.button.y),
                   .button = button});
             break;
         }
-        case SDL_KEYDOWN:
-            HandleKeyDown(event);
-            break;
-        case SDL_TEXTINPUT:
-            HandleText(event.text.text);
-            break;
-        default:
-            break;
+        case SDL_KEYDOWN: HandleKeyDown(event); break;
+        case SDL_TEXTINPUT: HandleText(event.text.text); break;
+        default: break;
     }
 }
 
@@ -431,7 +411,8 @@ void SdlDevice::HandleKeyDown(const SDL_Event& event) {
 void SdlDevice::HandleText(const char* utf8) {
     if (lastKeyWasChord_) return;
     const std::string_view text(utf8);
-    for (std::size_t i = 0; i < text.size();) Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(text, i)});
+    for (std::size_t i = 0; i < text.size();)
+        Push({.kind = InputEvent::Kind::Text, .codePoint = NextCodePoint(text, i)});
 }
 
 void SdlDevice::Push(const InputEvent& event) {
@@ -491,8 +472,8 @@ void SdlDevice::UpdatePointerShape() {
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const int scale = std::max(1, static_cast<int>(scaleX));
     if (cursor_ != nullptr && scale == cursorScale_) return;
-    SDL_Surface* shape = SDL_CreateRGBSurfaceWithFormat(0, kPointerWidth * scale, kPointerHeight * scale, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* shape =
+        SDL_CreateRGBSurfaceWithFormat(0, kPointerWidth * scale, kPointerHeight * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (shape == nullptr) return;
     for (int y = 0; y < shape->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) +

@@ -7,7 +7,8 @@ namespace {
 // The key as the game's keyboard knows it; Other for a key that only
 // types text.
 Key KeyOf(const SDL_Keysym& key) {
-    if ((key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) || (key.sym >= SDLK_a && key.sym <= SDLK_z)) {
+    if ((key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) ||
+        (key.sym >= SDLK_a && key.sym <= SDLK_z)) {
         return Key::Letter;
     }
     if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
@@ -49,15 +50,19 @@ Key KeyOf(const SDL_Keysym& key) {
 
 bool IsModifier(SDL_Keycode key) {
     switch (key) {
-        case SDLK_LSHIFT: case SDLK_RSHIFT:
-        case SDLK_LCTRL: case SDLK_RCTRL:
-        case SDLK_LALT: case SDLK_RALT:
-        case SDLK_LGUI: case SDLK_RGUI:
-        case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
-        case SDLK_MODE:
-            return true;
-        default:
-            return false;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+        case SDLK_SCROLLLOCK:
+        case SDLK_MODE: return true;
+        default: return false;
     }
 }
 

@@ -274,9 +274,12 @@ namespace {
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
     WebDevice& device = DeviceOf(userData);
     if (e->metaKey) return EM_FALSE;
-    const DomKeyPress press =
-        ReadDomKeyDown({.key = e->key, .code = e->code, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0,
-                        .alt = e->altKey != 0, .repeat = e->repeat != 0});
+    const DomKeyPress press = ReadDomKeyDown({.key = e->key,
+                                              .code = e->code,
+                                              .shift = e->shiftKey != 0,
+                                              .ctrl = e->ctrlKey != 0,
+                                              .alt = e->altKey != 0,
+                                              .repeat = e->repeat != 0});
     if (press.modifierOnly) return EM_FALSE;
     if (press.toggleFullscreen) {
         zx_web_toggle_fullscreen();

@@ -32,8 +32,8 @@ long ReadInRange(TextFileReader& file, long low, long high, const std::string& w
 }
 
 std::int16_t ReadSigned16(TextFileReader& file, const std::string& what) {
-    return static_cast<std::int16_t>(ReadInRange(file, std::numeric_limits<std::int16_t>::min(),
-                                                 std::numeric_limits<std::int16_t>::max(), what));
+    return static_cast<std::int16_t>(
+        ReadInRange(file, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), what));
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName, const st
     level.RowCount = static_cast<std::uint8_t>(ReadInRange(file, 1, kMaxRows, "the row count"));
     for (int c = 1; c <= level.ColumnCount; ++c) {
         for (int r = 1; r <= level.RowCount; ++r) {
-            level.Board[c][r] = ReadSigned16(
-                file, "the cell value of column " + std::to_string(c) + ", row " + std::to_string(r));
+            level.Board[c][r] =
+                ReadSigned16(file, "the cell value of column " + std::to_string(c) + ", row " + std::to_string(r));
         }
     }
     for (int r = 1; r <= level.RowCount; ++r) {
@@ -57,8 +57,7 @@ void ReadLevelFile(PuzzleState& puzzle, std::string_view cp437FileName, const st
         level.ColumnTarget[c] = ReadSigned16(file, "the column target of column " + std::to_string(c));
     }
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
-        level.StoneStock[kind] =
-            ReadSigned16(file, "the stock of " + std::string(kStockNames[kind - 1]));
+        level.StoneStock[kind] = ReadSigned16(file, "the stock of " + std::string(kStockNames[kind - 1]));
     }
     // 0 would leave the typed base value entry without any value to accept.
     level.MaxValue = static_cast<std::uint8_t>(ReadInRange(file, 1, 255, "the largest base value"));

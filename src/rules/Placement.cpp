@@ -31,8 +31,8 @@ Refusal CenterRefusal(const PuzzleState& p) {
 
 Refusal LockRefusal(const PuzzleState& p) {
     const bool row = p.SelectedStone == LockX;
-    const int difference =
-        row ? p.RowTarget[p.CenterRow] - p.RowSum[p.CenterRow] : p.ColumnTarget[p.CenterColumn] - p.ColumnSum[p.CenterColumn];
+    const int difference = row ? p.RowTarget[p.CenterRow] - p.RowSum[p.CenterRow]
+                               : p.ColumnTarget[p.CenterColumn] - p.ColumnSum[p.CenterColumn];
     return difference == 0 ? Refusal::None : Refusal::LockLineOff;
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "screens/Layout.h"
 #include "rules/PuzzleState.h"
-#include "shell/Surface.h"
+#include "screens/Layout.h"
 #include "shell/ScreenHelpers.h"
+#include "shell/Surface.h"
 
 namespace zx {
 
@@ -85,15 +85,27 @@ void DrawInformationStone(Surface& gfx) {
 }
 
 void DrawGiveUpStone(Surface& gfx) {
-    DrawPath(gfx, {{109, 393}, {129, 393}, {129, 373}, {149, 373}, {149, 393}, {169, 393}, {169, 333},
-                        {109, 333}, {109, 393}});
+    DrawPath(
+        gfx,
+        {{109, 393}, {129, 393}, {129, 373}, {149, 373}, {149, 393}, {169, 393}, {169, 333}, {109, 333}, {109, 393}});
     DrawPath(gfx, {{129, 363}, {149, 363}, {149, 343}, {129, 343}, {129, 363}});
     gfx.FloodRegion(115, 384, Cyan);
 }
 
 void DrawQuitStone(Surface& gfx) {
-    DrawPath(gfx, {{199, 333}, {259, 333}, {259, 345}, {219, 345}, {219, 357}, {239, 357}, {239, 369},
-                        {219, 369}, {219, 381}, {259, 381}, {259, 393}, {199, 393}, {199, 333}});
+    DrawPath(gfx, {{199, 333},
+                   {259, 333},
+                   {259, 345},
+                   {219, 345},
+                   {219, 357},
+                   {239, 357},
+                   {239, 369},
+                   {219, 369},
+                   {219, 381},
+                   {259, 381},
+                   {259, 393},
+                   {199, 393},
+                   {199, 333}});
     gfx.FloodRegion(200, 334, Cyan);
 }
 
@@ -196,15 +208,9 @@ void DrawSetStone(Surface& gfx, const PuzzleState& puzzle, int kind) {
             gfx.FloodRegion(565, 349, Yellow);
             DrawThreeCellColumn(gfx, 599, 333);
             break;
-        case Einer:
-            DrawRectangle(gfx, 39, 426, 59, 446);
-            break;
-        case Horizontal:
-            DrawThreeCellRow(gfx, 109, 426);
-            break;
-        case Vertikal:
-            DrawThreeCellColumn(gfx, 219, 406);
-            break;
+        case Einer: DrawRectangle(gfx, 39, 426, 59, 446); break;
+        case Horizontal: DrawThreeCellRow(gfx, 109, 426); break;
+        case Vertikal: DrawThreeCellColumn(gfx, 219, 406); break;
         case Kreuz:
             DrawRectangle(gfx, 289, 426, 349, 446);
             DrawRectangle(gfx, 309, 406, 329, 466);
@@ -227,8 +233,7 @@ void DrawSetStone(Surface& gfx, const PuzzleState& puzzle, int kind) {
             DrawMinusMark(gfx, 564, 436);
             DrawMinusMark(gfx, 604, 436);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "screens/InformationPage.h"
 
-#include "shell/Console.h"
 #include "screens/Credits.h"
+#include "shell/Console.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/Console.h"
 #include "screens/TypeText.h"
 #include "screens/ZomperFigure.h"
+#include "shell/Console.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 
@@ -39,12 +39,9 @@ struct BlockLetter {
 
 // T, H and L: the initials of the author line.
 constexpr BlockLetter kLetters[3] = {
-    {120, 220, Magenta, {0, 245, 240, 479}, 136,
-     {{0, 100, 150, 120}, {35, 65, 120, 0}}, 2},
-    {270, 370, Red, {240, 245, 400, 479}, 295,
-     {{0, 30, 150, 0}, {70, 100, 150, 0}, {30, 70, 90, 60}}, 3},
-    {420, 520, Yellow, {400, 245, 600, 479}, 434,
-     {{0, 30, 150, 30}, {0, 100, 30, 0}}, 2},
+    {120, 220, Magenta, {0, 245, 240, 479}, 136, {{0, 100, 150, 120}, {35, 65, 120, 0}}, 2},
+    {270, 370, Red, {240, 245, 400, 479}, 295, {{0, 30, 150, 0}, {70, 100, 150, 0}, {30, 70, 90, 60}}, 3},
+    {420, 520, Yellow, {400, 245, 600, 479}, 434, {{0, 30, 150, 30}, {0, 100, 30, 0}}, 2},
 };
 
 constexpr int kStarCenters[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};

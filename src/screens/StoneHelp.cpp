@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/Console.h"
 #include "rules/PuzzleState.h"
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
+#include "shell/Console.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenHelpers.h"
 

@@ -25,15 +25,15 @@ TextScreen FirstScreen() {
            {"Ähm ... also ... der Benutzer muß einfach die Level lösen, und wenn"_cp,
             "er alle gelöst hat, dann hat er gewonnen ?"_cp});
     Speech(s, 160, kProgrammer, {"Das ist doch keine Story !"_cp});
-    Speech(s, 192, kWriter,
-           {"Hmm ... laß mich nachdenken ... Ich hab's: Alle Häuser der Zomper"_cp,
-            "haben Türschlösser mit einem Zahlencode. Der Benutzer ist ein"_cp,
-            "Einbrecher-Zomper und muß jeden Code knacken, um in die Häuser zu"_cp,
-            "kommen. Jeder Level ist ein Schloß, und erst wenn alle geknackt"_cp,
-            "sind, ist die Beute vollständig !"_cp});
-    Speech(s, 288, kProgrammer,
-           {"So etwas gibt es in mindestens tausend Spielen ! Laß dir endlich"_cp,
-            "etwas wirklich Neues einfallen !"_cp});
+    Speech(
+        s, 192, kWriter,
+        {"Hmm ... laß mich nachdenken ... Ich hab's: Alle Häuser der Zomper"_cp,
+         "haben Türschlösser mit einem Zahlencode. Der Benutzer ist ein"_cp,
+         "Einbrecher-Zomper und muß jeden Code knacken, um in die Häuser zu"_cp,
+         "kommen. Jeder Level ist ein Schloß, und erst wenn alle geknackt"_cp, "sind, ist die Beute vollständig !"_cp});
+    Speech(
+        s, 288, kProgrammer,
+        {"So etwas gibt es in mindestens tausend Spielen ! Laß dir endlich"_cp, "etwas wirklich Neues einfallen !"_cp});
     Speech(s, 336, kWriter,
            {"Na gut ... Vielleicht hilft der Benutzer einem kleinen Schüler-Zomper"_cp,
             "bei seinen Mathematik-Hausaufgaben ? ... Nein, das will ja auch"_cp,
@@ -48,8 +48,7 @@ TextScreen SecondScreen() {
             "Zomper-Prinzessin entführt. Er läßt sie erst wieder frei, wenn der"_cp,
             "Benutzer alle Level gelöst hat !"_cp});
     Speech(s, 176, kProgrammer,
-           {"Großartig ! Eine völlig neue, frische Idee, wie es sie noch nie"_cp,
-            "gegeben hat ! Die nehmen wir !"_cp});
+           {"Großartig ! Eine völlig neue, frische Idee, wie es sie noch nie"_cp, "gegeben hat ! Die nehmen wir !"_cp});
     return s;
 }
 

@@ -1,7 +1,7 @@
 #include "screens/TitleScreen.h"
 
-#include "shell/Console.h"
 #include "screens/TypeText.h"
+#include "shell/Console.h"
 #include "shell/ScreenHelpers.h"
 
 namespace zx {
@@ -24,6 +24,8 @@ TitleGlyph Glyph(int colour, std::vector<Outline> outlines, TitlePoint seed) {
     return TitleGlyph{colour, {TitleShape{std::move(outlines), seed}}};
 }
 
+// The letters' outlines, point by point as drawn.
+// clang-format off
 TitleGlyph LetterO(int l, int r) {
     return Glyph(White,
                  {{{l + kCut, kTop}, {r - kCut, kTop}, {r, kTop + kCut}, {r, kBottom - kCut}, {r - kCut, kBottom},
@@ -96,6 +98,8 @@ TitleGlyph LetterX(int colour, int l, int top, int r, int bottom, int w) {
                  {l + 3, top + 2});
 }
 
+// clang-format on
+
 }  // namespace
 
 const std::vector<TitleGlyph>& TitleWordGlyphs() {
@@ -105,8 +109,20 @@ const std::vector<TitleGlyph>& TitleWordGlyphs() {
         // a diagonal from corner to corner, so that it reads as a Z and
         // not as an L under the bar.
         Glyph(Magenta,
-              {{{95, 299}, {125, 299}, {125, 314}, {106, 374}, {115, 374}, {115, 360}, {125, 360}, {125, 389},
-                {95, 389}, {95, 374}, {114, 314}, {105, 314}, {105, 328}, {95, 328}}},
+              {{{95, 299},
+                {125, 299},
+                {125, 314},
+                {106, 374},
+                {115, 374},
+                {115, 360},
+                {125, 360},
+                {125, 389},
+                {95, 389},
+                {95, 374},
+                {114, 314},
+                {105, 314},
+                {105, 328},
+                {95, 328}}},
               {96, 300}),
         LetterO(130, 170),
         LetterM(175, 225),
@@ -123,11 +139,11 @@ const std::vector<TitleGlyph>& TitleSuffixGlyphs() {
     // An exclamation mark: a wedge and a dot under it.
     auto exclamation = [](int colour, int l, int r, int taper, int dotInset) {
         const int mid = (l + r) / 2;
-        return TitleGlyph{colour,
-                          {TitleShape{{{{l, 309}, {r, 309}, {r - taper, 364}, {l + taper, 364}}}, {mid, 310}},
-                           TitleShape{{{{l + dotInset, 373}, {r - dotInset, 373}, {r - dotInset, 389},
-                                        {l + dotInset, 389}}},
-                                      {mid, 380}}}};
+        return TitleGlyph{
+            colour,
+            {TitleShape{{{{l, 309}, {r, 309}, {r - taper, 364}, {l + taper, 364}}}, {mid, 310}},
+             TitleShape{{{{l + dotInset, 373}, {r - dotInset, 373}, {r - dotInset, 389}, {l + dotInset, 389}}},
+                        {mid, 380}}}};
     };
     static const std::vector<TitleGlyph> glyphs = {
         exclamation(Red, 450, 490, 10, 10),

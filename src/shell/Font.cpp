@@ -849,14 +849,8 @@ constexpr GlyphArt kArt[] = {
 // clang-format on
 
 // Shown for every byte without a glyph of its own.
-constexpr GlyphArt kMissingArt = {0, {"........",
-                                      ".#####..",
-                                      ".#...#..",
-                                      ".#...#..",
-                                      ".#...#..",
-                                      ".#####..",
-                                      "........",
-                                      "........"}};
+constexpr GlyphArt kMissingArt = {
+    0, {"........", ".#####..", ".#...#..", ".#...#..", ".#...#..", ".#####..", "........", "........"}};
 
 // A malformed row or a glyph drawn twice stops the build: these throws
 // are only reached during constant evaluation.

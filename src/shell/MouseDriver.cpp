@@ -91,15 +91,9 @@ void MouseDriver::Dispatch(MouseRegisters& r) {
             r.ax = 0xFFFF;
             r.bx = kButtons;
             break;
-        case 1:
-            state_.visible = 1;
-            break;
-        case 2:
-            state_.visible = 0;
-            break;
-        case 3:
-            Poll(r);
-            break;
+        case 1: state_.visible = 1; break;
+        case 2: state_.visible = 0; break;
+        case 3: Poll(r); break;
         case 5: {
             const std::uint16_t b = r.bx;
             std::uint16_t status = 0;
@@ -134,17 +128,14 @@ void MouseDriver::Dispatch(MouseRegisters& r) {
             }
             break;
         }
-        case 21:
-            r.bx = sizeof(State);
-            break;
+        case 21: r.bx = sizeof(State); break;
         case 22:
             if (r.esdx.size() >= sizeof(State)) std::memcpy(r.esdx.data(), &state_, sizeof(State));
             break;
         case 23:
             if (r.esdx.size() >= sizeof(State)) std::memcpy(&state_, r.esdx.data(), sizeof(State));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

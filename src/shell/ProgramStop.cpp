@@ -37,7 +37,11 @@ std::string Compose(int code, std::string_view file, int line, std::string_view 
 }  // namespace
 
 RunTimeError::RunTimeError(int code, std::string_view file, int line, std::string_view problem)
-    : std::runtime_error(Compose(code, file, line, problem)), code_(code), file_(file), line_(line), problem_(problem) {}
+    : std::runtime_error(Compose(code, file, line, problem)),
+      code_(code),
+      file_(file),
+      line_(line),
+      problem_(problem) {}
 
 namespace {
 

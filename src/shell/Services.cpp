@@ -42,16 +42,12 @@ bool Services::DrainEvents() {
     while (device.PollEvent(event)) {
         any = true;
         switch (event.kind) {
-            case InputEvent::Kind::PointerMove:
-                driver.OnMove(event.x, event.y);
-                break;
+            case InputEvent::Kind::PointerMove: driver.OnMove(event.x, event.y); break;
             case InputEvent::Kind::ButtonDown:
             case InputEvent::Kind::ButtonUp:
                 driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
                 break;
-            case InputEvent::Kind::Key:
-                QueueKey(event.character, event.scanCode);
-                break;
+            case InputEvent::Kind::Key: QueueKey(event.character, event.scanCode); break;
             case InputEvent::Kind::Text:
                 // Only what the game can show is typed; control characters
                 // come as keys.
@@ -59,9 +55,7 @@ bool Services::DrainEvents() {
                     QueueKey(static_cast<std::uint8_t>(c), 0);
                 }
                 break;
-            case InputEvent::Kind::Expose:
-                frameShown_ = false;
-                break;
+            case InputEvent::Kind::Expose: frameShown_ = false; break;
             case InputEvent::Kind::Quit:
                 // Progress is saved at every level completion, so closing
                 // the window loses nothing.
@@ -169,4 +163,3 @@ void Services::RunExitSteps() {
 }
 
 }  // namespace zx
-

@@ -61,7 +61,8 @@ void Surface::DrawText(int x, int y, std::string_view cp437) {
         if (x >= 0 && y >= 0 && x + 8 <= kScreenWidth && y + 8 <= kScreenHeight) {
             // A cell wholly on the screen: no clipping per pixel.
             for (int row = 0; row < 8; ++row) {
-                std::uint8_t* line = &pixels_[static_cast<std::size_t>(y + row) * kScreenWidth + static_cast<std::size_t>(x)];
+                std::uint8_t* line =
+                    &pixels_[static_cast<std::size_t>(y + row) * kScreenWidth + static_cast<std::size_t>(x)];
                 for (int column = 0; column < 8; ++column) {
                     if ((glyph[static_cast<std::size_t>(row)] & (0x80 >> column)) && line[column] != pen_) {
                         line[column] = pen_;
@@ -171,7 +172,8 @@ void Surface::FloodRegion(int x, int y, int borderColour) {
         while (open(right + 1, sy)) ++right;
         const std::size_t line = static_cast<std::size_t>(sy) * kScreenWidth;
         bool changed = false;
-        for (std::size_t at = line + static_cast<std::size_t>(left); at <= line + static_cast<std::size_t>(right); ++at) {
+        for (std::size_t at = line + static_cast<std::size_t>(left); at <= line + static_cast<std::size_t>(right);
+             ++at) {
             visited[at] = true;
             if (pixels_[at] != colour) {
                 pixels_[at] = colour;
@@ -197,7 +199,7 @@ void Surface::DrawCircle(int x, int y, int radius) {
     int py = 0;
     int error = 1 - radius;
     while (px >= py) {
-        const int points[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py},
+        const int points[8][2] = {{px, py},   {py, px},   {-py, px}, {-px, py},
                                   {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
         for (const auto& p : points) PlotPen(x + p[0], y + p[1]);
         ++py;

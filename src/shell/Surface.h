@@ -18,10 +18,13 @@
 
 namespace zx {
 
+// A table, laid out by hand.
+// clang-format off
 enum Colour : std::uint8_t {
     Black = 0, Blue, Green, Cyan, Red, Magenta, Brown, LightGrey,
     DarkGrey, LightBlue, LightGreen, LightCyan, LightRed, LightMagenta, Yellow, White,
 };
+// clang-format on
 
 enum FillPattern : std::uint8_t { EmptyFill = 0, SolidFill = 1 };
 

@@ -105,7 +105,7 @@ struct ReadFailure {
 // a device under the name is refused instead of waited on for ever.
 bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failure) {
     // A socket cannot even be opened; say what it is.
-    if (struct stat named {}; ::stat(path.c_str(), &named) == 0) {
+    if (struct stat named{}; ::stat(path.c_str(), &named) == 0) {
         if (std::string problem = NotRegularProblem(named.st_mode); !problem.empty()) {
             failure = {EISDIR, std::move(problem)};
             return false;
@@ -170,7 +170,8 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& path) 
             pid = pid * 10 + (c - '0');
         }
         if (!digits || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) ::unlink(InFolder(folder, entry->d_name).c_str());
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink(InFolder(folder, entry->d_name).c_str());
     }
 }
 
@@ -347,9 +348,7 @@ void RemoveFile(std::string_view cp437Name) {
 }
 
 void TextFileWriter::Commit() {
-    const auto failWith = [this](int code, std::string_view problem) {
-        throw RunTimeError(code, name_, 0, problem);
-    };
+    const auto failWith = [this](int code, std::string_view problem) { throw RunTimeError(code, name_, 0, problem); };
     const WriteTarget target = ResolveLinks(folder_, DiskName(name_), name_);
     const std::string path = InFolder(target.folder, target.name);
 
@@ -386,8 +385,8 @@ void TextFileWriter::Commit() {
     // The reader skips one byte-order mark: text that begins with those
     // bytes itself gets one in front, so that it reads back as written.
     const std::string_view mark = kByteOrderMark;
-    const std::string bytes = std::string_view(contents_).substr(0, mark.size()) == mark ? std::string(mark) + contents_
-                                                                                        : contents_;
+    const std::string bytes =
+        std::string_view(contents_).substr(0, mark.size()) == mark ? std::string(mark) + contents_ : contents_;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

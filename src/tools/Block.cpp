@@ -118,7 +118,8 @@ std::vector<LevelPlan> ShippedBlockPlan() {
         LevelPlan plan;
         plan.columns = row.columns;
         plan.rows = row.rows;
-        for (int kind = 1; kind <= kStoneKinds; ++kind) plan.stock[kind] = row.stock[static_cast<std::size_t>(kind - 1)];
+        for (int kind = 1; kind <= kStoneKinds; ++kind)
+            plan.stock[kind] = row.stock[static_cast<std::size_t>(kind - 1)];
         plan.maxValue = row.maxValue;
         plan.signs = row.signs;
         plan.lowValue = row.low;
@@ -163,7 +164,8 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
         if (!grade.solved) {
             problem(i, "the grader does not solve it");
         } else if (!ReplaySolution(level, grade.solution).passed) {
-            problem(i, "the grader's solution is not played as reasoned: " + ReplaySolution(level, grade.solution).problem);
+            problem(
+                i, "the grader's solution is not played as reasoned: " + ReplaySolution(level, grade.solution).problem);
         } else if (grade.guesses > budget.guesses || (grade.guesses > 0 && grade.maxOptions > budget.options)) {
             problem(i, "the grader needs " + std::to_string(grade.guesses) + " guesses of up to " +
                            std::to_string(grade.maxOptions) + " options; the budget is " +
@@ -175,9 +177,8 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
             const ReadableLines lines = CountReadableLines(level, block[i].solution);
             if (!lines.Enough()) {
                 problem(i, "only " + std::to_string(lines.rows) + " rows and " + std::to_string(lines.columns) +
-                               " columns are touched by crossing effects alone; " +
-                               std::to_string(lines.rowsNeeded) + " and " + std::to_string(lines.columnsNeeded) +
-                               " are needed");
+                               " columns are touched by crossing effects alone; " + std::to_string(lines.rowsNeeded) +
+                               " and " + std::to_string(lines.columnsNeeded) + " are needed");
             }
         }
         if (number > 22) {

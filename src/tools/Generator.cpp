@@ -23,7 +23,9 @@ public:
         return z ^ (z >> 31);
     }
     // low..high, both included
-    int Between(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+    int Between(int low, int high) {
+        return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
+    }
 
 private:
     std::uint64_t state_;
@@ -37,8 +39,8 @@ bool ColumnPass(int kind) { return kind == Vertikal || kind == Kreuz || kind == 
 bool RepeatsLine(const std::vector<Placement>& earlier, const Placement& m) {
     for (const Placement& e : earlier) {
         if (IsLockStone(e.kind)) continue;
-        const bool sameShape = e.kind == m.kind || (RowPass(e.kind) && RowPass(m.kind) && !ColumnPass(e.kind) &&
-                                                    !ColumnPass(m.kind)) ||
+        const bool sameShape = e.kind == m.kind ||
+                               (RowPass(e.kind) && RowPass(m.kind) && !ColumnPass(e.kind) && !ColumnPass(m.kind)) ||
                                (ColumnPass(e.kind) && ColumnPass(m.kind) && !RowPass(e.kind) && !RowPass(m.kind));
         if (!sameShape) continue;
         if (RowPass(m.kind) && !ColumnPass(m.kind) && e.row == m.row) return true;
@@ -89,7 +91,8 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     p.RowCount = static_cast<std::uint8_t>(plan.rows);
     p.MaxValue = static_cast<std::uint8_t>(plan.maxValue);
     for (int c = 1; c <= plan.columns; ++c) {
-        for (int r = 1; r <= plan.rows; ++r) p.Board[c][r] = static_cast<std::int16_t>(random.Between(plan.lowValue, plan.highValue));
+        for (int r = 1; r <= plan.rows; ++r)
+            p.Board[c][r] = static_cast<std::int16_t>(random.Between(plan.lowValue, plan.highValue));
     }
     std::vector<int> kinds;
     std::vector<int> locks;
@@ -239,13 +242,15 @@ std::string FormatLevelFile(const PuzzleState& level, const std::string& note) {
     PuzzleState sums = level;
     sums.ComputeSums();
     for (int r = 1; r <= level.Rows(); ++r) {
-        line(level.RowTarget[r], "target of row " + std::to_string(r) + " (sum at start " + std::to_string(sums.RowSum[r]) + ")");
+        line(level.RowTarget[r],
+             "target of row " + std::to_string(r) + " (sum at start " + std::to_string(sums.RowSum[r]) + ")");
     }
     for (int c = 1; c <= level.Columns(); ++c) {
         line(level.ColumnTarget[c],
              "target of column " + std::to_string(c) + " (sum at start " + std::to_string(sums.ColumnSum[c]) + ")");
     }
-    for (int kind = 1; kind <= kStoneKinds; ++kind) line(level.StoneStock[kind], "stock of " + std::string(StoneKindName(kind)));
+    for (int kind = 1; kind <= kStoneKinds; ++kind)
+        line(level.StoneStock[kind], "stock of " + std::string(StoneKindName(kind)));
     line(level.MaxValue, "MaxValue");
     return text;
 }

@@ -2,11 +2,11 @@
 
 #include <cctype>
 
+#include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 #include "tools/Replay.h"
-#include "rules/LevelFile.h"
 
 namespace zx::levels {
 
@@ -58,7 +58,8 @@ std::string OutputProblem(const std::filesystem::path& output, const std::vector
                           bool force) {
     if (std::string problem = FileNameProblem(output); !problem.empty()) return problem;
     for (const std::filesystem::path& input : inputs) {
-        if (SameFile(output, input)) return output.string() + ": is also " + input.string() + ", which it would overwrite";
+        if (SameFile(output, input))
+            return output.string() + ": is also " + input.string() + ", which it would overwrite";
     }
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(output, error);
@@ -72,8 +73,7 @@ std::string OutputProblem(const std::filesystem::path& output, const std::vector
         try {
             ReadLevelAt(output);
             level = true;
-        } catch (const RunTimeError&) {
-        }
+        } catch (const RunTimeError&) {}
     }
     if (level) return output.string() + ": is an existing level file (give --force to overwrite it)";
     return {};
@@ -94,7 +94,8 @@ std::vector<Placement> ReadSolutionAt(const std::filesystem::path& solutionFile)
 
 std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
                                       const std::filesystem::path& solutionFolder) {
-    const std::filesystem::path folder = solutionFolder.empty() ? levelFile.parent_path() / "solutions" : solutionFolder;
+    const std::filesystem::path folder =
+        solutionFolder.empty() ? levelFile.parent_path() / "solutions" : solutionFolder;
     return folder / levelFile.filename().replace_extension(".sol");
 }
 

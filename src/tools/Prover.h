@@ -14,13 +14,7 @@
 namespace zx::levels {
 
 struct ProofReport {
-    enum class Verdict {
-        Unique,
-        SeveralSolutions,
-        FewerStones,
-        NoSolution,
-        Unsettled
-    };
+    enum class Verdict { Unique, SeveralSolutions, FewerStones, NoSolution, Unsettled };
     Verdict verdict = Verdict::Unsettled;
     long positions = 0;
     std::vector<std::vector<Placement>> solutions;  // those found, at most two

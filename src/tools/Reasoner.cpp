@@ -812,11 +812,12 @@ struct OrderSearch {
             PlayPlacement(next, stones[i]->placement);
             bool exact = true;
             for (int r = 1; r <= p.Rows(); ++r) {
-                exact = exact && next.RowSum[r] - p.RowSum[r] == stones[i]->effect[static_cast<std::size_t>(RowLine(r))];
+                exact =
+                    exact && next.RowSum[r] - p.RowSum[r] == stones[i]->effect[static_cast<std::size_t>(RowLine(r))];
             }
             for (int c = 1; c <= p.Columns(); ++c) {
-                exact = exact &&
-                        next.ColumnSum[c] - p.ColumnSum[c] == stones[i]->effect[static_cast<std::size_t>(ColumnLine(c))];
+                exact = exact && next.ColumnSum[c] - p.ColumnSum[c] ==
+                                     stones[i]->effect[static_cast<std::size_t>(ColumnLine(c))];
             }
             if (!exact) continue;
             used[i] = true;

@@ -76,13 +76,7 @@ LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, co
 // most once; with unplaced, also every choice that leaves locks in stock.
 std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool unplaced);
 
-enum class Deduction {
-    Line,
-    Counting,
-    Subset,
-    Offset,
-    Tent
-};
+enum class Deduction { Line, Counting, Subset, Offset, Tent };
 constexpr int kDeductionKinds = 5;
 const char* DeductionName(Deduction deduction);
 
@@ -92,13 +86,7 @@ struct ReasonerSettings {
 
 // One step of the reasoning, as the grader reports it.
 struct ReasonStep {
-    enum class What {
-        Deduced,
-        Forced,
-        Guess,
-        Contradiction,
-        Solved
-    };
+    enum class What { Deduced, Forced, Guess, Contradiction, Solved };
     What what = What::Deduced;
     Deduction deduction = Deduction::Line;
     int removed = 0;  // Deduced: effects struck

@@ -47,10 +47,10 @@ std::string PlacementRefusal(const PuzzleState& level, const Placement& placemen
     PuzzleState p = level;
     if (fits(placement.baseValue) && fits(placement.column) && fits(placement.row)) AimPlacement(p, placement);
     p.ComputeSums();
-    const Refusal refusal = fits(placement.baseValue) ? (fits(placement.column) && fits(placement.row)
-                                                             ? PlacementRefusal(p)
-                                                             : Refusal::CenterOutside)
-                                                       : Refusal::BaseValueOutside;
+    const Refusal refusal =
+        fits(placement.baseValue)
+            ? (fits(placement.column) && fits(placement.row) ? PlacementRefusal(p) : Refusal::CenterOutside)
+            : Refusal::BaseValueOutside;
     switch (refusal) {
         case Refusal::None: return {};
         case Refusal::NoSuchKind: return "no such stone kind";
@@ -89,8 +89,8 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& soluti
         const std::string refusal = PlacementRefusal(p, placement);
         if (!refusal.empty()) {
             outcome.line = placement.line;
-            outcome.problem = "placement " + std::to_string(i + 1) + " (" + FormatPlacement(placement) +
-                              ") is refused: " + refusal;
+            outcome.problem =
+                "placement " + std::to_string(i + 1) + " (" + FormatPlacement(placement) + ") is refused: " + refusal;
             return outcome;
         }
         PlayPlacement(p, placement);

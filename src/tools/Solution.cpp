@@ -42,8 +42,8 @@ std::optional<int> StoneKindFromName(std::string_view name) {
 }
 
 std::string FormatPlacement(const Placement& p) {
-    return std::string(StoneKindName(p.kind)) + (p.plus ? " plus " : " minus ") + std::to_string(p.baseValue) +
-           " " + std::to_string(p.column) + " " + std::to_string(p.row);
+    return std::string(StoneKindName(p.kind)) + (p.plus ? " plus " : " minus ") + std::to_string(p.baseValue) + " " +
+           std::to_string(p.column) + " " + std::to_string(p.row);
 }
 
 std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_view fileName, int line) {
@@ -59,8 +59,10 @@ std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_v
     Placement p;
     p.line = line;
     const std::optional<int> kind = StoneKindFromName(fields[0]);
-    if (!kind) return fail("\"" + std::string(fields[0]) + "\" is not a stone kind (LockX, LockY, Einer, Horizontal, "
-                           "Vertikal, Kreuz, HorizontalA, VertikalA, KreuzA)");
+    if (!kind)
+        return fail("\"" + std::string(fields[0]) +
+                    "\" is not a stone kind (LockX, LockY, Einer, Horizontal, "
+                    "Vertikal, Kreuz, HorizontalA, VertikalA, KreuzA)");
     p.kind = *kind;
     if (fields[1] != "plus" && fields[1] != "minus") {
         return fail("the sign \"" + std::string(fields[1]) + "\" is neither plus nor minus");

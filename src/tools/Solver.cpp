@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "rules/SolutionCheck.h"
 #include "rules/Placement.h"
+#include "rules/SolutionCheck.h"
 #include "tools/Replay.h"
 
 namespace zx::levels {

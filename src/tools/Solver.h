@@ -32,7 +32,6 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits);
 std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle);
 // The same, leaving out every kind and center that keepCenter refuses
 // (it is asked once per kind and center, with sign plus and base value 1).
-std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle,
-                                          const std::function<bool(const Placement&)>& keepCenter);
+std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle, const std::function<bool(const Placement&)>& keepCenter);
 
 }  // namespace zx::levels
