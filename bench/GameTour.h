@@ -119,7 +119,8 @@ public:
 
     // True when the first cell's box shows a previewed value.
     bool CellShowsPreview(int column = 1, int row = 1) {
-        for (int v : screen_.Grab((column - 1) * 30 + 6, (row - 1) * 25 + 6, 28, 22)) {
+        for (int v : screen_.Grab(zx::layout::CellLeft(column) + 1, zx::layout::CellTop(row) + 1,
+                                  zx::layout::kCellWidth - 2, zx::layout::kCellHeight - 3)) {
             if (v == LightBlue) return true;
         }
         return false;

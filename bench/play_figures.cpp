@@ -27,6 +27,7 @@
 #include "platform/ScriptedDevice.h"
 #include "platform/SdlDevice.h"
 #include "rules/LevelFile.h"
+#include "screens/Layout.h"
 
 namespace {
 
@@ -157,10 +158,11 @@ struct ScratchFolder {
 };
 
 // Panel and grid places in screen pixels.
-constexpr int kKreuzX = 320, kKreuzY = 435;
+constexpr int kKreuzX = zx::layout::MiddleX(zx::layout::PanelBox(4, 2)),
+              kKreuzY = zx::layout::MiddleY(zx::layout::PanelBox(4, 2));
 constexpr int kDecisionX = 600, kDecisionY = 100;
-int CellX(int c) { return (c - 1) * 30 + 20; }
-int CellY(int r) { return (r - 1) * 25 + 17; }
+int CellX(int c) { return zx::layout::CellLeft(c) + zx::layout::kCellWidth / 2; }
+int CellY(int r) { return zx::layout::CellTop(r) + zx::layout::kCellHeight / 2; }
 
 // ---- The real window -------------------------------------------------
 
@@ -209,9 +211,10 @@ void WindowLatency(int placements) {
             click(kDecisionX, kDecisionY, i % 2 ? 1 : 3);  // place or do not place
         }
         click(CellX(1), CellY(1), 3);  // another stone
-        click(230, 363, 1);            // quit stone
-        click(270, 190, 1);            // Ja
-        click(320, 300, 1);            // the information page
+        click(zx::layout::MiddleX(zx::layout::PanelBox(3, 1)), zx::layout::MiddleY(zx::layout::PanelBox(3, 1)),
+              1);            // quit stone
+        click(270, 190, 1);  // Ja
+        click(320, 300, 1);  // the information page
     });
     std::ostringstream err;
     const int code = PlayLevel(game, err);
@@ -272,7 +275,8 @@ void HelpPageMemory(int cycles) {
     WriteLevelAndPlayer(game);
     // The whole script first, so that only the game allocates while it runs.
     for (int i = 0; i < cycles; ++i) {
-        script.Pause(10).Click(50 + 90 * (i % 7), i / 7 % 2 ? 435 : 363, zx::MouseButton::Right);
+        const zx::Rect box = zx::layout::PanelBox(i % 7 + 1, i / 7 % 2 ? 2 : 1);
+        script.Pause(10).Click(zx::layout::MiddleX(box), zx::layout::MiddleY(box), zx::MouseButton::Right);
         script.Pause(10).Click(320, 300);
     }
     device.inUse.reserve(static_cast<std::size_t>(cycles) + 1);

@@ -33,6 +33,7 @@
 #include "platform/ScriptedDevice.h"
 #include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
+#include "screens/Layout.h"
 
 namespace fs = std::filesystem;
 
@@ -98,8 +99,8 @@ std::vector<std::string> SolutionSteps(const fs::path& file, int& previews) {
                             std::to_string(Inside(box.top, box.bottom)));
         }
         lastKind = kind;
-        const int x = Inside((column - 1) * 30 + 5, column * 30 + 5);
-        const int y = Inside((row - 1) * 25 + 5, row * 25 + 5);
+        const int x = Inside(zx::layout::CellLeft(column), zx::layout::CellLeft(column + 1));
+        const int y = Inside(zx::layout::CellTop(row), zx::layout::CellTop(row + 1));
         const std::string cell = std::to_string(x) + " " + std::to_string(y);
         steps.push_back("click " + cell);
         steps.push_back("snap preview" + std::to_string(++previews));

@@ -28,6 +28,7 @@
 #include "platform/Device.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
+#include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/Font.h"
 #include "shell/ProgramStop.h"
@@ -117,8 +118,8 @@ private:
         const zx::PuzzleState& p = game_->puzzle;
         if (Shows(410, 300, "Linke Taste :"_cp)) {
             if (Chance(55) && p.ColumnCount > 0) {  // a cell
-                x = Between(6, std::max(6, p.Columns() * 30 - 1));
-                y = Between(6, std::max(6, p.Rows() * 25 - 1));
+                x = Between(6, std::max(6, zx::layout::GridHitBox(p.Columns(), p.Rows()).right - 1));
+                y = Between(6, std::max(6, zx::layout::GridHitBox(p.Columns(), p.Rows()).bottom - 1));
             } else {  // the stone panel; the quit and give-up stones rarely
                 x = Between(6, 634);
                 y = Between(328, 470);

@@ -7,6 +7,10 @@
 
 namespace zx::layout {
 
+// The middle of a box, where a click surely hits it.
+constexpr int MiddleX(const Rect& box) { return (box.left + box.right) / 2; }
+constexpr int MiddleY(const Rect& box) { return (box.top + box.bottom) / 2; }
+
 // The grid: cell (c, r), counted from 1, spans x 5 + 30 (c - 1) .. 5 + 30 c
 // and y 5 + 25 (r - 1) .. 5 + 25 r.
 constexpr int kGridLeft = 5;
