@@ -15,7 +15,7 @@ using test::CellAt;
 using test::SetStoneAt;
 using test::Tap;
 
-int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 // Solved by one Einer, plus, base value 1, on the cell (1,1).
 test::LevelSpec OneStoneLevel() {
@@ -146,7 +146,7 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     EXPECT_EQ(test::CountColour(test::Block(figures, 0, 320, 639, 479), Black), 640 * 160) << "no text yet";
 
     const auto line = [&](const char* shot, int n, std::string_view text) {
-        return test::ShowsText(Shot(shot), CenterdX(text), 16 * n, text, Cyan);
+        return test::ShowsText(Shot(shot), CenteredX(text), 16 * n, text, Cyan);
     };
     EXPECT_TRUE(line("congratulations", 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp));
     const std::string count = "Alle : SIE HABEN ALLE " + std::to_string(c.levels) + " LEVEL DES LEVEL-BLOCKS";

@@ -14,7 +14,7 @@ using test::At;
 using test::PanelBoxAt;
 using test::Tap;
 
-int CenterdX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
 
@@ -60,9 +60,9 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
                                         : Shot("page " + name);
             SCOPED_TRACE(name);
             EXPECT_FALSE(shown.pointerVisible);
-            EXPECT_TRUE(test::ShowsText(shown, CenterdX(title), 48, title, White));
+            EXPECT_TRUE(test::ShowsText(shown, CenteredX(title), 48, title, White));
             for (const HelpLine& line : page->body) {
-                EXPECT_TRUE(test::ShowsText(shown, CenterdX(line.text), 16 * line.line, line.text, Yellow))
+                EXPECT_TRUE(test::ShowsText(shown, CenteredX(line.text), 16 * line.line, line.text, Yellow))
                     << line.line;
             }
             const int left = 5 + 90 * (column - 1);
@@ -71,7 +71,7 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             EXPECT_EQ(test::Block(shown, 1, 1, 91, 73), picture);
             EXPECT_EQ(test::Block(shown, 541, 1, 631, 73), picture);
             EXPECT_TRUE(test::ShowsText(shown, 272, 448, "Maus-Taste !"_cp, White));
-            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CenterdX(title), 48, title, White))
+            EXPECT_TRUE(test::ShowsText(Shot("still " + name), CenteredX(title), 48, title, White))
                 << "the right button does not close it";
             EXPECT_EQ(test::Block(Shot("closed " + name), 0, 0, 639, 479), test::Block(panel, 0, 0, 639, 479));
         }
@@ -101,7 +101,7 @@ TEST_F(StoneHelp, SetStonesWithoutStockHaveNoPageButControlStonesAlwaysDo) {
         EXPECT_EQ(test::Block(Shot(name), 0, 0, 639, 479), panel) << name;
         EXPECT_TRUE(Shot(name).pointerVisible) << name << ": not even a mouse reset";
     }
-    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CenterdX("Hilfe zum BEENDEN-STEIN"), 48,
+    EXPECT_TRUE(test::ShowsText(Shot("quit stone"), CenteredX("Hilfe zum BEENDEN-STEIN"), 48,
                                 "Hilfe zum BEENDEN-STEIN"_cp, White));
 }
 

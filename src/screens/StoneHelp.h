@@ -12,7 +12,7 @@ struct Console;
 struct PuzzleState;
 
 struct HelpLine {
-    int line;               // text line, y = 16 line, centerd
+    int line;               // text line, y = 16 line, centered
     std::string_view text;  // CP437
 };
 

@@ -81,7 +81,7 @@ void DrawZomperFigure(Surface& g, int kind, int x, int y) {
 
 namespace {
 
-// A text centerd under a figure.
+// A text centered under a figure.
 void DrawLabel(Surface& gfx, int centerX, int y, std::string_view text) {
     gfx.DrawText(centerX - 4 * static_cast<int>(text.size()), y, text);
 }

@@ -24,7 +24,7 @@ void WaitMouseKey(Console& con);
 // pointer's position plays no part. The last poll stays in MouseState.
 void WaitLeftOrRight(Console& con);
 
-// Text centerd on text line n (y = 16 n), in the current pen colour.
+// Text centered on text line n (y = 16 n), in the current pen colour.
 void CenterLine(Surface& gfx, int line, std::string_view cp437);
 
 // Strictly inside: the pointer position (units of 8 pixels) against a
