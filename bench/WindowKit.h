@@ -248,4 +248,28 @@ inline bool WaitForNewStill(XScreen& screen, const std::vector<int>& before, int
     return false;
 }
 
+// What every window benchmark starts from: the X display to drive and
+// read, the game (argument 1, or beside the benchmark), the levels
+// (argument 2, or ./levels) and the bare SDL window beside it.
+struct WindowBench {
+    XScreen screen;
+    XInput input;
+    std::string game;
+    std::filesystem::path levels;
+    std::string bare;
+
+    // False, with a message, when there is no X display.
+    bool Open(const char* name, int argc, char** argv) {
+        if (!screen.Open() || !input.Open()) {
+            std::fprintf(stderr, "%s needs an X display: set DISPLAY (for example run it under Xvfb)\n", name);
+            return false;
+        }
+        const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
+        game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
+        levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+        bare = (self / "bare_window").string();
+        return true;
+    }
+};
+
 }  // namespace zx::bench

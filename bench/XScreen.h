@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../e2e/XWindows.h"
 #include "platform/Palette.h"
 #include "shell/Font.h"
 
@@ -77,33 +78,12 @@ public:
 
     // The top-level window of that name, or 0.
     Window Named(const char* name) {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        Window found = 0;
-        if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
-        for (unsigned i = 0; i < count && !found; ++i) {
-            char* title = nullptr;
-            if (XFetchName(display_, children[i], &title) && title) {
-                if (std::string_view(title) == name) found = children[i];
-                XFree(title);
-            }
-        }
-        if (children) XFree(children);
-        return found;
+        const auto windows = x11::TopLevelNamed(display_, name);
+        return windows.empty() ? 0 : windows.front();
     }
 
-    // As a window manager closes a window: a WM_DELETE_WINDOW message.
-    void Close(Window window) {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display_, window, False, NoEventMask, &event);
-        XFlush(display_);
-    }
+    // As a window manager closes a window.
+    void Close(Window window) { x11::SendClose(display_, window); }
 
 private:
     Display* display_;

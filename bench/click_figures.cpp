@@ -116,17 +116,14 @@ void Bare(XScreen& screen, XInput& input, const std::string& bare, const Env& en
 }  // namespace
 
 int main(int argc, char** argv) {
-    XScreen screen;
-    XInput input;
-    if (!screen.Open() || !input.Open()) {
-        std::fprintf(stderr, "click_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
-        return 1;
-    }
-    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
-    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
-    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    WindowBench bench;
+    if (!bench.Open("click_figures", argc, argv)) return 1;
+    XScreen& screen = bench.screen;
+    XInput& input = bench.input;
+    const std::string& game = bench.game;
+    const std::filesystem::path& levels = bench.levels;
+    const std::string& bare = bench.bare;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 200;
-    const std::string bare = (self / "bare_window").string();
 
     std::printf("injected click to the picture that answers it:\n");
     for (const char* driver : {"", "opengl"}) {

@@ -84,18 +84,15 @@ void FloodRow(const char* what, pid_t pid, long rssBefore, double answerMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    XScreen screen;
-    XInput input;
-    if (!screen.Open() || !input.Open()) {
-        std::fprintf(stderr, "input_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
-        return 1;
-    }
-    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
-    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
-    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    WindowBench bench;
+    if (!bench.Open("input_figures", argc, argv)) return 1;
+    XScreen& screen = bench.screen;
+    XInput& input = bench.input;
+    const std::string& game = bench.game;
+    const std::filesystem::path& levels = bench.levels;
+    const std::string& bare = bench.bare;
     const double motionSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 10.0;
     const double floodSeconds = argc > 4 ? std::max(0.5, std::atof(argv[4])) : 60.0;
-    const std::string bare = (self / "bare_window").string();
     constexpr int kClicksPerSecond = 5000;
 
     std::printf("pointer motion, %.1f s at each rate (CPU from schedstat, all threads):\n", motionSeconds);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "ForwardingDevice.h"
 #include "game/Game.h"
 #include "game/ProgramEntry.h"
 #include "platform/FrameHash.h"
@@ -16,33 +17,24 @@
 namespace {
 
 // Notes when the game takes the press on "Ja", and the last present.
-class Probe : public zx::Device {
+class Probe : public zx::bench::ForwardingDevice {
 public:
-    explicit Probe(zx::ScriptedDevice& inner) : inner_(inner) {}
-    bool HasMouse() const override { return inner_.HasMouse(); }
-    zx::TimeUs NowUs() override { return inner_.NowUs(); }
-    bool PollEvent(zx::InputEvent& event) override {
-        if (!inner_.PollEvent(event)) return false;
-        if (event.kind == zx::InputEvent::Kind::ButtonDown) pressAt = inner_.NowUs();
-        return true;
-    }
-    void WaitForEvent(zx::TimeUs deadline) override { inner_.WaitForEvent(deadline); }
-    void Present(const zx::Frame& frame) override {
-        inner_.Present(frame);
-        const std::uint32_t hash = zx::FrameHash(frame.pixels, std::size_t{zx::kScreenWidth} * zx::kScreenHeight);
-        if (hash != lastHash) lastChangeAt = inner_.NowUs();
-        lastHash = hash;
-    }
+    using ForwardingDevice::ForwardingDevice;
     zx::TimeMs MinFrameIntervalMs() const override { return 16; }
-    void SetInterruptKeyEnabled(bool enabled) override { inner_.SetInterruptKeyEnabled(enabled); }
-    void CloseDisplay() override { inner_.CloseDisplay(); }
 
     zx::TimeUs pressAt = 0;
     zx::TimeUs lastChangeAt = 0;
     std::uint32_t lastHash = 0;
 
 private:
-    zx::ScriptedDevice& inner_;
+    void Saw(const zx::InputEvent& event) override {
+        if (event.kind == zx::InputEvent::Kind::ButtonDown) pressAt = NowUs();
+    }
+    void Shown(const zx::Frame& frame) override {
+        const std::uint32_t hash = zx::FrameHash(frame.pixels, std::size_t{zx::kScreenWidth} * zx::kScreenHeight);
+        if (hash != lastHash) lastChangeAt = NowUs();
+        lastHash = hash;
+    }
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "ForwardingDevice.h"
 #include "game/Game.h"
 #include "game/LoadLevel.h"
 #include "game/PlacementTurn.h"
@@ -38,44 +39,12 @@ int gMissing = 0;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// Passes everything to the real device; the probes below look at what
-// goes through.
-class ForwardingDevice : public zx::Device {
-public:
-    explicit ForwardingDevice(zx::Device& inner) : inner_(inner) {}
-
-    bool HasMouse() const override { return inner_.HasMouse(); }
-    zx::TimeUs NowUs() override { return inner_.NowUs(); }
-    bool PollEvent(zx::InputEvent& event) override {
-        if (!inner_.PollEvent(event)) return false;
-        Saw(event);
-        return true;
-    }
-    void WaitForEvent(zx::TimeUs deadline) override { inner_.WaitForEvent(deadline); }
-    void Present(const zx::Frame& frame) override {
-        inner_.Present(frame);
-        Shown(frame);
-    }
-    zx::TimeMs MinFrameIntervalMs() const override { return inner_.MinFrameIntervalMs(); }
-    bool ShowsPointerItself() const override { return inner_.ShowsPointerItself(); }
-    void ConfinePointer(const zx::PointerArea& area) override { inner_.ConfinePointer(area); }
-    void SetInterruptKeyEnabled(bool enabled) override { inner_.SetInterruptKeyEnabled(enabled); }
-    void CloseDisplay() override { inner_.CloseDisplay(); }
-
-protected:
-    virtual void Saw(const zx::InputEvent&) {}
-    virtual void Shown(const zx::Frame&) {}
-
-private:
-    zx::Device& inner_;
-};
-
 // Notes, for every left press on the grid while a stone is chosen (a
 // center click), how long until the preview has been shown: the first
 // picture after it without the pointer, which the placement hides.
-class TimingDevice : public ForwardingDevice {
+class TimingDevice : public zx::bench::ForwardingDevice {
 public:
-    using ForwardingDevice::ForwardingDevice;
+    using zx::bench::ForwardingDevice::ForwardingDevice;
 
     const zx::Game* game = nullptr;
     std::vector<double> samples;
@@ -254,9 +223,9 @@ void HeadlessLatency(int placements) {
 
 // Notes the heap in use each time the game takes in a right press, that
 // is when it is about to open the next help page.
-class HeapProbe : public ForwardingDevice {
+class HeapProbe : public zx::bench::ForwardingDevice {
 public:
-    using ForwardingDevice::ForwardingDevice;
+    using zx::bench::ForwardingDevice::ForwardingDevice;
     std::vector<std::size_t> inUse;
 
 private:

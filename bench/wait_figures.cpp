@@ -73,17 +73,14 @@ bool At(pid_t pid, const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    XScreen screen;
-    XInput input;
-    if (!screen.Open() || !input.Open()) {
-        std::fprintf(stderr, "wait_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
-        return 1;
-    }
-    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
-    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
-    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    WindowBench bench;
+    if (!bench.Open("wait_figures", argc, argv)) return 1;
+    XScreen& screen = bench.screen;
+    XInput& input = bench.input;
+    const std::string& game = bench.game;
+    const std::filesystem::path& levels = bench.levels;
+    const std::string& bare = bench.bare;
     gSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 10.0;
-    const std::string bare = (self / "bare_window").string();
 
     WaitAccuracy();
     std::printf("CPU and wake-ups while waiting, %.1f s each (schedstat, all threads):\n", gSeconds);

@@ -23,15 +23,9 @@ read -r nominal hash < <("$build/intro_length" | sed -n 's/.*nominal \([0-9.]*\)
 work="$(mktemp -d)"
 server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
-(cd "$web" && exec python3 -u -m http.server 0 --bind 127.0.0.1) >"$work/server.log" 2>&1 &
-server_pid=$!
-port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -1)"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "bench: the web server did not start" >&2; exit 1; }
+# shellcheck source=../e2e/web/serve.sh
+. "$root/e2e/web/serve.sh"
+start_web_server "$web" "$work/server.log" || { echo "bench: the web server did not start" >&2; exit 1; }
 cd "$root/e2e/web"
 node figures.mjs "http://127.0.0.1:$port/index.html" "${LOADS:-10}" "$nominal" "$hash" \
   "$([ "${SKIP_INTRO:-0}" = 1 ] && echo skip-intro)"

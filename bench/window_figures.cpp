@@ -82,17 +82,14 @@ void Row(const char* what, const Figures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    XScreen screen;
-    XInput input;
-    if (!screen.Open() || !input.Open()) {
-        std::fprintf(stderr, "window_figures needs an X display: set DISPLAY (for example run it under Xvfb)\n");
-        return 1;
-    }
-    const std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
-    const std::string game = std::filesystem::absolute(argc > 1 ? argv[1] : (self / "zomperix").string());
-    const std::filesystem::path levels = std::filesystem::absolute(argc > 2 ? argv[2] : "levels");
+    WindowBench bench;
+    if (!bench.Open("window_figures", argc, argv)) return 1;
+    XScreen& screen = bench.screen;
+    XInput& input = bench.input;
+    const std::string& game = bench.game;
+    const std::filesystem::path& levels = bench.levels;
+    const std::string& bare = bench.bare;
     const int runs = argc > 3 ? std::max(2, std::atoi(argv[3])) : 10;
-    const std::string bare = (self / "bare_window").string();
 
     for (const char* driver : {"", "opengl"}) {
         std::vector<std::pair<std::string, std::string>> env;

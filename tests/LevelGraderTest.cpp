@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "TestSupport.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
 #include "tools/Grader.h"
@@ -20,13 +21,7 @@
 namespace zx::levels {
 namespace {
 
-struct Level {
-    int columns, rows;
-    std::vector<int> cells;  // column by column
-    std::vector<int> rowTargets, columnTargets;
-    std::array<int, kStoneKinds> stock;
-    int maxValue;
-};
+using Level = test::LevelValues;
 
 PuzzleState Make(const Level& l) {
     PuzzleState p;
@@ -35,7 +30,8 @@ PuzzleState Make(const Level& l) {
     p.RowCount = static_cast<std::uint8_t>(l.rows);
     for (int c = 1; c <= l.columns; ++c) {
         for (int r = 1; r <= l.rows; ++r) {
-            p.Board[c][r] = static_cast<std::int16_t>(l.cells[static_cast<std::size_t>((c - 1) * l.rows + r - 1)]);
+            p.Board[c][r] =
+                static_cast<std::int16_t>(l.cellsByColumn[static_cast<std::size_t>((c - 1) * l.rows + r - 1)]);
         }
     }
     for (int r = 1; r <= l.rows; ++r)

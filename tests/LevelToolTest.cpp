@@ -16,22 +16,10 @@
 namespace zx::levels {
 namespace {
 
-struct LevelSpec {
-    int columns, rows;
-    std::vector<int> cells;  // column by column
-    std::vector<int> rowTargets, columnTargets;
-    std::array<int, kStoneKinds> stock;
-    int maxValue;
-};
+using LevelSpec = test::LevelValues;
 
-std::string LevelText(const LevelSpec& s) {
-    return test::LevelFileText(
-        {s.columns, s.rows, s.cells, s.rowTargets, s.columnTargets, {s.stock.begin(), s.stock.end()}, s.maxValue},
-        "\n");
-}
+std::string LevelText(const LevelSpec& s) { return test::LevelFileText(s, "\n"); }
 
-// The 3 x 2 level that one Horizontal, plus, base value 1, in row 1 solves:
-// the rows differ by 3 and 0, every column by 1.
 const LevelSpec kExample = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {0, 0, 0, 1, 0, 0, 0, 0, 0}, 1};
 // The same with more stones: a lock fits row 2 (difference 0) but not row 1.
 const LevelSpec kWithLocks = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {1, 0, 1, 1, 0, 0, 0, 0, 0}, 2};
@@ -67,7 +55,7 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
     solvedAtStart.rowTargets = {5, 0};
     solvedAtStart.columnTargets = {-1, 3, 3};
     LevelSpec hotCell = kExample;
-    hotCell.cells[3] = 12;
+    hotCell.cellsByColumn[3] = 12;
     const struct Case {
         const LevelSpec& level;
         const char* solution;

@@ -41,15 +41,9 @@ for part in first-visit return-visit; do
 done
 
 # Our own server, on a port the system picks.
-(cd "$root/build-web" && exec python3 -u -m http.server 0 --bind 127.0.0.1) >"$work/server.log" 2>&1 &
-server_pid=$!
-port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/server.log" | head -1)"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the web server did not start: $(cat "$work/server.log")"
+# shellcheck source=serve.sh
+. "$root/e2e/web/serve.sh"
+start_web_server "$root/build-web" "$work/server.log" || fail "the web server did not start: $(cat "$work/server.log")"
 echo "web-session: serving build-web/ on 127.0.0.1:$port"
 
 cd "$root/e2e/web"

@@ -65,12 +65,7 @@ int MenuScreen(Game& game) {
 }
 
 void ConfirmQuit(Game& game) {
-    game.gfx.ClearScreen();
-    game.gfx.SetPenColour(White);
-    CenterLine(game.gfx, 10, "Programm WIRKLICH beenden ?"_cp);
-    DrawYesNoBoxes(game.gfx);
-    game.mouse.MouseShow();
-    if (WaitYesNo(game)) {
+    if (AskYesNo(game, "Programm WIRKLICH beenden ?"_cp)) {
         ShowInformation(game);
         game.sys.GraphicsClose();
         throw ProgramExit{0};

@@ -51,12 +51,7 @@ void ShowInformationStone(Game& game) {
 
 void GiveUp(Game& game) {
     game.mouse.MouseReset();
-    game.gfx.ClearScreen();
-    game.gfx.SetPenColour(White);
-    CenterLine(game.gfx, 10, "Level WIRKLICH abbrechen ?"_cp);
-    DrawYesNoBoxes(game.gfx);
-    game.mouse.MouseShow();
-    if (WaitYesNo(game)) {
+    if (AskYesNo(game, "Level WIRKLICH abbrechen ?"_cp)) {
         game.mouse.MouseReset();
         game.gfx.ClearScreen();
         // Given up, the level counts for nothing: the menu starts with no

@@ -22,4 +22,13 @@ bool WaitYesNo(Console& con) {
     }
 }
 
+bool AskYesNo(Console& con, std::string_view question) {
+    con.gfx.ClearScreen();
+    con.gfx.SetPenColour(White);
+    CenterLine(con.gfx, 10, question);
+    DrawYesNoBoxes(con.gfx);
+    con.mouse.MouseShow();
+    return WaitYesNo(con);
+}
+
 }  // namespace zx

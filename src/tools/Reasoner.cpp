@@ -669,7 +669,7 @@ Reasoner::Outcome Finish(Reasoner::Outcome o) {
 
 }  // namespace
 
-Reasoner::Outcome Reasoner::Grade(long maxPositions) {
+Reasoner::State Reasoner::StartState() const {
     State s;
     s.need = model_.need;
     s.chosen.assign(model_.stoneKind.size(), -1);
@@ -678,6 +678,11 @@ Reasoner::Outcome Reasoner::Grade(long maxPositions) {
         for (std::size_t o = 0; o < all.size(); ++o) all[o] = static_cast<std::uint16_t>(o);
         s.domain.push_back(std::move(all));
     }
+    return s;
+}
+
+Reasoner::Outcome Reasoner::Grade(long maxPositions) {
+    State s = StartState();
     positions_ = 0;
     gaveUp_ = false;
     Outcome outcome;
@@ -688,14 +693,7 @@ Reasoner::Outcome Reasoner::Grade(long maxPositions) {
 }
 
 bool Reasoner::DeduceOnly() {
-    State s;
-    s.need = model_.need;
-    s.chosen.assign(model_.stoneKind.size(), -1);
-    for (const int k : model_.stoneKind) {
-        std::vector<std::uint16_t> all(model_.kinds[static_cast<std::size_t>(k)].options.size());
-        for (std::size_t o = 0; o < all.size(); ++o) all[o] = static_cast<std::uint16_t>(o);
-        s.domain.push_back(std::move(all));
-    }
+    State s = StartState();
     return Propagate(s, nullptr, 0);
 }
 
@@ -730,14 +728,7 @@ void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& 
 }
 
 void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& count) {
-    State s;
-    s.need = model_.need;
-    s.chosen.assign(model_.stoneKind.size(), -1);
-    for (const int k : model_.stoneKind) {
-        std::vector<std::uint16_t> all(model_.kinds[static_cast<std::size_t>(k)].options.size());
-        for (std::size_t o = 0; o < all.size(); ++o) all[o] = static_cast<std::uint16_t>(o);
-        s.domain.push_back(std::move(all));
-    }
+    State s = StartState();
     positions_ = 0;
     gaveUp_ = false;
     CountFrom(std::move(s), maxPositions, enough, count);

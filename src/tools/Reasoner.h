@@ -147,6 +147,8 @@ private:
 
     const StoneOption& OptionOf(int stone, int index) const;
     int Value(int stone, int index, int projection) const;
+    // Nothing placed, every option of every stone still open.
+    State StartState() const;
     int NeedOf(const State& s, int projection) const;
 
     // Each returns the number of effects struck; -1 on a contradiction.
