@@ -19,6 +19,8 @@ emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}" >/dev/null 2>
 cmake --build "$root/build-emscripten" --target zomperix -j "${JOBS:-$(nproc)}"
 mkdir -p "$out"
 cp "$root/build-emscripten/zomperix.js" "$root/build-emscripten/zomperix.wasm" "$root/web/"*.html "$out/"
+# The page's how-to-play is made from the one in docs/.
+python3 "$root/docs/md-to-html.py" "$root/docs/how-to-play.md" "$out/how-to-play.html"
 echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')"
 if [ "${1:-}" = serve ]; then
   port="${PORT:-8016}"
