@@ -5,7 +5,9 @@
 # builds the .deb and runs lintian; a second, untouched copy installs it
 # with apt, checks what it installed and plays the installed game from
 # its menu entry's Exec on Xvfb, as an ordinary user with an empty HOME
-# (packaging/check-installed.sh).
+# (packaging/check-installed.sh). Before the package, the README's two
+# set-up commands run there too: scripts/play.sh (up to the game's
+# --version) and scripts/test.sh.
 #
 #   packaging/check-fresh-debian.sh      as root (debootstrap and chroot need it)
 #
@@ -121,9 +123,13 @@ make_system() {
 step debootstrap "debootstrap --variant=minbase $suite from $mirror" make_system
 echo "fresh: the minimal system: $(cat "$work/pristine-mb") MB, $(in_root "$pristine" dpkg-query -W | wc -l) packages"
 
-# 1. The package, built as the README says.
+# 1. The README's two set-up commands, then the package, as it says.
 cp -a "$pristine" "$builder"
 copy_tree "$builder/root/zomperix"
+step play "scripts/play.sh --version" in_root "$builder" bash -c 'cd /root/zomperix && scripts/play.sh --version'
+echo "fresh: scripts/play.sh said $(wc -l <"$logs/play.log") lines: $(tr '\n' '|' <"$logs/play.log")"
+step test "scripts/test.sh" in_root "$builder" bash -c 'cd /root/zomperix && scripts/test.sh'
+echo "fresh: scripts/test.sh: $(grep -E 'tests passed' "$logs/test.log")"
 step package "scripts/package.sh" in_root "$builder" bash -c 'cd /root/zomperix && scripts/package.sh'
 sed -n 's/^package: lintian: /fresh: lintian: /p' "$logs/package.log" 2>/dev/null || true
 grep '^package: ' "$logs/package.log" | grep -v '^package: lintian' | sed 's/^/fresh: /' || true
@@ -143,4 +149,4 @@ step installed "packaging/check-installed.sh" in_root "$player" bash -c "
   cd /home/player/zomperix && packaging/check-installed.sh /tmp/$deb_name --player player"
 grep '^installed: ' "$logs/installed.log" | sed 's/^/fresh: /' || true
 grep -E '^e2e: (session|spin.dat|a start)' "$logs/installed.log" | sed 's/^/fresh: /' || true
-echo "fresh: all passed; the logs are in $logs"
+echo "fresh: all passed in $SECONDS s; the logs are in $logs"

@@ -19,13 +19,14 @@ user=""
 fail() { echo "installed: FAILED: $*" >&2; exit 1; }
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
 $sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb" >/tmp/zomperix-apt.log 2>&1 </dev/null ||
-  { tail -20 /tmp/zomperix-apt.log >&2; fail "apt-get install $deb"; }
-summary="$(grep -E 'newly installed' /tmp/zomperix-apt.log || true)"
-space="$(grep -E 'additional disk space' /tmp/zomperix-apt.log | sed 's/After this operation, //; s/ of additional disk space will be used.//' || true)"
-rm -f /tmp/zomperix-apt.log
-echo "installed: apt: $summary; $space"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "$deb" >"$scratch/apt.log" 2>&1 </dev/null ||
+  { tail -20 "$scratch/apt.log" >&2; fail "apt-get install $deb"; }
+summary="$(grep -E 'newly installed' "$scratch/apt.log" || true)"
+space="$(grep -E 'additional disk space' "$scratch/apt.log" | sed 's/After this operation, //; s/ of additional disk space will be used.//' || true)"
+echo "installed: apt: ${summary%.}; $space"
 echo "installed: $(dpkg-query -W -f='${Package} ${Version}, ${Installed-Size} KiB installed' zomperix); the .deb is $(stat -c %s "$deb") bytes"
 
 # Nothing but the package and what apt brought for it.
@@ -40,8 +41,6 @@ levels=/usr/share/games/zomperix/levels
 [ "$(ls "$levels"/*.lvl | wc -l)" = 50 ] && [ "$(ls "$levels"/solutions/*.sol | wc -l)" = 50 ] ||
   fail "$levels does not hold the 50 levels and their solutions"
 (cd "$levels" && /usr/games/zomperix-levels verify ./*.lvl >/dev/null) || fail "the installed levels do not verify"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
 # Without a display the window cannot open; with its levels found, that
 # is all the game says.
 code=0
