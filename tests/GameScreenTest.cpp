@@ -104,11 +104,11 @@ protected:
         PuzzleState& p = game.puzzle;
         p.PreviewBoard = p.Board;
         p.ChangedMarks = {};
-        p.SelectedStone = static_cast<std::uint8_t>(kind);
-        p.Sign = sign;
-        p.BaseValue = static_cast<std::uint8_t>(baseValue);
-        p.CenterColumn = static_cast<std::uint8_t>(column);
-        p.CenterRow = static_cast<std::uint8_t>(row);
+        p.chosen.SelectedStone = static_cast<std::uint8_t>(kind);
+        p.chosen.Sign = sign;
+        p.chosen.BaseValue = static_cast<std::uint8_t>(baseValue);
+        p.chosen.CenterColumn = static_cast<std::uint8_t>(column);
+        p.chosen.CenterRow = static_cast<std::uint8_t>(row);
     }
 
     // Holds buttons down before the next decision wait.
@@ -224,8 +224,8 @@ TEST_F(GameScreen, ShowsATenByTenLevelWithLocksAndLongDifferences) {
     PuzzleState& p = game.puzzle;
     p.RowLock[6] = 1;
     p.ColumnLock[7] = 1;
-    p.Sign = "minus";
-    p.BaseValue = 5;
+    p.chosen.Sign = "minus";
+    p.chosen.BaseValue = 5;
     ShowGameScreen(game);
     const Snapshot s = Screen();
     test::WriteSnapshot(s, "GameScreen.10x10");

@@ -73,8 +73,8 @@ TEST_F(LevelCompletion, ASolvedLevelIsSavedAndTheLevelChoiceLeadsToTheNext) {
     EXPECT_TRUE(test::ShowsText(Keep("level 3"), 522, 90, "3"_cp, White));
     EXPECT_EQ(game.LevelNumber, 3);
     EXPECT_EQ(SaveFileMarks(), "010");
-    EXPECT_EQ(game.puzzle.CenterColumn, 0);
-    EXPECT_EQ(game.puzzle.CenterRow, 0);
+    EXPECT_EQ(game.puzzle.chosen.CenterColumn, 0);
+    EXPECT_EQ(game.puzzle.chosen.CenterRow, 0);
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 2) << "the new level's stock";
 }
 

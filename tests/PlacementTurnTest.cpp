@@ -66,7 +66,7 @@ TEST_F(PlacementTurn, ChoosingAStoneCopiesItsBoxAndARightClickLeavesItInStock) {
     EXPECT_EQ(test::Block(back, 0, 0, 639, 479), test::Block(panel, 0, 0, 639, 479)) << "the screen as it was";
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_TRUE(test::ShowsText(Shot("chosen again"), 460, 150, "Gewählter Stein"_cp, White));
-    EXPECT_TRUE(game.puzzle.StoneChosen);
+    EXPECT_TRUE(game.StoneChosen);
 }
 
 TEST_F(PlacementTurn, AStoneWithoutStockCannotBeChosen) {
@@ -76,7 +76,7 @@ TEST_F(PlacementTurn, AStoneWithoutStockCannotBeChosen) {
     Tap(device, SetStoneAt(Einer)).Pause(100).TakeSnapshot("after");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_FALSE(game.puzzle.StoneChosen);
+    EXPECT_FALSE(game.StoneChosen);
     EXPECT_EQ(test::Block(Shot("after"), 0, 0, 639, 479), test::Block(Shot("panel"), 0, 0, 639, 479));
 }
 
@@ -138,7 +138,7 @@ TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     EXPECT_TRUE(LegendIs(Shot("preview"), kLegendPlaceStone, kLegendDoNotPlace));
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_EQ(game.puzzle.Board[3][2], 1);
-    EXPECT_TRUE(game.puzzle.StoneChosen);
+    EXPECT_TRUE(game.StoneChosen);
     EXPECT_TRUE(LegendIs(Shot("placed"), kLegendPlaceStone, kLegendOtherStone)) << "the center loop goes on";
 }
 
@@ -174,7 +174,7 @@ TEST_F(PlacementTurn, TheLastStoneOfAKindRedrawsTheScreenAndThePanelPassFollows)
     EXPECT_TRUE(SelectedBoxEmpty(usedUp));
     EXPECT_TRUE(test::ShowsText(usedUp, 50, 39, "1"_cp, Yellow)) << "the placed value, committed";
     EXPECT_TRUE(test::ShowsText(Shot("next stone"), 460, 150, "Gewählter Stein"_cp, White));
-    EXPECT_EQ(game.puzzle.SelectedStone, Vertikal);
+    EXPECT_EQ(game.puzzle.chosen.SelectedStone, Vertikal);
 }
 
 TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
@@ -271,7 +271,7 @@ TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
     EXPECT_EQ(game.puzzle.ColumnLock[2], 1);
     EXPECT_TRUE(LegendIs(Shot("in the locked column"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
     EXPECT_TRUE(LegendIs(Shot("beside it"), kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
-    EXPECT_EQ(game.puzzle.CenterColumn, 3);
+    EXPECT_EQ(game.puzzle.chosen.CenterColumn, 3);
 }
 
 TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
@@ -351,7 +351,7 @@ TEST_F(PlacementTurn, BothButtonsOnAPanelBoxRunItsActionThenItsHelpPage) {
     Tap(device, test::kAnywhere).Pause(100).TakeSnapshot("game screen");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_EQ(game.puzzle.Sign, kSignMinus) << "the action ran";
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignMinus) << "the action ran";
     EXPECT_TRUE(test::ShowsText(Shot("help page"), 216, 48, "Hilfe zum PLUS/MINUS-STEIN"_cp, White))
         << "then the help page of the same box";
     const auto sign = test::Block(Shot("game screen"), 289, 333, 349, 393);

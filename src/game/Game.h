@@ -23,6 +23,10 @@ struct Game : Console {
 
     // The level being played.
     PuzzleState puzzle;
+    // The placement turn: a set stone has been chosen in the panel and is
+    // to be placed; the placing of it is over.
+    bool StoneChosen = false;
+    bool PlacingDone = false;
 
     // Players and progress.
     PlayerRecord CurrentPlayer;

@@ -46,8 +46,8 @@ void GoToNextLevel(Game& game, NextStep step, bool playerChosen) {
         MainMenu(game, playerChosen);
     }
     LoadLevel(game);
-    game.puzzle.CenterColumn = 0;
-    game.puzzle.CenterRow = 0;
+    game.puzzle.chosen.CenterColumn = 0;
+    game.puzzle.chosen.CenterRow = 0;
 }
 
 void NextStepDialogue(Game& game) {
@@ -86,8 +86,8 @@ void BlockFinale(Game& game) {
 
     MainMenu(game, true);
     LoadLevel(game);
-    game.puzzle.CenterColumn = 0;
-    game.puzzle.CenterRow = 0;
+    game.puzzle.chosen.CenterColumn = 0;
+    game.puzzle.chosen.CenterRow = 0;
 }
 
 void RecordSolvedLevel(Game& game) {

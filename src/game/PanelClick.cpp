@@ -39,8 +39,8 @@ void ChooseSetStone(Game& game, int kind) {
     std::vector<std::uint8_t> picture(Surface::RectImageSize(box.left, box.top, box.right, box.bottom));
     game.gfx.SaveRect(box.left, box.top, box.right, box.bottom, picture);
     game.gfx.RestoreRect(layout::kChosenStoneBox.left, layout::kChosenStoneBox.top, picture, 0);
-    p.StoneChosen = true;
-    p.SelectedStone = static_cast<std::uint8_t>(kind);
+    game.StoneChosen = true;
+    p.chosen.SelectedStone = static_cast<std::uint8_t>(kind);
 }
 
 void ShowInformationStone(Game& game) {
@@ -57,7 +57,7 @@ void GiveUp(Game& game) {
         // Given up, the level counts for nothing: the menu starts with no
         // player chosen, as at the start of the program.
         GoToNextLevel(game, AskNextStep(game), false);
-        game.puzzle.StoneChosen = false;
+        game.StoneChosen = false;
     }
     game.mouse.MouseReset();
     ShowGameScreen(game);
@@ -74,7 +74,7 @@ void Quit(Game& game) {
 void ToggleSign(Game& game) {
     PuzzleState& p = game.puzzle;
     game.mouse.MouseReset();
-    p.Sign = p.Sign == kSignPlus ? kSignMinus : kSignPlus;
+    p.chosen.Sign = p.chosen.Sign == kSignPlus ? kSignMinus : kSignPlus;
     const Rect area = layout::kSignStoneArea;
     game.gfx.SetFill(SolidFill, Black);
     game.gfx.FillBox(area.left, area.top, area.right, area.bottom);
@@ -86,7 +86,7 @@ void ToggleSign(Game& game) {
 std::uint8_t TypeBaseValue(Game& game) {
     PuzzleState& p = game.puzzle;
     game.gfx.SetPenColour(Black);
-    game.gfx.DrawText(layout::kValueTextX, layout::kValueTextY, std::to_string(p.BaseValue));
+    game.gfx.DrawText(layout::kValueTextX, layout::kValueTextY, std::to_string(p.chosen.BaseValue));
     game.mouse.MouseHide();
     game.sys.FlushKeys();
     for (;;) {
@@ -99,9 +99,9 @@ std::uint8_t TypeBaseValue(Game& game) {
 void ChangeValue(Game& game) {
     PuzzleState& p = game.puzzle;
     const MouseStateRecord m = game.mouse.MouseState;
-    if (HitRect(m.X, m.Y, layout::kValueUpZone) && p.BaseValue < p.MaxValue) ++p.BaseValue;
-    if (HitRect(m.X, m.Y, layout::kValueDownZone) && p.BaseValue > 1) --p.BaseValue;
-    if (HitRect(m.X, m.Y, layout::kValueTypeZone)) p.BaseValue = TypeBaseValue(game);
+    if (HitRect(m.X, m.Y, layout::kValueUpZone) && p.chosen.BaseValue < p.MaxValue) ++p.chosen.BaseValue;
+    if (HitRect(m.X, m.Y, layout::kValueDownZone) && p.chosen.BaseValue > 1) --p.chosen.BaseValue;
+    if (HitRect(m.X, m.Y, layout::kValueTypeZone)) p.chosen.BaseValue = TypeBaseValue(game);
     game.mouse.MouseReset();
     const Rect area = layout::kValueStoneArea;
     game.gfx.SetFill(SolidFill, Black);
@@ -112,8 +112,8 @@ void ChangeValue(Game& game) {
 }  // namespace
 
 void PanelClick(Game& game) {
-    const int column = game.puzzle.CenterColumn;
-    const int row = game.puzzle.CenterRow;
+    const int column = game.puzzle.chosen.CenterColumn;
+    const int row = game.puzzle.chosen.CenterRow;
     if (const int kind = SetStoneAt(column, row); kind != 0) {
         ChooseSetStone(game, kind);
         return;

@@ -16,8 +16,8 @@ void DrawLockedLine(Game& game, bool row, ColourOf colourOf) {
     const PuzzleState& p = game.puzzle;
     const int count = row ? p.Columns() : p.Rows();
     for (int i = 1; i <= count; ++i) {
-        const int c = row ? i : p.CenterColumn;
-        const int r = row ? p.CenterRow : i;
+        const int c = row ? i : p.chosen.CenterColumn;
+        const int r = row ? p.chosen.CenterRow : i;
         game.gfx.SetPenColour(colourOf(c, r));
         DrawCellValue(game.gfx, c, r, p.PreviewBoard[c][r]);
     }
@@ -25,9 +25,9 @@ void DrawLockedLine(Game& game, bool row, ColourOf colourOf) {
 
 void PlaceLockStone(Game& game) {
     PuzzleState& p = game.puzzle;
-    const int kind = p.SelectedStone;
+    const int kind = p.chosen.SelectedStone;
     const bool row = kind == LockX;
-    if (LockRefusal(p) != Refusal::None) return;
+    if (LockRefusal(p, p.chosen) != Refusal::None) return;
 
     PreparePreview(p);
     DrawLockedLine(game, row, [](int, int) { return LightBlue; });
@@ -51,8 +51,8 @@ void PlaceLockStone(Game& game) {
 
 void PlaceStone(Game& game) {
     PuzzleState& p = game.puzzle;
-    const int kind = p.SelectedStone;
-    if (CenterRefusal(p) == Refusal::CenterOutside) return;
+    const int kind = p.chosen.SelectedStone;
+    if (CenterRefusal(p, p.chosen) == Refusal::CenterOutside) return;
     if (IsLockStone(kind)) {
         PlaceLockStone(game);
         return;

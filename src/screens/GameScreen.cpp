@@ -171,13 +171,13 @@ Rect SetStoneBox(int kind) {
 void DrawSignStone(Surface& gfx, const PuzzleState& puzzle) {
     gfx.SetFill(SolidFill, Cyan);
     gfx.FillBox(289, 353, 349, 373);
-    if (puzzle.Sign == kSignPlus) gfx.FillBox(309, 333, 329, 393);
+    if (puzzle.chosen.Sign == kSignPlus) gfx.FillBox(309, 333, 329, 393);
 }
 
 void DrawValueStone(Surface& gfx, const PuzzleState& puzzle) {
     gfx.SetPenColour(Cyan);
     gfx.DrawText(390, 330, "WERT:");
-    gfx.DrawText(layout::kValueTextX, layout::kValueTextY, Decimal(puzzle.BaseValue));
+    gfx.DrawText(layout::kValueTextX, layout::kValueTextY, Decimal(puzzle.chosen.BaseValue));
     gfx.SetPenColour(Yellow);
     DrawRectangle(gfx, 370, 350, 450, 370);
     gfx.DrawLine(396, 350, 396, 370);

@@ -206,11 +206,11 @@ HelpExample MakeHelpExample(int stoneKind) {
         for (int r = 1; r <= 5; ++r) p.Board[c][r] = 1;
     }
     p.PreviewBoard = p.Board;
-    p.Sign = kSignPlus;
-    p.BaseValue = 3;
-    p.SelectedStone = static_cast<std::uint8_t>(stoneKind);
-    p.CenterColumn = 3;
-    p.CenterRow = 3;
+    p.chosen.Sign = kSignPlus;
+    p.chosen.BaseValue = 3;
+    p.chosen.SelectedStone = static_cast<std::uint8_t>(stoneKind);
+    p.chosen.CenterColumn = 3;
+    p.chosen.CenterRow = 3;
     ApplyStoneEffect(p);
 
     HelpExample example{};
