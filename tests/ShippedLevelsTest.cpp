@@ -20,7 +20,7 @@
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "tools/Block.h"
-#include "tools/LevelFiles.h"
+#include "tools/DiskFiles.h"
 #include "tools/Replay.h"
 
 namespace zx::tools {
@@ -173,15 +173,15 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
 class ShippedLevelPlayed : public test::ScenarioTest {};
 
 TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.GraphicsOpen(9, 2, "");
     game.CurrentPlayer.PlayerName = "Anna";
     game.CurrentPlayer.LevelBlockName = std::string(kDefaultLevelBlock);
     for (int number = 1; number <= kDefaultLevelCount; ++number) {
         std::filesystem::copy_file(ShippedLevel(number), ShippedLevel(number).filename());
         game.LevelNumber = static_cast<std::uint8_t>(number);
         LoadLevel(game);
-        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
         PuzzleState replayed = ReadLevelAt(ShippedLevel(number));
         ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
         const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves;
@@ -195,7 +195,7 @@ TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
             p.chosen.BaseValue = static_cast<std::uint8_t>(m.BaseValue);
             p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
             p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
-            game.mouse.MouseReset();
+            game.shell.mouse.MouseReset();
             p.PreviewBoard = p.Board;
             p.ChangedMarks = {};
             const int stockBefore = p.StoneStock[m.SelectedStone];
@@ -211,7 +211,7 @@ TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
         }
         if (number == 1 || number == kDefaultLevelCount) {
             Snapshot solved;
-            solved.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+            solved.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
             test::WriteSnapshot(solved, "ShippedLevel" + std::to_string(number) + ".solved");
         }
     }
