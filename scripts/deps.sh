@@ -2,7 +2,8 @@
 # Installs the Debian packages a task needs, if missing. Tasks:
 #   play     building and playing: compiler, CMake, make, pkg-config, SDL2, CLI11, libpng
 #   test     play, and GoogleTest
-#   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers
+#   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm and the X fonts it needs,
+#            ImageMagick, X11 headers
 #   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool,
 #            Mesa for the OpenGL renderer they measure beside the default
 #   fuzz     the fuzzers: clang with libFuzzer
@@ -12,7 +13,7 @@ set -euo pipefail
 declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
   [test]="libgtest-dev"
-  [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick"
+  [e2e]="libx11-dev xvfb xdotool x11-utils evilwm xfonts-base imagemagick"
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [package]="dpkg-dev appstream desktop-file-utils"
