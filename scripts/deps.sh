@@ -4,7 +4,7 @@
 #   test     play, and GoogleTest
 #   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm and the X fonts it needs,
 #            ImageMagick, X11 headers
-#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool,
+#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm,
 #            Mesa for the OpenGL renderer they measure beside the default
 #   fuzz     the fuzzers: clang with libFuzzer
 #   package  the Debian package and its checks: dpkg-shlibdeps, appstreamcli, desktop-file-validate
@@ -14,7 +14,7 @@ declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
   [test]="libgtest-dev"
   [e2e]="libx11-dev xvfb xdotool x11-utils evilwm xfonts-base imagemagick"
-  [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool libgl1-mesa-dri"
+  [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [package]="dpkg-dev appstream desktop-file-utils"
 )

@@ -15,6 +15,19 @@ std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     return rb | ag;
 }
 
+// Two rows blended byte by byte, which compilers turn into vector code.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
+void BlendRows(const std::uint8_t* upper, const std::uint8_t* lower, std::uint8_t* out, std::size_t bytes,
+               std::uint32_t weight) {
+    const auto keep = static_cast<std::uint16_t>(256 - weight);
+    const auto take = static_cast<std::uint16_t>(weight);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        out[i] = static_cast<std::uint8_t>((upper[i] * keep + lower[i] * take + 128) >> 8);
+    }
+}
+
 }  // namespace
 
 PictureFit FitPicture(int areaWidth, int areaHeight, bool wholeFactorsOnly) {
@@ -44,7 +57,29 @@ SharpScaler::SharpScaler(int width, int height)
       columns_(Taps(width_, kScreenWidth)),
       rows_(Taps(height_, kScreenHeight)),
       lineA_(static_cast<std::size_t>(width_)),
-      lineB_(static_cast<std::size_t>(width_)) {}
+      lineB_(static_cast<std::size_t>(width_)) {
+    if (width_ % kScreenWidth == 0 && width_ / kScreenWidth * kScreenHeight == height_) whole_ = width_ / kScreenWidth;
+    for (const Tap& tap : columns_) {
+        auto table = std::find(weights_.begin(), weights_.end(), tap.next);
+        if (table == weights_.end()) table = weights_.insert(weights_.end(), tap.next);
+        const int second = tap.next == 0 ? tap.source : tap.source + 1;
+        across_.push_back({static_cast<std::uint16_t>(tap.source), static_cast<std::uint16_t>(second),
+                           static_cast<std::uint32_t>(table - weights_.begin()) * 256});
+    }
+}
+
+// The colour pairs for the colours given; kept while they stay the same.
+void SharpScaler::Prepare(const std::uint32_t (&colours)[16]) {
+    if (prepared_ && std::equal(colours, colours + 16, preparedFor_)) return;
+    pairs_.resize(weights_.size() * 256);
+    for (std::size_t t = 0; t < weights_.size(); ++t) {
+        for (std::size_t pair = 0; pair < 256; ++pair) {
+            pairs_[t * 256 + pair] = Blend(colours[pair >> 4], colours[pair & 15], weights_[t]);
+        }
+    }
+    std::copy(colours, colours + 16, preparedFor_);
+    prepared_ = true;
+}
 
 // Output pixel o has its centre at u = (o + 1/2) * N / out - 1/2 in the
 // picture enlarged by E to N = E * source pixels; linear filtering takes
@@ -67,41 +102,75 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int outSize, int sourceSize) {
     return taps;
 }
 
-void SharpScaler::ColourRow(const std::uint8_t* sourceRow, const std::uint32_t (&colours)[16],
-                            std::uint32_t* out) const {
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-        const Tap tap = columns_[x];
-        const std::uint32_t c = colours[sourceRow[tap.source] & 0x0F];
-        out[x] = tap.next == 0 ? c : Blend(c, colours[sourceRow[tap.source + 1] & 0x0F], tap.next);
+void SharpScaler::ColourRow(const std::uint8_t* sourceRow, std::uint32_t* out) const {
+    if (whole_ == 1) {
+        for (int x = 0; x < kScreenWidth; ++x) out[x] = preparedFor_[sourceRow[x] & 0x0F];
+        return;
+    }
+    if (whole_ > 1) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const std::uint32_t c = preparedFor_[sourceRow[x] & 0x0F];
+            for (int i = 0; i < whole_; ++i) *out++ = c;
+        }
+        return;
+    }
+    const std::uint32_t* pairs = pairs_.data();
+    const Column* columns = across_.data();
+    for (int x = 0; x < width_; ++x) {
+        const Column c = columns[x];
+        out[x] = pairs[c.table + ((sourceRow[c.first] & 0x0Fu) << 4 | (sourceRow[c.second] & 0x0Fu))];
     }
 }
 
 void SharpScaler::Scale(const std::uint8_t* indices, const std::uint32_t (&colours)[16], std::uint8_t* out, int pitch) {
-    // The two source rows last scaled across; rows go down, so the older
-    // one is never needed again once a third comes.
-    int rowA = -1;
-    int rowB = -1;
-    bool aIsOlder = true;
-    auto line = [&](int source) -> const std::uint32_t* {
-        if (source == rowA) return aIsOlder = false, lineA_.data();
-        if (source == rowB) return aIsOlder = true, lineB_.data();
-        std::vector<std::uint32_t>& into = aIsOlder ? lineA_ : lineB_;
-        (aIsOlder ? rowA : rowB) = source;
-        aIsOlder = !aIsOlder;
-        ColourRow(indices + static_cast<std::ptrdiff_t>(source) * kScreenWidth, colours, into.data());
-        return into.data();
+    Prepare(colours);
+    // The two source rows last scaled across, each either in a row of
+    // the output already written (a row that shows it unblended) or in a
+    // buffer of its own; rows go down, so the older one is never needed
+    // again once a third comes.
+    struct Slot {
+        int source = -1;
+        const std::uint32_t* pixels = nullptr;
+    };
+    Slot slots[2];
+    int older = 0;
+    auto cached = [&](int source) -> const std::uint32_t* {
+        for (int i = 0; i < 2; ++i) {
+            if (slots[i].source == source) {
+                older = 1 - i;
+                return slots[i].pixels;
+            }
+        }
+        return nullptr;
+    };
+    auto keep = [&](int source, const std::uint32_t* pixels) {
+        slots[older] = {source, pixels};
+        older = 1 - older;
+    };
+    auto line = [&](int source) {
+        if (const std::uint32_t* pixels = cached(source)) return pixels;
+        std::uint32_t* into = (older == 0 ? lineA_ : lineB_).data();
+        ColourRow(indices + static_cast<std::ptrdiff_t>(source) * kScreenWidth, into);
+        keep(source, into);
+        return static_cast<const std::uint32_t*>(into);
     };
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(std::uint32_t);
     for (int y = 0; y < height_; ++y) {
         auto* target = reinterpret_cast<std::uint32_t*>(out + static_cast<std::ptrdiff_t>(y) * pitch);
         const Tap tap = rows_[static_cast<std::size_t>(y)];
-        const std::uint32_t* upper = line(tap.source);
         if (tap.next == 0) {
-            std::memcpy(target, upper, rowBytes);
+            if (const std::uint32_t* pixels = cached(tap.source)) {
+                std::memcpy(target, pixels, rowBytes);
+            } else {
+                ColourRow(indices + static_cast<std::ptrdiff_t>(tap.source) * kScreenWidth, target);
+                keep(tap.source, target);
+            }
             continue;
         }
+        const std::uint32_t* upper = line(tap.source);
         const std::uint32_t* lower = line(tap.source + 1);
-        for (int x = 0; x < width_; ++x) target[x] = Blend(upper[x], lower[x], tap.next);
+        BlendRows(reinterpret_cast<const std::uint8_t*>(upper), reinterpret_cast<const std::uint8_t*>(lower),
+                  reinterpret_cast<std::uint8_t*>(target), rowBytes, tap.next);
     }
 }
 

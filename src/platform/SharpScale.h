@@ -49,16 +49,31 @@ public:
 
 private:
     // One output column or row: the source pixel it starts in, and how
-    // much (0..256) of the next one is blended in.
+    // much (0..255) of the next one is blended in.
     struct Tap {
         int source = 0;
         std::uint32_t next = 0;
     };
     static std::vector<Tap> Taps(int outSize, int sourceSize);
-    void ColourRow(const std::uint8_t* sourceRow, const std::uint32_t (&colours)[16], std::uint32_t* out) const;
+    void Prepare(const std::uint32_t (&colours)[16]);
+    void ColourRow(const std::uint8_t* sourceRow, std::uint32_t* out) const;
+
+    // Across, an output pixel is one of 256 colour pairs blended at one
+    // of a few weights: a table per weight, indexed first * 16 + second.
+    struct Column {
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
+        std::uint32_t table = 0;  // offset into pairs_
+    };
+    std::vector<Column> across_;
+    std::vector<std::uint32_t> weights_;  // of each table
+    std::vector<std::uint32_t> pairs_;
+    std::uint32_t preparedFor_[16] = {};
+    bool prepared_ = false;
 
     int width_ = 0;
     int height_ = 0;
+    int whole_ = 0;  // the whole factor, or 0
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
     // Two source rows, scaled across, for the rows that blend them.
