@@ -120,7 +120,7 @@ bool ReadUstar(std::string_view archive, std::vector<ArchivedFile>& files, std::
         // attributes, which the game's files do without.
         if (type == 'x' || type == 'g') {
             if (size > archive.size() - at) return fail("an extended header is cut off");
-            at += (size + kBlock - 1) / kBlock * kBlock;
+            at += (static_cast<std::size_t>(size) + kBlock - 1) / kBlock * kBlock;
             if (at > archive.size()) return fail("an extended header is cut off");
             continue;
         }
@@ -129,13 +129,14 @@ bool ReadUstar(std::string_view archive, std::vector<ArchivedFile>& files, std::
             return fail((name.empty() ? std::string("an entry") : name) + ": not a file name in the top folder");
         }
         if (size > archive.size() - at) return fail(name + ": the archive is cut off inside it");
+        const auto length = static_cast<std::size_t>(size);
         std::uint64_t modified = 0;
         ReadOctal(header, kModified, modified);
         for (const ArchivedFile& file : files) {
             if (file.name == name) return fail(name + ": in the archive twice");
         }
-        files.push_back({name, std::string(archive.substr(at, size)), static_cast<std::int64_t>(modified)});
-        at += (size + kBlock - 1) / kBlock * kBlock;
+        files.push_back({name, std::string(archive.substr(at, length)), static_cast<std::int64_t>(modified)});
+        at += (length + kBlock - 1) / kBlock * kBlock;
         if (at > archive.size()) return fail(name + ": the archive is cut off after it");
     }
     return true;
