@@ -11,6 +11,7 @@
 //   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH [skip-intro]
 import fs from 'node:fs';
 import puppeteer from 'puppeteer-core';
+import {chromiumFlags} from './chromium.mjs';
 
 const [url, loadsArg, nominalArg, hashArg, skip] = process.argv.slice(2);
 const loads = Number(loadsArg || 10);
@@ -24,7 +25,7 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: profileMark,
-  args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-gpu'],
+  args: chromiumFlags(),
 });
 
 async function openPage(context) {
