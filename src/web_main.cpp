@@ -22,7 +22,6 @@
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
 #include "shell/ProgramStop.h"
-#include "shell/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -171,28 +170,33 @@ int End(int exitCode, std::string message) {
     return exitCode;
 }
 
+// The browser's storage failed under the running game.
+struct StorageUnavailable {
+    std::string problem;
+};
+
 }  // namespace
 
 int main() {
     std::string error;
     auto device = zx::WebDevice::Open("#screen", error);
     if (!device) return End(1, "zomperix: cannot open the game's canvas: " + error);
-    if (!zx::MountStoredFolder(kGameFolder, error)) {
-        return End(1, "zomperix: the browser's storage is not available: " + error);
-    }
+    // The players' files load while the game draws its first picture; it
+    // touches none of them before it has had input.
+    zx::StartLoadingStoredFolder(kGameFolder);
     if (::chdir(kGameFolder) != 0) return End(1, "zomperix: cannot enter the game folder");
-    // A first visit starts with no players, as a fresh game folder does.
-    if (!std::filesystem::exists("spin.dat")) {
-        try {
-            zx::TextFileWriter("spin.dat").Commit();
-        } catch (const zx::RunTimeError& stop) {
-            return End(stop.code(), stop.what());
-        }
-    }
+    device->HoldInputUntil([] {
+        std::string problem;
+        if (!zx::FinishLoadingStoredFolder(problem)) throw StorageUnavailable{problem};
+    });
 
     zx::Game game(*device);
     game.installedLevelFolder = kShippedLevels;
     std::ostringstream err;
-    const int code = zx::RunProgram(game, err);
-    return End(code, err.str());
+    try {
+        const int code = zx::RunProgram(game, err);
+        return End(code, err.str());
+    } catch (const StorageUnavailable& failure) {
+        return End(1, "zomperix: the browser's storage is not available: " + failure.problem);
+    }
 }

@@ -136,8 +136,8 @@ try {
     await other.waitForFunction(() => document.getElementById('message').textContent !== '', {timeout: 5000})
       .catch(() => {});
     const seen = await other.evaluate(() => ({text: document.getElementById('message').textContent,
-                                               game: typeof window.Module}));
-    if (!says.test(seen.text) || seen.game !== 'undefined') fail(`${what}: the page says ${JSON.stringify(seen)}`);
+                                               game: window.Module && Module.zxWeb ? 'started' : 'not started'}));
+    if (!says.test(seen.text) || seen.game !== 'not started') fail(`${what}: the page says ${JSON.stringify(seen)}`);
     console.log(`web-session: ${what}, the page says: ${seen.text.split(' · ')[0]}`);
     await other.close();
   }

@@ -291,13 +291,19 @@ WebDevice::~WebDevice() {
 TimeUs WebDevice::NowUs() { return static_cast<TimeUs>(std::floor(emscripten_get_now() * 1000.0)); }
 
 bool WebDevice::PollEvent(InputEvent& event) {
-    if (queue_.empty()) return false;
+    if (hold_ || queue_.empty()) return false;
     event = queue_.front();
     queue_.pop_front();
     return true;
 }
 
 void WebDevice::WaitForEvent(TimeUs deadline) {
+    if (hold_) {
+        const std::function<void()> ready = std::move(hold_);
+        hold_ = nullptr;
+        ready();
+        return;
+    }
     if (!queue_.empty()) return;
     if (deadline == kNoDeadline) {
         zx_web_wait(-1);

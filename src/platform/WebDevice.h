@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     void PushKey(std::uint8_t character, std::uint8_t scanCode);
     const std::string& CanvasSelector() const { return selector_; }
     TouchMouse& Touch() { return touch_; }
+    // Input waits until `ready` has run: the first picture may be shown
+    // before the game may act on anything (its files still loading).
+    // `ready` runs at the game's first wait; what it throws, the wait does.
+    void HoldInputUntil(std::function<void()> ready) { hold_ = std::move(ready); }
     // Sets the page's timer for the next long press, if one is due.
     void ArmTouchTimer();
 
@@ -63,6 +68,7 @@ private:
     bool callbacksSet_ = false;
     unsigned buttonsDown_ = 0;  // pressed on the picture, not yet released
     TouchMouse touch_;
+    std::function<void()> hold_;
     long touchTimer_ = 0;
     TimeUs touchTimerAt_ = kNoDeadline;
 };
