@@ -40,27 +40,27 @@ void DrawGameScreen10x10(benchmark::State& state) {
     zx::ScriptedDevice device;
     device.ReturnWhenIdle();
     zx::Game game(device);
-    game.mouse.StartUp();
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.mouse.StartUp();
+    game.shell.GraphicsOpen(9, 2, "");
     FillLevel(game);
     for (auto _ : state) {
         zx::ShowGameScreen(game);
-        benchmark::DoNotOptimize(game.gfx.Pixels());
+        benchmark::DoNotOptimize(game.shell.screen.Pixels());
     }
 }
 BENCHMARK(DrawGameScreen10x10)->Unit(benchmark::kMicrosecond);
 
 void FloodRegionFullScreen(benchmark::State& state) {
-    zx::Surface gfx;
-    gfx.ClearScreen();
+    zx::Surface screen;
+    screen.ClearScreen();
     int colour = zx::Blue;
     for (auto _ : state) {
         // The fill colour alternates, so that every pass repaints all
         // 640 x 480 pixels; the border colour appears nowhere.
-        gfx.SetFill(zx::SolidFill, colour);
-        gfx.FloodRegion(320, 240, zx::White);
+        screen.SetFill(zx::SolidFill, colour);
+        screen.FloodRegion(320, 240, zx::White);
         colour = colour == zx::Blue ? zx::Red : zx::Blue;
-        benchmark::DoNotOptimize(gfx.Pixels());
+        benchmark::DoNotOptimize(screen.Pixels());
     }
     state.SetItemsProcessed(state.iterations() * zx::kScreenWidth * zx::kScreenHeight);
 }

@@ -15,8 +15,8 @@ namespace {
 bool SameState(const zx::PuzzleState& a, const zx::PuzzleState& b) {
     return a.Board == b.Board && a.RowTarget == b.RowTarget && a.ColumnTarget == b.ColumnTarget &&
            a.StoneStock == b.StoneStock && a.ColumnCount == b.ColumnCount && a.RowCount == b.RowCount &&
-           a.MaxValue == b.MaxValue && a.RowLock == b.RowLock && a.ColumnLock == b.ColumnLock && a.Sign == b.Sign &&
-           a.BaseValue == b.BaseValue;
+           a.MaxValue == b.MaxValue && a.RowLock == b.RowLock && a.ColumnLock == b.ColumnLock &&
+           a.chosen.Sign == b.chosen.Sign && a.chosen.BaseValue == b.chosen.BaseValue;
 }
 
 void Check(bool condition) {

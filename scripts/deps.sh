@@ -2,9 +2,10 @@
 # Installs the Debian packages a task needs, if missing. Tasks:
 #   play     building and playing: compiler, CMake, make, pkg-config, SDL2, CLI11, libpng
 #   test     play, and GoogleTest
-#   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm and the X fonts it needs,
-#            ImageMagick, X11 headers
-#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm,
+#   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers,
+#            the X fonts that SDL's error box draws with
+#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm
+#            (for a full screen) and its fonts,
 #            Mesa for the OpenGL renderer they measure beside the default
 #   fuzz     the fuzzers: clang with libFuzzer
 #   package  the Debian package and its checks: dpkg-shlibdeps, appstreamcli, desktop-file-validate
@@ -13,7 +14,7 @@ set -euo pipefail
 declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
   [test]="libgtest-dev"
-  [e2e]="libx11-dev xvfb xdotool x11-utils evilwm xfonts-base imagemagick"
+  [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick xfonts-base"
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [package]="dpkg-dev appstream desktop-file-utils"

@@ -55,8 +55,8 @@ TEST_F(LevelFileRead, ReadsTheExampleLevel) {
     EXPECT_EQ(p.ColumnTarget[3], 4);
     for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(p.StoneStock[kind], kind == Horizontal ? 1 : 0) << kind;
     EXPECT_EQ(p.MaxValue, 1);
-    EXPECT_EQ(p.Sign, "plus");
-    EXPECT_EQ(p.BaseValue, 1);
+    EXPECT_EQ(p.chosen.Sign, "plus");
+    EXPECT_EQ(p.chosen.BaseValue, 1);
 }
 
 TEST_F(LevelFileRead, SkipsBlanksEmptyLinesAndRemarks) {
@@ -119,8 +119,8 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
         p.RowTarget[i] = p.ColumnTarget[i] = 40;
         p.RowLock[i] = p.ColumnLock[i] = 1;
     }
-    p.Sign = "minus";
-    p.BaseValue = 7;
+    p.chosen.Sign = "minus";
+    p.chosen.BaseValue = 7;
     p.ResetForLevel();
     test::WriteFile("Test12.lvl", kExampleLevel);
     ReadLevelFile(p, "Test12.lvl");
@@ -139,8 +139,8 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
         EXPECT_EQ(p.RowLock[i], 0);
         EXPECT_EQ(p.ColumnLock[i], 0);
     }
-    EXPECT_EQ(p.Sign, "plus");
-    EXPECT_EQ(p.BaseValue, 1);
+    EXPECT_EQ(p.chosen.Sign, "plus");
+    EXPECT_EQ(p.chosen.BaseValue, 1);
 }
 
 TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {

@@ -12,13 +12,13 @@
 #include "TestSupport.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
+#include "tools/DiskFiles.h"
 #include "tools/Grader.h"
-#include "tools/LevelFiles.h"
 #include "tools/Prover.h"
 #include "tools/Reasoner.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 namespace {
 
 using Level = test::LevelValues;
@@ -52,7 +52,7 @@ GradeSettings Only(std::initializer_list<Deduction> deductions) {
     return settings;
 }
 
-void ExpectReplays(const PuzzleState& level, const std::vector<Placement>& solution) {
+void ExpectReplays(const PuzzleState& level, const std::vector<Move>& solution) {
     const ReplayOutcome outcome = ReplaySolution(level, solution);
     EXPECT_TRUE(outcome.passed) << outcome.problem;
 }
@@ -151,7 +151,7 @@ TEST(Grader, ReportsTheForcedStoneAndOneFigure) {
     ASSERT_TRUE(report.solved);
     EXPECT_EQ(report.guesses, 0);
     ASSERT_EQ(report.solution.size(), 1u);
-    EXPECT_EQ(FormatPlacement(report.solution[0]), "Einer plus 2 2 1");
+    EXPECT_EQ(FormatMove(report.solution[0]), "Einer plus 2 2 1");
     EXPECT_EQ(report.steps.back(), "solved");
     EXPECT_NE(std::find(report.steps.begin(), report.steps.end(), "forced: Einer plus 2 at (2,1)"), report.steps.end());
     EXPECT_DOUBLE_EQ(report.difficulty, 1.0);  // one round of the line deduction
@@ -183,8 +183,8 @@ TEST(Grader, ReasonsOutALockAtAnySum) {
     EXPECT_EQ(report.lockOptions, 1);
     EXPECT_EQ(report.guesses, 0);
     ASSERT_EQ(report.solution.size(), 2u);
-    EXPECT_EQ(report.solution[0].kind, LockX);
-    EXPECT_EQ(report.solution[0].row, 1);
+    EXPECT_EQ(report.solution[0].SelectedStone, LockX);
+    EXPECT_EQ(report.solution[0].CenterRow, 1);
     ExpectReplays(level, report.solution);
     EXPECT_EQ(ProveLevel(level).verdict, ProofReport::Verdict::Unique);
 }
@@ -198,9 +198,9 @@ TEST(Grader, PlaysItsSolutionInAnOrderWithoutClamping) {
     ASSERT_TRUE(report.solved);
     ExpectReplays(level, report.solution);
     // In the order of the stones' kinds, as the reasoning holds them, a cell clamps.
-    std::vector<Placement> byKind = report.solution;
+    std::vector<Move> byKind = report.solution;
     std::stable_sort(byKind.begin(), byKind.end(),
-                     [](const Placement& a, const Placement& b) { return a.kind < b.kind; });
+                     [](const Move& a, const Move& b) { return a.SelectedStone < b.SelectedStone; });
     EXPECT_FALSE(ReplaySolution(level, byKind).passed);
 }
 
@@ -218,7 +218,7 @@ TEST(Prover, FindsASecondSolutionThatNeedsTheLockElsewhere) {
     const ProofReport proof = ProveLevel(level);
     ASSERT_EQ(proof.verdict, ProofReport::Verdict::SeveralSolutions) << proof.Describe();
     ASSERT_EQ(proof.solutions.size(), 2u);
-    for (const std::vector<Placement>& solution : proof.solutions) ExpectReplays(level, solution);
+    for (const std::vector<Move>& solution : proof.solutions) ExpectReplays(level, solution);
     EXPECT_NE(FormatSolution(proof.solutions[0], ""), FormatSolution(proof.solutions[1], ""));
 }
 
@@ -227,7 +227,7 @@ TEST(Prover, FindsASolutionWithFewerStones) {
     const PuzzleState level = Make({3, 2, {0, 0, 0, 0, 0, 0}, {2, 0}, {0, 2, 0}, {0, 0, 2, 0, 0, 0, 0, 0, 0}, 3});
     const ProofReport proof = ProveLevel(level);
     EXPECT_EQ(proof.verdict, ProofReport::Verdict::FewerStones) << proof.Describe();
-    for (const std::vector<Placement>& solution : proof.solutions) ExpectReplays(level, solution);
+    for (const std::vector<Move>& solution : proof.solutions) ExpectReplays(level, solution);
 }
 
 TEST(Prover, VerdictsOnSmallLevels) {
@@ -262,8 +262,8 @@ TEST(LineModel, EffectsAreTheGamesOwnWithTheLocksInPlace) {
                 (lock.kind == LockX ? p.RowLock[lock.line] : p.ColumnLock[lock.line]) = 1;
             }
             const PuzzleState before = p;
-            ASSERT_TRUE(PlacementRefusal(p, option.placement).empty()) << FormatPlacement(option.placement);
-            PlayPlacement(p, option.placement);
+            ASSERT_TRUE(DescribeRefusal(p, option.move).empty()) << FormatMove(option.move);
+            PlayMove(p, option.move);
             bool clamped = false;
             for (int c = 1; c <= 4; ++c) {
                 for (int r = 1; r <= 3; ++r) clamped = clamped || std::abs(p.Board[c][r]) == 9;
@@ -295,4 +295,4 @@ TEST(DifficultyChart, OneBarALevelScaledToTheHardest) {
 }
 
 }  // namespace
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "tools/DiskFiles.h"
 #include "tools/Generator.h"
-#include "tools/LevelFiles.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 
-namespace zx::levels {
+namespace zx::tools {
 namespace {
 
 using LevelSpec = test::LevelValues;
@@ -70,6 +70,10 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
         {kExample, "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
         {kExample, "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
         {kExample, "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
+        // 257 would be 1 in a move's 8 bits: refused before it could wrap.
+        {kExample, "Horizontal plus 257 2 1\n", "line 1: the base value 257 is outside 0..255"},
+        {kExample, "Horizontal plus 1 258 1\n", "line 1: the center column 258 is outside 0..255"},
+        {kExample, "Horizontal plus 1 2 -1\n", "line 1: the center row -1 is outside 0..255"},
         {kExample, "Einer plus 1 1 1\n",
          "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
          "refused: no Einer stone is left in stock"},
@@ -114,16 +118,16 @@ TEST_F(LevelVerify, ReportsMissingAndBadFilesThroughTheGamesReader) {
 TEST(LevelReplay, LocksKeepTheirLineAndTheStockRunsDown) {
     test::ScratchDir scratch;
     PuzzleState p = Parsed(kWithLocks);
-    ASSERT_EQ(PlacementRefusal(p, Placement{LockX, true, 1, 1, 2, 0}), "");
-    PlayPlacement(p, Placement{LockX, true, 1, 1, 2, 0});
+    ASSERT_EQ(DescribeRefusal(p, MakeMove(LockX, true, 1, 1, 2)), "");
+    PlayMove(p, MakeMove(LockX, true, 1, 1, 2));
     EXPECT_EQ(p.RowLock[2], 1);
     EXPECT_EQ(p.StoneStock[LockX], 0);
-    PlayPlacement(p, Placement{Horizontal, false, 2, 3, 1, 0});
+    PlayMove(p, MakeMove(Horizontal, false, 2, 3, 1));
     EXPECT_EQ(p.Board[1][1], -1);
     EXPECT_EQ(p.Board[1][2], -2);  // the locked row is untouched
     EXPECT_EQ(p.StoneStock[Horizontal], 0);
     EXPECT_EQ(p.RowSum[1], -1);
-    EXPECT_NE(PlacementRefusal(p, Placement{Horizontal, true, 1, 1, 1, 0}), "");
+    EXPECT_NE(DescribeRefusal(p, MakeMove(Horizontal, true, 1, 1, 1)), "");
 }
 
 TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
@@ -132,8 +136,8 @@ TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
     const SolveResult found = Solve(example, SolveLimits{});
     ASSERT_EQ(found.outcome, SolveResult::Outcome::Found);
     ASSERT_EQ(found.solution.size(), 1u);
-    EXPECT_EQ(found.solution[0].kind, Horizontal);
-    EXPECT_EQ(found.solution[0].row, 1);
+    EXPECT_EQ(found.solution[0].SelectedStone, Horizontal);
+    EXPECT_EQ(found.solution[0].CenterRow, 1);
     EXPECT_TRUE(ReplaySolution(example, found.solution).passed);
 
     // A single cell 20 away with one Einer of at most 9.
@@ -191,11 +195,11 @@ TEST(LevelMaker, MakesSolvableLevelsTheSameWayEveryTime) {
         int stones = 0;
         for (int kind = 1; kind <= kStoneKinds; ++kind) stones += plan.stock[kind];
         EXPECT_EQ(made->solution.size(), static_cast<std::size_t>(stones));
-        EXPECT_FALSE(IsLockStone(made->solution.back().kind));
+        EXPECT_FALSE(IsLockStone(made->solution.back().SelectedStone));
         // Mixed signs (the default) means both, once there are two stones that have a sign.
         int plus = 0, minus = 0;
-        for (const Placement& m : made->solution) {
-            if (!IsLockStone(m.kind)) ++(m.plus ? plus : minus);
+        for (const Move& m : made->solution) {
+            if (!IsLockStone(m.SelectedStone)) ++(m.Plus() ? plus : minus);
         }
         if (plus + minus >= 2) {
             EXPECT_GT(plus, 0);
@@ -237,4 +241,4 @@ TEST(LevelMaker, GivesUpOnAPlanThatCannotMakeAPuzzle) {
 }
 
 }  // namespace
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -66,7 +66,7 @@ TEST_F(PlacementTurn, ChoosingAStoneCopiesItsBoxAndARightClickLeavesItInStock) {
     EXPECT_EQ(test::Block(back, 0, 0, 639, 479), test::Block(panel, 0, 0, 639, 479)) << "the screen as it was";
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_TRUE(test::ShowsText(Shot("chosen again"), 460, 150, "Gewählter Stein"_cp, White));
-    EXPECT_TRUE(game.puzzle.StoneChosen);
+    EXPECT_TRUE(game.StoneChosen);
 }
 
 TEST_F(PlacementTurn, AStoneWithoutStockCannotBeChosen) {
@@ -76,7 +76,7 @@ TEST_F(PlacementTurn, AStoneWithoutStockCannotBeChosen) {
     Tap(device, SetStoneAt(Einer)).Pause(100).TakeSnapshot("after");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_FALSE(game.puzzle.StoneChosen);
+    EXPECT_FALSE(game.StoneChosen);
     EXPECT_EQ(test::Block(Shot("after"), 0, 0, 639, 479), test::Block(Shot("panel"), 0, 0, 639, 479));
 }
 
@@ -106,22 +106,44 @@ TEST_F(PlacementTurn, EveryPlacementIsPreviewedThenPlacedOrRefused) {
     EXPECT_TRUE(test::ShowsText(placed, 477, 182, "2"_cp, Brown)) << "the count in the chosen-stone box";
 }
 
-TEST_F(PlacementTurn, AClickDuringThePauseAfterAPlacementOpensNoPreview) {
+// A click on a cell some time after a placement: inside the 300 ms
+// pause it is lost (a double click opens no preview), after it the next
+// preview opens.
+struct PauseCase {
+    const char* name;
+    int delayMs;
+    bool preview;
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseAfterAPlacement : public PlacementTurn, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseAfterAPlacement, TakesAClickOnlyOnceItIsOver) {
+    const PauseCase& c = GetParam();
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);
     Tap(device, SetStoneAt(Horizontal));
     Tap(device, CellAt(2, 3));
     Tap(device, CellAt(2, 3));  // place
-    // A second click 80 ms later, inside the 300 ms pause (a double click).
-    device.Pause(80).Click(CellAt(3, 2).x, CellAt(3, 2).y);
+    device.Pause(c.delayMs).Click(CellAt(3, 2).x, CellAt(3, 2).y);
     device.Pause(600).TakeSnapshot("after the pause");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_TRUE(LegendIs(Shot("after the pause"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
-    EXPECT_TRUE(Shot("after the pause").pointerVisible);
+    const Snapshot& after = Shot("after the pause");
+    if (c.preview) {
+        EXPECT_TRUE(LegendIs(after, kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+    } else {
+        EXPECT_TRUE(LegendIs(after, kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+        EXPECT_TRUE(after.pointerVisible);
+    }
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_EQ(game.puzzle.Board[3][2], 0) << "row 2 untouched";
 }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, PauseAfterAPlacement,
+                         ::testing::Values(PauseCase{"DoubleClick", 80, false}, PauseCase{"JustInside", 290, false},
+                                           PauseCase{"JustAfter", 310, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
@@ -138,7 +160,7 @@ TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     EXPECT_TRUE(LegendIs(Shot("preview"), kLegendPlaceStone, kLegendDoNotPlace));
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_EQ(game.puzzle.Board[3][2], 1);
-    EXPECT_TRUE(game.puzzle.StoneChosen);
+    EXPECT_TRUE(game.StoneChosen);
     EXPECT_TRUE(LegendIs(Shot("placed"), kLegendPlaceStone, kLegendOtherStone)) << "the center loop goes on";
 }
 
@@ -174,7 +196,7 @@ TEST_F(PlacementTurn, TheLastStoneOfAKindRedrawsTheScreenAndThePanelPassFollows)
     EXPECT_TRUE(SelectedBoxEmpty(usedUp));
     EXPECT_TRUE(test::ShowsText(usedUp, 50, 39, "1"_cp, Yellow)) << "the placed value, committed";
     EXPECT_TRUE(test::ShowsText(Shot("next stone"), 460, 150, "Gewählter Stein"_cp, White));
-    EXPECT_EQ(game.puzzle.SelectedStone, Vertikal);
+    EXPECT_EQ(game.puzzle.chosen.SelectedStone, Vertikal);
 }
 
 TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
@@ -271,7 +293,7 @@ TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
     EXPECT_EQ(game.puzzle.ColumnLock[2], 1);
     EXPECT_TRUE(LegendIs(Shot("in the locked column"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
     EXPECT_TRUE(LegendIs(Shot("beside it"), kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
-    EXPECT_EQ(game.puzzle.CenterColumn, 3);
+    EXPECT_EQ(game.puzzle.chosen.CenterColumn, 3);
 }
 
 TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
@@ -351,7 +373,7 @@ TEST_F(PlacementTurn, BothButtonsOnAPanelBoxRunItsActionThenItsHelpPage) {
     Tap(device, test::kAnywhere).Pause(100).TakeSnapshot("game screen");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_EQ(game.puzzle.Sign, kSignMinus) << "the action ran";
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignMinus) << "the action ran";
     EXPECT_TRUE(test::ShowsText(Shot("help page"), 216, 48, "Hilfe zum PLUS/MINUS-STEIN"_cp, White))
         << "then the help page of the same box";
     const auto sign = test::Block(Shot("game screen"), 289, 333, 349, 393);

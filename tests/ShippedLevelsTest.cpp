@@ -20,10 +20,10 @@
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "tools/Block.h"
-#include "tools/LevelFiles.h"
+#include "tools/DiskFiles.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
@@ -74,7 +74,7 @@ TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
     const std::optional<MadeLevel> made = MakeLevel(plan);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(number)), FormatLevelFile(made->level, plan.note));
-    const std::vector<Placement> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
+    const std::vector<Move> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves;
     EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, ""));
 }
 
@@ -103,9 +103,9 @@ TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
             const bool lockLevel = level.StoneStock[LockX] + level.StoneStock[LockY] > 0;
             EXPECT_LE(kinds, lockLevel ? 2 : 1) << "level " << number;
         }
-        for (const Placement& p : ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))) {
-            if (!p.plus && firstMinus == 0) firstMinus = number;
-            if (!IsLockStone(p.kind) && p.baseValue > 1 && firstBigBase == 0) firstBigBase = number;
+        for (const Move& p : ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves) {
+            if (!p.Plus() && firstMinus == 0) firstMinus = number;
+            if (!IsLockStone(p.SelectedStone) && p.BaseValue > 1 && firstBigBase == 0) firstBigBase = number;
         }
     }
     const int order[] = {Einer, Horizontal, Vertikal, Kreuz, LockX, LockY, HorizontalA, VertikalA, KreuzA};
@@ -135,7 +135,7 @@ TEST(ShippedLevels, KeepTheBlocksRules) {
     std::vector<BlockLevel> block;
     for (int number = 1; number <= kDefaultLevelCount; ++number) {
         block.push_back(
-            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
+            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves});
     }
     const std::vector<std::string> problems = BlockRuleProblems(block);
     for (const std::string& problem : problems) ADD_FAILURE() << problem;
@@ -149,7 +149,7 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     std::vector<BlockLevel> block;
     for (int number = 1; number <= 6; ++number) {
         block.push_back(
-            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number)))});
+            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves});
     }
     EXPECT_TRUE(BlockRuleProblems(block).empty());
     // Level 1 as the second Einer level's twin: two Einers where one is
@@ -173,49 +173,49 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
 class ShippedLevelPlayed : public test::ScenarioTest {};
 
 TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.GraphicsOpen(9, 2, "");
     game.CurrentPlayer.PlayerName = "Anna";
     game.CurrentPlayer.LevelBlockName = std::string(kDefaultLevelBlock);
     for (int number = 1; number <= kDefaultLevelCount; ++number) {
         std::filesystem::copy_file(ShippedLevel(number), ShippedLevel(number).filename());
         game.LevelNumber = static_cast<std::uint8_t>(number);
         LoadLevel(game);
-        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
         PuzzleState replayed = ReadLevelAt(ShippedLevel(number));
         ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
-        const std::vector<Placement> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number)));
+        const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves;
         for (std::size_t i = 0; i < solution.size(); ++i) {
-            const Placement& m = solution[i];
+            const Move& m = solution[i];
             PuzzleState& p = game.puzzle;
-            ASSERT_GT(p.StoneStock[m.kind], 0);
-            ASSERT_FALSE(p.CellLocked(m.column, m.row)) << number << ": " << FormatPlacement(m);
-            p.SelectedStone = static_cast<std::uint8_t>(m.kind);
-            p.Sign = m.plus ? "plus" : "minus";
-            p.BaseValue = static_cast<std::uint8_t>(m.baseValue);
-            p.CenterColumn = static_cast<std::uint8_t>(m.column);
-            p.CenterRow = static_cast<std::uint8_t>(m.row);
-            game.mouse.MouseReset();
+            ASSERT_GT(p.StoneStock[m.SelectedStone], 0);
+            ASSERT_FALSE(p.CellLocked(m.CenterColumn, m.CenterRow)) << number << ": " << FormatMove(m);
+            p.chosen.SelectedStone = static_cast<std::uint8_t>(m.SelectedStone);
+            p.chosen.Sign = m.Plus() ? "plus" : "minus";
+            p.chosen.BaseValue = static_cast<std::uint8_t>(m.BaseValue);
+            p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
+            p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
+            game.shell.mouse.MouseReset();
             p.PreviewBoard = p.Board;
             p.ChangedMarks = {};
-            const int stockBefore = p.StoneStock[m.kind];
+            const int stockBefore = p.StoneStock[m.SelectedStone];
             device.Click(200, 150);
             ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;
             // A lock on a line that does not have the difference 0 would be ignored.
-            ASSERT_EQ(p.StoneStock[m.kind], stockBefore - 1) << number << ": " << FormatPlacement(m);
-            PlayPlacement(replayed, m);
-            EXPECT_EQ(p.Board, replayed.Board) << number << ": " << FormatPlacement(m);
+            ASSERT_EQ(p.StoneStock[m.SelectedStone], stockBefore - 1) << number << ": " << FormatMove(m);
+            PlayMove(replayed, m);
+            EXPECT_EQ(p.Board, replayed.Board) << number << ": " << FormatMove(m);
             EXPECT_EQ(p.RowLock, replayed.RowLock);
             EXPECT_EQ(p.ColumnLock, replayed.ColumnLock);
-            EXPECT_EQ(SolutionCheck(game.puzzle), i + 1 == solution.size()) << number << ": " << FormatPlacement(m);
+            EXPECT_EQ(SolutionCheck(game.puzzle), i + 1 == solution.size()) << number << ": " << FormatMove(m);
         }
         if (number == 1 || number == kDefaultLevelCount) {
             Snapshot solved;
-            solved.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+            solved.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
             test::WriteSnapshot(solved, "ShippedLevel" + std::to_string(number) + ".solved");
         }
     }
 }
 
 }  // namespace
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -48,11 +48,11 @@ PuzzleState Prepare(const EffectCase& t) {
     for (int c : t.lockedColumns) p.ColumnLock[c] = 1;
     for (int r : t.lockedRows) p.RowLock[r] = 1;
     p.PreviewBoard = p.Board;
-    p.Sign = t.sign;
-    p.BaseValue = static_cast<std::uint8_t>(t.baseValue);
-    p.SelectedStone = static_cast<std::uint8_t>(t.kind);
-    p.CenterColumn = static_cast<std::uint8_t>(t.centerColumn);
-    p.CenterRow = static_cast<std::uint8_t>(t.centerRow);
+    p.chosen.Sign = t.sign;
+    p.chosen.BaseValue = static_cast<std::uint8_t>(t.baseValue);
+    p.chosen.SelectedStone = static_cast<std::uint8_t>(t.kind);
+    p.chosen.CenterColumn = static_cast<std::uint8_t>(t.centerColumn);
+    p.chosen.CenterRow = static_cast<std::uint8_t>(t.centerRow);
     return p;
 }
 
@@ -208,11 +208,11 @@ TEST(SolutionCheck, LooksAtTheCommittedBoardOnly) {
     PuzzleState p = Level(3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4});
     p.RowLock[2] = 1;  // locks play no part
     EXPECT_FALSE(SolutionCheck(p));
-    p.SelectedStone = Horizontal;
-    p.Sign = "plus";
-    p.BaseValue = 1;
-    p.CenterColumn = 2;
-    p.CenterRow = 1;
+    p.chosen.SelectedStone = Horizontal;
+    p.chosen.Sign = "plus";
+    p.chosen.BaseValue = 1;
+    p.chosen.CenterColumn = 2;
+    p.chosen.CenterRow = 1;
     ApplyStoneEffect(p);
     EXPECT_FALSE(SolutionCheck(p)) << "a preview that would solve it does not count";
     p.Board = p.PreviewBoard;

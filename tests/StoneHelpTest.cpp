@@ -10,11 +10,11 @@
 namespace zx {
 namespace {
 
+using test::CenteredX;
+
 using test::At;
 using test::PanelBoxAt;
 using test::Tap;
-
-int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
 
@@ -120,8 +120,8 @@ TEST_F(StoneHelp, PagesOpenedAndClosedManyTimesLeaveTheGameAsItWas) {
     EXPECT_EQ(test::Block(Shot("after"), 0, 0, 639, 479), test::Block(Shot("panel"), 0, 0, 639, 479));
     EXPECT_EQ(game.puzzle.Board, before.Board);
     EXPECT_EQ(game.puzzle.StoneStock, before.StoneStock);
-    EXPECT_EQ(game.puzzle.Sign, before.Sign);
-    EXPECT_EQ(game.puzzle.BaseValue, before.BaseValue);
+    EXPECT_EQ(game.puzzle.chosen.Sign, before.chosen.Sign);
+    EXPECT_EQ(game.puzzle.chosen.BaseValue, before.chosen.BaseValue);
 }
 
 TEST(StoneHelpPages, NoBoxOutsideThePanelHasAPage) {

@@ -44,7 +44,7 @@ TEST_F(StonePanel, TheSignStoneSwitchesBetweenPlusAndMinus) {
     Tap(device, test::kSignBox);
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_EQ(game.puzzle.Sign, kSignMinus);
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignMinus);
     const auto box = [&](const char* name) { return test::Block(Shot(name), 276, 328, 364, 398); };
     EXPECT_EQ(Shot("minus").At(319, 340), Black) << "no upright bar";
     EXPECT_EQ(Shot("minus").At(319, 363), Cyan);
@@ -68,7 +68,7 @@ TEST_F(StonePanel, TheValueStoneStaysWithinOneAndTheMaximum) {
     EXPECT_TRUE(ShowsValue(Shot("beside the fields"), "3"));
     EXPECT_TRUE(ShowsValue(Keep("two"), "2"));
     EXPECT_TRUE(test::ShowsText(Shot("two"), 428, 390, "3"_cp, Brown)) << "the maximum drawn again";
-    EXPECT_EQ(game.puzzle.BaseValue, 2);
+    EXPECT_EQ(game.puzzle.chosen.BaseValue, 2);
 }
 
 TEST_F(StonePanel, TheTypedValueWaitsForADigitFromOneToTheMaximum) {
@@ -86,7 +86,7 @@ TEST_F(StonePanel, TheTypedValueWaitsForADigitFromOneToTheMaximum) {
     }
     EXPECT_TRUE(ShowsValue(Shot("four"), "4"));
     EXPECT_TRUE(Shot("four").pointerVisible);
-    EXPECT_EQ(game.puzzle.BaseValue, 4);
+    EXPECT_EQ(game.puzzle.chosen.BaseValue, 4);
 }
 
 TEST_F(StonePanel, TheInformationStoneShowsThePageThenTheGameScreen) {
@@ -111,7 +111,7 @@ TEST_F(StonePanel, NeinInEitherDialogLeavesTheLevelAsItWas) {
     Tap(device, test::kSignBox);
     Tap(device, test::kPlusField).Pause(400).TakeSnapshot("before");
     Tap(device, test::kGiveUpBox).Pause(10).TakeSnapshot("give up?");
-    Tap(device, At{320, 190});  // between the boxes
+    Tap(device, At{320, test::kYes.y});  // between the boxes
     Tap(device, test::kYes, MouseButton::Right);
     Tap(device, test::kNo).Pause(10).TakeSnapshot("after give up");
     Tap(device, test::kQuitBox).Pause(10).TakeSnapshot("quit?");
@@ -128,8 +128,8 @@ TEST_F(StonePanel, NeinInEitherDialogLeavesTheLevelAsItWas) {
     }
     EXPECT_EQ(game.puzzle.Board[1][1], 1);
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 1);
-    EXPECT_EQ(game.puzzle.Sign, kSignMinus);
-    EXPECT_EQ(game.puzzle.BaseValue, 2);
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignMinus);
+    EXPECT_EQ(game.puzzle.chosen.BaseValue, 2);
 }
 
 TEST_F(StonePanel, GivingUpAndChoosingTheSameLevelStartsItAfresh) {
@@ -144,7 +144,7 @@ TEST_F(StonePanel, GivingUpAndChoosingTheSameLevelStartsItAfresh) {
     Tap(device, test::kPlusField);
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes).Pause(10).TakeSnapshot("next step");
-    Tap(device, At{320, 300});  // outside both boxes
+    Tap(device, test::kAnywhere);  // outside both boxes
     Tap(device, test::kChooseLevel, MouseButton::Right);
     Tap(device, test::kChooseLevel).Pause(10).TakeSnapshot("choice");
     Tap(device, test::LevelCellAt(1));
@@ -164,10 +164,10 @@ TEST_F(StonePanel, GivingUpAndChoosingTheSameLevelStartsItAfresh) {
     EXPECT_EQ(game.LevelNumber, 1);
     EXPECT_EQ(game.puzzle.Board[1][1], 0);
     EXPECT_EQ(game.puzzle.StoneStock[Einer], 2);
-    EXPECT_EQ(game.puzzle.Sign, kSignPlus);
-    EXPECT_EQ(game.puzzle.BaseValue, 1);
-    EXPECT_EQ(game.puzzle.CenterColumn, 0);
-    EXPECT_EQ(game.puzzle.CenterRow, 0);
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignPlus);
+    EXPECT_EQ(game.puzzle.chosen.BaseValue, 1);
+    EXPECT_EQ(game.puzzle.chosen.CenterColumn, 0);
+    EXPECT_EQ(game.puzzle.chosen.CenterRow, 0);
     EXPECT_EQ(game.CurrentPlayer.LevelDone[1], 0) << "given up is not done";
     EXPECT_EQ(test::Block(Keep("again"), 0, 0, 639, 479), test::Block(Shot("fresh"), 0, 0, 639, 479));
 }
@@ -178,10 +178,10 @@ TEST_F(StonePanel, GivingUpForTheMainMenuStartsItWithNoPlayerChosen) {
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes);
     Tap(device, test::kGoToMenu).Pause(10).TakeSnapshot("menu");
-    Tap(device, At{320, 132}).Pause(10).TakeSnapshot("quit?");  // Beenden
+    Tap(device, test::kMenuQuit).Pause(10).TakeSnapshot("quit?");  // Beenden
     Tap(device, test::kNo).Pause(10).TakeSnapshot("menu again");
-    Tap(device, At{252, 356});  // Laden
-    Tap(device, At{218, 360});  // Ja: Anna
+    Tap(device, test::kMenuLoad);  // Laden
+    Tap(device, test::kLoadYes);   // Ja: Anna
     Tap(device, test::kAnywhere);
     // The load screen pauses for half a second after its answer.
     device.Pause(700).Click(test::LevelCellAt(2).x, test::LevelCellAt(2).y);
@@ -203,9 +203,9 @@ TEST_F(StonePanel, AClickOnThePanelsBottomLineActsOnTheLastColumnInTheUpperRow) 
     Tap(device, At{140, 479}).Pause(10).TakeSnapshot("after");  // confined to y = 472, below every box
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_EQ(game.puzzle.Sign, kSignPlus) << "the sign stone's column again: the sign is back";
-    EXPECT_EQ(game.puzzle.CenterColumn, 4);
-    EXPECT_EQ(game.puzzle.CenterRow, 1);
+    EXPECT_EQ(game.puzzle.chosen.Sign, kSignPlus) << "the sign stone's column again: the sign is back";
+    EXPECT_EQ(game.puzzle.chosen.CenterColumn, 4);
+    EXPECT_EQ(game.puzzle.chosen.CenterRow, 1);
 }
 
 }  // namespace

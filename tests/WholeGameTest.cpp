@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "PlayingTestSupport.h"
@@ -12,6 +11,7 @@
 #include "rules/DefaultLevelBlock.h"
 #include "screens/GameScreen.h"
 #include "shell/Cp437.h"
+#include "tools/DiskFiles.h"
 
 namespace zx {
 namespace {
@@ -23,42 +23,6 @@ using test::Tap;
 
 const std::filesystem::path kShipped = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
 
-struct Move {
-    int kind;
-    bool plus;
-    int baseValue;
-    int column;
-    int row;
-};
-
-int KindNamed(const std::string& name) {
-    static const char* const kNames[] = {"LockX", "LockY",       "Einer",     "Horizontal", "Vertikal",
-                                         "Kreuz", "HorizontalA", "VertikalA", "KreuzA"};
-    for (int k = 1; k <= kStoneKinds; ++k) {
-        if (name == kNames[k - 1]) return k;
-    }
-    ADD_FAILURE() << "unknown stone " << name;
-    return 0;
-}
-
-std::vector<Move> ReadSolution(int level) {
-    std::ifstream in(kShipped / "solutions" / ("Zahlen" + std::to_string(level) + ".sol"));
-    EXPECT_TRUE(in) << "no solution for level " << level;
-    std::vector<Move> moves;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string kind, sign;
-        Move m{};
-        fields >> kind >> sign >> m.baseValue >> m.column >> m.row;
-        m.kind = KindNamed(kind);
-        m.plus = sign == "plus";
-        moves.push_back(m);
-    }
-    return moves;
-}
-
 class WholeGame : public test::ScenarioTest {
 protected:
     void SetUp() override {
@@ -69,9 +33,11 @@ protected:
     }
 
     // The dedication, no intro, the title screen.
-    void Opening() { device.Click(320, 300).Click(360, 190).Click(320, 300); }
+    void Opening() { test::SkipOpening(device); }
 
-    void NewPlayer(std::string_view name) { device.Click(388, 356).Type(name).Key(13).Click(320, 300); }
+    void NewPlayer(std::string_view name) {
+        device.Click(test::kMenuNew.x, test::kMenuNew.y).Type(name).Key(13).Click(test::kAnywhere.x, test::kAnywhere.y);
+    }
 
     void ChooseLevel(int n) {
         device.Pause(700);
@@ -89,32 +55,33 @@ protected:
         int chosen = 0;
         bool plus = true;
         int baseValue = 1;
-        for (const Move& m : ReadSolution(level)) {
+        const std::filesystem::path solution = kShipped / "solutions" / ("Zahlen" + std::to_string(level) + ".sol");
+        for (const Move& m : tools::ReadSolutionAt(solution).moves) {
             // The lock stones do not care for the sign and the value.
-            const bool lock = IsLockStone(m.kind);
-            const bool sameSetting = lock || (m.plus == plus && m.baseValue == baseValue);
-            if (placing && (m.kind != chosen || !sameSetting)) {
+            const bool lock = IsLockStone(m.SelectedStone);
+            const bool sameSetting = lock || (m.Plus() == plus && m.BaseValue == baseValue);
+            if (placing && (m.SelectedStone != chosen || !sameSetting)) {
                 Tap(device, CellAt(1, 1), MouseButton::Right);  // another stone
                 placing = false;
             }
-            if (!lock && m.plus != plus) {
+            if (!lock && m.Plus() != plus) {
                 Tap(device, test::kSignBox);
-                plus = m.plus;
+                plus = m.Plus();
             }
-            if (!lock && m.baseValue != baseValue) {
-                ASSERT_LE(m.baseValue, 9);
+            if (!lock && m.BaseValue != baseValue) {
+                ASSERT_LE(m.BaseValue, 9);
                 Tap(device, test::kNumberField);
-                device.Key(static_cast<std::uint8_t>('0' + m.baseValue));
-                baseValue = m.baseValue;
+                device.Key(static_cast<std::uint8_t>('0' + m.BaseValue));
+                baseValue = m.BaseValue;
             }
             if (!placing) {
-                Tap(device, SetStoneAt(m.kind));
+                Tap(device, SetStoneAt(m.SelectedStone));
                 placing = true;
-                chosen = m.kind;
+                chosen = m.SelectedStone;
             }
-            Tap(device, CellAt(m.column, m.row));
-            Tap(device, CellAt(m.column, m.row));  // place
-            if (--puzzle.StoneStock[m.kind] == 0) placing = false;
+            Tap(device, CellAt(m.CenterColumn, m.CenterRow));
+            Tap(device, CellAt(m.CenterColumn, m.CenterRow));  // place
+            if (--puzzle.StoneStock[m.SelectedStone] == 0) placing = false;
         }
         device.Pause(400);
     }
@@ -173,10 +140,14 @@ TEST_F(WholeGame, ANewPlayerSolvesTheFirstLevelGoesOnToTheSecondAndQuits) {
 
 TEST_F(WholeGame, KeysTypedBeforeTheNamePromptAreNotItsAnswer) {
     // "Hallo" and Enter at the dedication, Enter on the menu.
-    device.Type("Hallo").Key(13).Click(320, 300).Click(360, 190).Click(320, 300);
+    device.Type("Hallo")
+        .Key(13)
+        .Click(test::kAnywhere.x, test::kAnywhere.y)
+        .Click(test::kNo.x, test::kNo.y)
+        .Click(test::kAnywhere.x, test::kAnywhere.y);
     device.Pause(100).Key(13).Pause(100);
-    device.Click(388, 356).Pause(10).TakeSnapshot("prompt");
-    device.Type("Anna").Key(13).Click(320, 300).Pause(100);
+    device.Click(test::kMenuNew.x, test::kMenuNew.y).Pause(10).TakeSnapshot("prompt");
+    device.Type("Anna").Key(13).Click(test::kAnywhere.x, test::kAnywhere.y).Pause(100);
     const auto outcome = RunWholeProgram();
     EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("prompt"), 264, 160, "     ", LightRed)) << "an empty name";
@@ -197,7 +168,7 @@ TEST_F(WholeGame, TheShippedBlockPlaysFromTheDedicationToTheFinale) {
     }
     device.Pause(35000).TakeSnapshot("finale");
     Tap(device, test::kAnywhere).Pause(10).TakeSnapshot("menu");
-    Tap(device, At{320, 132});  // Beenden
+    Tap(device, test::kMenuQuit);  // Beenden
     Tap(device, test::kYes);
     Tap(device, test::kAnywhere);
     const auto outcome = RunWholeProgram();

@@ -5,7 +5,7 @@
 target_sources(zx_platform PRIVATE src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
 
 add_executable(zomperix src/web_main.cpp)
-target_include_directories(zomperix PRIVATE ${ZX_ROOT_game})
+target_include_directories(zomperix PRIVATE ${ZX_ROOT_main})
 target_link_libraries(zomperix PRIVATE zx_game)
 
 # Clang's -Wconversion also counts sign changes, which g++'s does not for

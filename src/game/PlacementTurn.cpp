@@ -10,37 +10,39 @@
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "screens/StoneHelp.h"
-#include "shell/ScreenHelpers.h"
 
 namespace zx {
 
 namespace {
 
 MouseStateRecord WaitForButton(Game& game) {
-    WaitLeftOrRight(game);
-    return game.mouse.MouseState;
+    WaitLeftOrRight(game.shell.mouse);
+    return game.shell.mouse.MouseState;
 }
 
 void PanelPass(Game& game) {
     PuzzleState& p = game.puzzle;
     do {
-        p.StoneChosen = false;
-        p.PlacingDone = false;
-        game.mouse.MouseReset();
-        game.mouse.MouseShow();
+        game.StoneChosen = false;
+        game.PlacingDone = false;
+        game.shell.mouse.MouseReset();
+        game.shell.mouse.MouseShow();
         const Rect area = layout::kPanelPointerArea;
-        game.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
         const MouseStateRecord click = WaitForButton(game);
         // On y = 472 no box holds and the column stays as it was.
         for (int k = 1; k <= layout::kPanelColumns; ++k) {
-            if (HitRect(click.X, click.Y, layout::PanelColumnHitBand(k))) p.CenterColumn = static_cast<std::uint8_t>(k);
+            if (HitRect(click.X, click.Y, layout::PanelColumnHitBand(k)))
+                p.chosen.CenterColumn = static_cast<std::uint8_t>(k);
         }
-        p.CenterRow = HitRect(click.X, click.Y, layout::kPanelLowerRowHitBand) ? 2 : 1;
+        p.chosen.CenterRow = HitRect(click.X, click.Y, layout::kPanelLowerRowHitBand) ? 2 : 1;
         if (click.Left) PanelClick(game);
         // The buttons as the last poll saw them: a dialog of the panel
         // click may have polled since.
-        if (game.mouse.MouseState.Right && ShowStoneHelp(game, p, p.CenterColumn, p.CenterRow)) ShowGameScreen(game);
-    } while (!p.StoneChosen);
+        if (game.shell.mouse.MouseState.Right &&
+            ShowStoneHelp(game.shell, p, p.chosen.CenterColumn, p.chosen.CenterRow))
+            ShowGameScreen(game);
+    } while (!game.StoneChosen);
 }
 
 // One left click on a cell that lies in the grid: the center, then the
@@ -49,53 +51,47 @@ void TryCenter(Game& game, const MouseStateRecord& click) {
     PuzzleState& p = game.puzzle;
     for (int c = 1; c <= p.Columns(); ++c) {
         if (HitRect(click.X, click.Y, layout::ColumnHitBand(c, p.Rows())))
-            p.CenterColumn = static_cast<std::uint8_t>(c);
+            p.chosen.CenterColumn = static_cast<std::uint8_t>(c);
     }
     // On y = 80, between rows 3 and 4, no row holds and the row stays as
     // it was: the previous center's, or the panel row of the choice.
     for (int r = 1; r <= p.Rows(); ++r) {
-        if (HitRect(click.X, click.Y, layout::RowHitBand(r, p.Columns()))) p.CenterRow = static_cast<std::uint8_t>(r);
+        if (HitRect(click.X, click.Y, layout::RowHitBand(r, p.Columns())))
+            p.chosen.CenterRow = static_cast<std::uint8_t>(r);
     }
-    if (CenterRefusal(p) == Refusal::CenterLocked) return;
+    if (CenterRefusal(p, p.chosen) == Refusal::CenterLocked) return;
 
     // Hidden until the next pass; a button still held is forgotten.
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     PlaceStone(game);
     // Replaces the end a right button held with the left one asked for.
-    p.PlacingDone = SolutionCheck(p);
-    if (p.StoneStock[p.SelectedStone] <= 0) {
-        p.PlacingDone = true;
+    game.PlacingDone = SolutionCheck(p);
+    if (p.StoneStock[p.chosen.SelectedStone] <= 0) {
+        game.PlacingDone = true;
         // The used-up stone leaves the panel.
-        game.gfx.ClearScreen();
         ShowGameScreen(game);
     }
 }
 
 void CenterLoop(Game& game) {
     PuzzleState& p = game.puzzle;
-    SwitchLegend(game.gfx, kLegendChooseStone, kLegendHelp, kLegendPlaceStone, kLegendOtherStone);
+    ShowPlacingLegend(game.shell.screen);
     do {
-        p.PlacingDone = false;
-        game.mouse.MouseShow();
+        game.PlacingDone = false;
+        game.shell.mouse.MouseShow();
         const Rect area = layout::kGridPointerArea;
-        game.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
         const MouseStateRecord click = WaitForButton(game);
-        if (click.Right) p.PlacingDone = true;
+        if (click.Right) game.PlacingDone = true;
         if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
         // The screen shows it solved from here on: the save file says so
         // before the pause, so that a stop during it loses nothing.
         if (SolutionCheck(p)) RecordSolvedLevel(game);
-        game.sys.WaitMs(300);
+        game.shell.WaitMs(kCenterPauseMs);
         SolutionCheck(p);
-    } while (!p.PlacingDone);
+    } while (!game.PlacingDone);
 
-    // The heading goes in the same black pass as the legend's old texts.
-    game.gfx.SetPenColour(Black);
-    game.gfx.DrawText(layout::kChosenHeadingX, layout::kChosenHeadingY, kChosenStoneHeading);
-    SwitchLegend(game.gfx, kLegendPlaceStone, kLegendOtherStone, kLegendChooseStone, kLegendHelp);
-    const Rect chosen = layout::kChosenStoneBox;
-    game.gfx.SetFill(SolidFill, Black);
-    game.gfx.FillBox(chosen.left, chosen.top, chosen.right, chosen.bottom);
+    ClearChosenStone(game.shell.screen);
 }
 
 }  // namespace

@@ -14,35 +14,27 @@ void DifferencesFrom(PuzzleState& p, const LineTotals& rowSums, const LineTotals
 
 }  // namespace
 
-void AimPlacement(PuzzleState& p, const Placement& placement) {
-    p.SelectedStone = static_cast<std::uint8_t>(placement.kind);
-    p.Sign = placement.plus ? kSignPlus : kSignMinus;
-    p.BaseValue = static_cast<std::uint8_t>(placement.baseValue);
-    p.CenterColumn = static_cast<std::uint8_t>(placement.column);
-    p.CenterRow = static_cast<std::uint8_t>(placement.row);
-}
-
-Refusal CenterRefusal(const PuzzleState& p) {
-    if (p.CenterColumn < 1 || p.CenterColumn > p.Columns() || p.CenterRow < 1 || p.CenterRow > p.Rows()) {
+Refusal CenterRefusal(const PuzzleState& p, const Move& m) {
+    if (m.CenterColumn < 1 || m.CenterColumn > p.Columns() || m.CenterRow < 1 || m.CenterRow > p.Rows()) {
         return Refusal::CenterOutside;
     }
-    return p.CellLocked(p.CenterColumn, p.CenterRow) ? Refusal::CenterLocked : Refusal::None;
+    return p.CellLocked(m.CenterColumn, m.CenterRow) ? Refusal::CenterLocked : Refusal::None;
 }
 
-Refusal LockRefusal(const PuzzleState& p) {
-    const bool row = p.SelectedStone == LockX;
-    const int difference = row ? p.RowTarget[p.CenterRow] - p.RowSum[p.CenterRow]
-                               : p.ColumnTarget[p.CenterColumn] - p.ColumnSum[p.CenterColumn];
+Refusal LockRefusal(const PuzzleState& p, const Move& m) {
+    const bool row = m.SelectedStone == LockX;
+    const int difference = row ? p.RowTarget[m.CenterRow] - p.RowSum[m.CenterRow]
+                               : p.ColumnTarget[m.CenterColumn] - p.ColumnSum[m.CenterColumn];
     return difference == 0 ? Refusal::None : Refusal::LockLineOff;
 }
 
-Refusal PlacementRefusal(const PuzzleState& p) {
-    const int kind = p.SelectedStone;
+Refusal PlacementRefusal(const PuzzleState& p, const Move& m) {
+    const int kind = m.SelectedStone;
     if (kind < 1 || kind > kStoneKinds) return Refusal::NoSuchKind;
     if (p.StoneStock[kind] <= 0) return Refusal::NoStock;
-    if (p.BaseValue < 1 || p.BaseValue > p.MaxValue) return Refusal::BaseValueOutside;
-    if (const Refusal center = CenterRefusal(p); center != Refusal::None) return center;
-    return IsLockStone(kind) ? LockRefusal(p) : Refusal::None;
+    if (m.BaseValue < 1 || m.BaseValue > p.MaxValue) return Refusal::BaseValueOutside;
+    if (const Refusal center = CenterRefusal(p, m); center != Refusal::None) return center;
+    return IsLockStone(kind) ? LockRefusal(p, m) : Refusal::None;
 }
 
 void UpdateDifferences(PuzzleState& p) {
@@ -68,12 +60,12 @@ void PreparePreview(PuzzleState& p) {
 }
 
 void CommitPlacement(PuzzleState& p) {
-    const int kind = p.SelectedStone;
+    const int kind = p.chosen.SelectedStone;
     if (kind < 1 || kind > kStoneKinds) return;
     if (kind == LockX) {
-        p.RowLock[p.CenterRow] = 1;
+        p.RowLock[p.chosen.CenterRow] = 1;
     } else if (kind == LockY) {
-        p.ColumnLock[p.CenterColumn] = 1;
+        p.ColumnLock[p.chosen.CenterColumn] = 1;
     } else {
         p.Board = p.PreviewBoard;
     }
@@ -83,8 +75,8 @@ void CommitPlacement(PuzzleState& p) {
 
 void WithdrawPreview(PuzzleState& p) { UpdateDifferences(p); }
 
-void PlayPlacement(PuzzleState& p, const Placement& placement) {
-    AimPlacement(p, placement);
+void PlayMove(PuzzleState& p, const Move& move) {
+    p.chosen = move;
     PreparePreview(p);
     CommitPlacement(p);
 }

@@ -1,24 +1,17 @@
 // One placement of a stone, as the game, the level tool's replay, the
 // solver and the generator all make it: the checks before a stone goes
 // down, its preview, and the commit or the withdrawal of that preview.
-// Pure: no drawing, no waiting.
+// The preview and the commit work on the puzzle's chosen move. Pure: no
+// drawing, no waiting.
 #pragma once
 
 #include <cstdint>
 
+#include "rules/Move.h"
+
 namespace zx {
 
 struct PuzzleState;
-
-// A stone with its sign and base value at a center cell.
-struct Placement {
-    int kind = 0;  // a StoneKind, 1..9
-    bool plus = true;
-    int baseValue = 1;
-    int column = 1;
-    int row = 1;
-    int line = 0;  // where it stood in its file; 0 when made, not read
-};
 
 // Why a placement cannot be made now.
 enum class Refusal : std::uint8_t {
@@ -31,24 +24,21 @@ enum class Refusal : std::uint8_t {
     LockLineOff,       // a lock stone's line does not have the difference 0
 };
 
-// Sets SelectedStone, Sign, BaseValue and the center from a placement.
-void AimPlacement(PuzzleState& puzzle, const Placement& placement);
-
-// The center (CenterColumn, CenterRow) must lie in the grid, outside
-// every locked row and column.
-Refusal CenterRefusal(const PuzzleState& puzzle);
+// The move's center must lie in the grid, outside every locked row and
+// column.
+Refusal CenterRefusal(const PuzzleState& puzzle, const Move& move);
 // A lock stone (LockX locks the center's row, LockY its column) goes
 // only on a line whose committed sum is its target.
-Refusal LockRefusal(const PuzzleState& puzzle);
+Refusal LockRefusal(const PuzzleState& puzzle, const Move& move);
 // Everything the game makes sure of before a stone goes down, in the
 // order it does: the kind, its stock, the base value, the center, the
 // lock's line. Expects the sums of the committed Board.
-Refusal PlacementRefusal(const PuzzleState& puzzle);
+Refusal PlacementRefusal(const PuzzleState& puzzle, const Move& move);
 
 // RowSum and ColumnSum from Board, and the differences from them.
 void UpdateDifferences(PuzzleState& puzzle);
 
-// The preview of SelectedStone at the center: PreviewBoard is Board
+// The preview of the chosen move: PreviewBoard is Board
 // changed by the stone (a lock stone changes nothing), ChangedMarks the
 // cells it wrote, the preview sums and the differences those of the
 // preview.
@@ -62,8 +52,8 @@ void CommitPlacement(PuzzleState& puzzle);
 // The preview is dropped: sums and differences are the Board's again.
 void WithdrawPreview(PuzzleState& puzzle);
 
-// A whole accepted placement without a preview on screen: aim, preview,
-// commit.
-void PlayPlacement(PuzzleState& puzzle, const Placement& placement);
+// A whole accepted move without a preview on screen: chosen, previewed,
+// committed.
+void PlayMove(PuzzleState& puzzle, const Move& move);
 
 }  // namespace zx

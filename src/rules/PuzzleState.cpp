@@ -11,8 +11,8 @@ void PuzzleState::ResetForLevel() {
     StoneStock = {};
     RowLock = {};
     ColumnLock = {};
-    Sign = kSignPlus;
-    BaseValue = 1;
+    chosen.Sign = kSignPlus;
+    chosen.BaseValue = 1;
 }
 
 void PuzzleState::ComputeSums() {

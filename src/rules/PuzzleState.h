@@ -1,7 +1,6 @@
 // The level being played: the grid, the targets, the sums and
-// differences derived from them, the locks, the stone stock, the sign and
-// base value, and the flags through which the placement turn and the
-// stone panel talk to each other.
+// differences derived from them, the locks, the stone stock, the chosen
+// move, and whether the level is solved.
 //
 // Grid fields are indexed [column][row], per-row fields [row], per-column
 // fields [column], all counted from 1; element 0 is never used, and only
@@ -10,7 +9,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "rules/Move.h"
 
 namespace zx {
 
@@ -39,9 +39,6 @@ using LineValues = std::array<std::int16_t, kMaxColumns + 1>;
 // may hold any 16-bit values, and their sum must not wrap round.
 using LineTotals = std::array<int, kMaxColumns + 1>;
 
-inline constexpr const char* kSignPlus = "plus";
-inline constexpr const char* kSignMinus = "minus";
-
 struct PuzzleState {
     CellGrid Board{};
     CellGrid PreviewBoard{};
@@ -63,20 +60,12 @@ struct PuzzleState {
     std::uint8_t ColumnCount = 0;
     std::uint8_t RowCount = 0;
     std::uint8_t MaxValue = 0;
-    std::uint8_t BaseValue = 0;
-    std::string Sign;  // "plus" adds; any other text subtracts
-    std::uint8_t SelectedStone = 0;
-    // The center cell of a placement, and also the panel box of the last
-    // panel click; a click that hits neither leaves them as they were.
-    std::uint8_t CenterColumn = 0;
-    std::uint8_t CenterRow = 0;
+    // The stone being placed, its sign and base value, and its center
+    // cell. The center also holds the panel box of the last panel click;
+    // a click that hits neither leaves it as it was.
+    Move chosen;
 
-    bool StoneChosen = false;
-    bool PlacingDone = false;
     bool Solved = false;
-
-    // +1 for "plus", -1 for anything else.
-    int SignFactor() const { return Sign == kSignPlus ? 1 : -1; }
 
     // The counts as loop bounds, never past the arrays.
     int Columns() const { return ColumnCount < kMaxColumns ? ColumnCount : kMaxColumns; }

@@ -8,16 +8,16 @@
 namespace zx {
 
 void ApplyStoneEffect(PuzzleState& p) {
-    const int kind = p.SelectedStone;
-    const int cc = p.CenterColumn;
-    const int cr = p.CenterRow;
+    const int kind = p.chosen.SelectedStone;
+    const int cc = p.chosen.CenterColumn;
+    const int cr = p.chosen.CenterRow;
     if (kind < Einer || kind > KreuzA) return;
     if (cc < 1 || cc > p.Columns() || cr < 1 || cr > p.Rows()) return;
 
     const bool rowPass = kind == Horizontal || kind == Kreuz || kind == HorizontalA || kind == KreuzA;
     const bool columnPass = kind == Vertikal || kind == Kreuz || kind == VertikalA || kind == KreuzA;
     const bool lessByDistance = kind == HorizontalA || kind == VertikalA || kind == KreuzA;
-    const int signedBase = p.SignFactor() * p.BaseValue;
+    const int signedBase = p.chosen.SignFactor() * p.chosen.BaseValue;
     // The (A) stones subtract the distance under both signs: +BV - d, -BV - d.
     const auto change = [&](int distance) { return lessByDistance ? signedBase - distance : signedBase; };
 

@@ -7,7 +7,7 @@
 #include "tools/Prover.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -182,10 +182,11 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
             }
         }
         if (number > 22) {
-            for (const Placement& m : block[i].solution) {
-                if (!IsLockStone(m.kind)) continue;
+            for (const Move& m : block[i].solution) {
+                if (!IsLockStone(m.SelectedStone)) continue;
                 ++locks;
-                lockedAtNonZero += (m.kind == LockX ? level.RowTarget[m.row] : level.ColumnTarget[m.column]) != 0;
+                lockedAtNonZero +=
+                    (m.SelectedStone == LockX ? level.RowTarget[m.CenterRow] : level.ColumnTarget[m.CenterColumn]) != 0;
             }
         }
         if (i > 0 && difficulty[i] > difficulty[i - 1] + kDifficultyStep) {
@@ -209,4 +210,4 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
     return problems;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

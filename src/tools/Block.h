@@ -23,7 +23,7 @@
 
 #include "tools/Generator.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 struct Budget {
     int guesses = 0;
@@ -44,8 +44,8 @@ int BlockTier(int number);
 // Where the block breaks its rules; empty when it keeps them all.
 struct BlockLevel {
     PuzzleState level;
-    std::vector<Placement> solution;
+    std::vector<Move> solution;
 };
 std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -8,7 +8,7 @@
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -36,16 +36,18 @@ bool ColumnPass(int kind) { return kind == Vertikal || kind == Kreuz || kind == 
 
 // Two stones on the same line of the same shape could be merged into
 // one, or cancel: the puzzle would have a shorter way out.
-bool RepeatsLine(const std::vector<Placement>& earlier, const Placement& m) {
-    for (const Placement& e : earlier) {
-        if (IsLockStone(e.kind)) continue;
-        const bool sameShape = e.kind == m.kind ||
-                               (RowPass(e.kind) && RowPass(m.kind) && !ColumnPass(e.kind) && !ColumnPass(m.kind)) ||
-                               (ColumnPass(e.kind) && ColumnPass(m.kind) && !RowPass(e.kind) && !RowPass(m.kind));
+bool RepeatsLine(const std::vector<Move>& earlier, const Move& m) {
+    for (const Move& e : earlier) {
+        if (IsLockStone(e.SelectedStone)) continue;
+        const bool sameShape = e.SelectedStone == m.SelectedStone ||
+                               (RowPass(e.SelectedStone) && RowPass(m.SelectedStone) && !ColumnPass(e.SelectedStone) &&
+                                !ColumnPass(m.SelectedStone)) ||
+                               (ColumnPass(e.SelectedStone) && ColumnPass(m.SelectedStone) &&
+                                !RowPass(e.SelectedStone) && !RowPass(m.SelectedStone));
         if (!sameShape) continue;
-        if (RowPass(m.kind) && !ColumnPass(m.kind) && e.row == m.row) return true;
-        if (ColumnPass(m.kind) && !RowPass(m.kind) && e.column == m.column) return true;
-        if (e.column == m.column && e.row == m.row) return true;
+        if (RowPass(m.SelectedStone) && !ColumnPass(m.SelectedStone) && e.CenterRow == m.CenterRow) return true;
+        if (ColumnPass(m.SelectedStone) && !RowPass(m.SelectedStone) && e.CenterColumn == m.CenterColumn) return true;
+        if (e.CenterColumn == m.CenterColumn && e.CenterRow == m.CenterRow) return true;
     }
     return false;
 }
@@ -108,41 +110,42 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     for (const int lock : locks) kinds.insert(kinds.begin() + random.Between(0, firstHalf), lock);
     const PuzzleState start = p;
 
-    std::vector<Placement> solution;
+    std::vector<Move> solution;
     bool lastPlus = true;
     int lastValue = 1;
     for (const int kind : kinds) {
         bool placed = false;
         for (int tries = 0; tries < 60 && !placed; ++tries) {
-            Placement m;
-            m.kind = kind;
-            m.column = random.Between(1, plan.columns);
-            m.row = random.Between(1, plan.rows);
+            const int column = random.Between(1, plan.columns);
+            const int row = random.Between(1, plan.rows);
+            Move m;
             if (IsLockStone(kind)) {
                 // The sign and value stay as the last stone left them.
-                m.plus = lastPlus;
-                m.baseValue = lastValue;
+                m = MakeMove(kind, lastPlus, lastValue, column, row);
             } else {
-                m.plus = plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0);
-                m.baseValue = random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue);
+                const bool plus =
+                    plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0);
+                m = MakeMove(kind, plus, random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue), column,
+                             row);
                 if (RepeatsLine(solution, m)) continue;
             }
             if (plan.graded && IsLockStone(kind)) {
                 // The line is frozen at the sum it has now, which becomes
                 // its target; a sum of 0 would give the lock away.
                 p.ComputeSums();
-                const int sum = kind == LockX ? p.RowSum[m.row] : p.ColumnSum[m.column];
-                if (sum == 0 || p.CellLocked(m.column, m.row)) continue;
-                (kind == LockX ? p.RowTarget[m.row] : p.ColumnTarget[m.column]) = static_cast<std::int16_t>(sum);
+                const int sum = kind == LockX ? p.RowSum[m.CenterRow] : p.ColumnSum[m.CenterColumn];
+                if (sum == 0 || p.CellLocked(m.CenterColumn, m.CenterRow)) continue;
+                (kind == LockX ? p.RowTarget[m.CenterRow] : p.ColumnTarget[m.CenterColumn]) =
+                    static_cast<std::int16_t>(sum);
             }
-            if (!PlacementRefusal(p, m).empty()) continue;
+            if (!DescribeRefusal(p, m).empty()) continue;
             PuzzleState next = p;
-            PlayPlacement(next, m);
+            PlayMove(next, m);
             if (!NoCellAtTheEdge(next)) continue;
             p = next;
             solution.push_back(m);
-            lastPlus = m.plus;
-            lastValue = m.baseValue;
+            lastPlus = m.Plus();
+            lastValue = m.BaseValue;
             placed = true;
         }
         if (!placed) return std::nullopt;
@@ -151,9 +154,9 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     // A mixed level asks for both signs.
     if (plan.signs == SignMode::Mixed) {
         int plus = 0, minus = 0;
-        for (const Placement& m : solution) {
-            if (IsLockStone(m.kind)) continue;
-            ++(m.plus ? plus : minus);
+        for (const Move& m : solution) {
+            if (IsLockStone(m.SelectedStone)) continue;
+            ++(m.Plus() ? plus : minus);
         }
         if (plus + minus >= 2 && (plus == 0 || minus == 0)) return std::nullopt;
     }
@@ -193,19 +196,21 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
 
 }  // namespace
 
-ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Placement>& solution) {
+ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Move>& solution) {
     ReadableLines lines;
     std::array<bool, kMaxRows + 1> ownRow{};
     std::array<bool, kMaxColumns + 1> ownColumn{};
-    for (const Placement& m : solution) {
-        if (IsLockStone(m.kind)) continue;
+    for (const Move& m : solution) {
+        if (IsLockStone(m.SelectedStone)) continue;
         // A row pass is the stone's own effect on its row and crosses every
         // column; a column pass the other way round; an Einer is its own
         // row's and column's.
-        if (!ColumnPass(m.kind) || RowPass(m.kind)) ownRow[static_cast<std::size_t>(m.row)] = true;
-        if (!RowPass(m.kind) || ColumnPass(m.kind)) ownColumn[static_cast<std::size_t>(m.column)] = true;
-        if (ColumnPass(m.kind)) ++lines.rowsNeeded;
-        if (RowPass(m.kind)) ++lines.columnsNeeded;
+        if (!ColumnPass(m.SelectedStone) || RowPass(m.SelectedStone))
+            ownRow[static_cast<std::size_t>(m.CenterRow)] = true;
+        if (!RowPass(m.SelectedStone) || ColumnPass(m.SelectedStone))
+            ownColumn[static_cast<std::size_t>(m.CenterColumn)] = true;
+        if (ColumnPass(m.SelectedStone)) ++lines.rowsNeeded;
+        if (RowPass(m.SelectedStone)) ++lines.columnsNeeded;
     }
     lines.rowsNeeded += 2;
     lines.columnsNeeded += 2;
@@ -255,4 +260,4 @@ std::string FormatLevelFile(const PuzzleState& level, const std::string& note) {
     return text;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

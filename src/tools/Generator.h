@@ -17,7 +17,7 @@
 #include "rules/PuzzleState.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 enum class SignMode { Plus, Minus, Mixed };
 
@@ -54,11 +54,11 @@ struct ReadableLines {
     int rowsNeeded = 0, columnsNeeded = 0;
     bool Enough() const { return rows >= rowsNeeded && columns >= columnsNeeded; }
 };
-ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Placement>& solution);
+ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Move>& solution);
 
 struct MadeLevel {
     PuzzleState level;  // as the level file holds it: cells, targets, stock, MaxValue
-    std::vector<Placement> solution;
+    std::vector<Move> solution;
     int attempts = 0;  // grids tried before one was kept (from firstAttempt on)
 };
 
@@ -69,4 +69,4 @@ std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts = 2000
 // The level file's text, one value per line with a short remark behind.
 std::string FormatLevelFile(const PuzzleState& level, const std::string& note);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -22,9 +22,10 @@ std::string LockText(const std::vector<LockChoice>& locks) {
 
 }  // namespace
 
-std::string DescribePlacement(const Placement& m) {
-    return std::string(StoneKindName(m.kind)) + " " + (m.plus ? "plus " : "minus ") + std::to_string(m.baseValue) +
-           " at (" + std::to_string(m.column) + "," + std::to_string(m.row) + ")";
+std::string DescribeMove(const Move& m) {
+    return std::string(StoneKindName(m.SelectedStone)) + " " + (m.Plus() ? "plus " : "minus ") +
+           std::to_string(m.BaseValue) + " at (" + std::to_string(m.CenterColumn) + "," + std::to_string(m.CenterRow) +
+           ")";
 }
 
 GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) {
@@ -102,13 +103,13 @@ GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) 
                     break;
                 }
                 case ReasonStep::What::Forced:
-                    report.steps.push_back(indent + "forced: " + DescribePlacement(step.placement));
+                    report.steps.push_back(indent + "forced: " + DescribeMove(step.move));
                     break;
                 case ReasonStep::What::Guess:
                     report.difficulty += kGuessWeight * std::log2(static_cast<double>(step.options));
-                    report.steps.push_back(indent + "guess: " + std::string(StoneKindName(step.placement.kind)) + ", " +
-                                           std::to_string(step.options) + " options, option " +
-                                           std::to_string(step.tried) + ": " + DescribePlacement(step.placement));
+                    report.steps.push_back(indent + "guess: " + std::string(StoneKindName(step.move.SelectedStone)) +
+                                           ", " + std::to_string(step.options) + " options, option " +
+                                           std::to_string(step.tried) + ": " + DescribeMove(step.move));
                     break;
                 case ReasonStep::What::Contradiction: report.steps.push_back(indent + "contradiction"); break;
                 case ReasonStep::What::Solved: report.steps.push_back(indent + "solved"); break;
@@ -140,4 +141,4 @@ std::string DifficultyChart(const std::vector<std::string>& names, const std::ve
     return chart;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -13,7 +13,7 @@
 #include "tools/Reasoner.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 struct GradeSettings {
     ReasonerSettings reasoner;
@@ -30,15 +30,15 @@ struct GradeReport {
     double difficulty = 0;
     std::array<int, kDeductionKinds> deductions{};  // steps of each kind on the way
     std::vector<std::string> steps;                 // the way, one line a step
-    std::vector<Placement> solution;                // in an order the game accepts
+    std::vector<Move> solution;                     // in an order the game accepts
 };
 
 GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings = {});
 
 // "Einer plus 2 at (3,4)"
-std::string DescribePlacement(const Placement& placement);
+std::string DescribeMove(const Move& placement);
 
 // The difficulty by level as a small text chart, one line a level.
 std::string DifficultyChart(const std::vector<std::string>& names, const std::vector<double>& difficulty);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

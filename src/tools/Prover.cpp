@@ -5,7 +5,7 @@
 
 #include "tools/Reasoner.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 std::string ProofReport::Describe() const {
     const std::string tried = " (" + std::to_string(positions) + " positions)";
@@ -40,7 +40,7 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
         report.positions += count.positions;
         for (const std::vector<StoneOption>& solution : count.solutions) {
             if (!keys.insert(SolutionKey(locks, solution)).second) continue;
-            const std::vector<Placement> placements = PlayableOrder(level, model, solution);
+            const std::vector<Move> placements = PlayableOrder(level, model, solution);
             const int used = static_cast<int>(placements.size());
             fewer = fewer || used < stones;
             if (report.solutions.size() < 2) report.solutions.push_back(placements);
@@ -63,4 +63,4 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
     return report;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -11,17 +11,17 @@
 #include "rules/PuzzleState.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 struct ProofReport {
     enum class Verdict { Unique, SeveralSolutions, FewerStones, NoSolution, Unsettled };
     Verdict verdict = Verdict::Unsettled;
     long positions = 0;
-    std::vector<std::vector<Placement>> solutions;  // those found, at most two
+    std::vector<std::vector<Move>> solutions;  // those found, at most two
     std::string Describe() const;
 };
 
 // maxSeconds > 0 also ends the proof, unsettled, after that time.
 ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000, double maxSeconds = 0);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

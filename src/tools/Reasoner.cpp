@@ -7,7 +7,7 @@
 #include "rules/Placement.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 // ---------------------------------------------------------------------
 // The effects of the stones
@@ -28,7 +28,7 @@ struct EffectHash {
 // own preview of it. The effect clamps to -9..9, so it runs on three
 // boards: all 0 (exact while the change stays within -8..8), all 9 (exact
 // for a fall of up to 18) and all -9 (a rise of up to 18).
-CellDelta RawDelta(const PuzzleState& level, const Placement& m) {
+CellDelta RawDelta(const PuzzleState& level, const Move& m) {
     CellDelta delta{};
     std::array<PuzzleState, 3> probes;
     const int start[3] = {0, 9, -9};
@@ -40,7 +40,7 @@ CellDelta RawDelta(const PuzzleState& level, const Placement& m) {
         for (int c = 1; c <= p.Columns(); ++c) {
             for (int r = 1; r <= p.Rows(); ++r) p.Board[c][r] = static_cast<std::int16_t>(start[i]);
         }
-        AimPlacement(p, m);
+        p.chosen = m;
         PreparePreview(p);
     }
     for (int c = 1; c <= level.Columns(); ++c) {
@@ -63,7 +63,7 @@ StoneDeltas::StoneDeltas(const PuzzleState& level) {
             for (int r = 1; r <= level.Rows(); ++r) {
                 for (int sign = 0; sign < 2; ++sign) {
                     for (int value = 1; value <= level.MaxValue; ++value) {
-                        const Placement m{kind, sign == 0, value, c, r, 0};
+                        const Move m = MakeMove(kind, sign == 0, value, c, r);
                         byKind[static_cast<std::size_t>(kind)].emplace_back(m, RawDelta(level, m));
                     }
                 }
@@ -124,9 +124,11 @@ LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, co
                     (lock.kind == LockX ? rowOff[static_cast<std::size_t>(lock.line)]
                                         : columnOff[static_cast<std::size_t>(lock.line)]) = true;
                 }
-                if (rowOff[static_cast<std::size_t>(m.row)] || columnOff[static_cast<std::size_t>(m.column)]) break;
+                if (rowOff[static_cast<std::size_t>(m.CenterRow)] ||
+                    columnOff[static_cast<std::size_t>(m.CenterColumn)])
+                    break;
                 StoneOption option;
-                option.placement = m;
+                option.move = m;
                 option.phase = phase;
                 for (int c = 1; c <= model.columns; ++c) {
                     for (int r = 1; r <= model.rows; ++r) {
@@ -535,7 +537,7 @@ bool Reasoner::Place(State& s, int stone, int index, std::vector<ReasonStep>* st
         ReasonStep step;
         step.what = ReasonStep::What::Forced;
         step.stone = stone;
-        step.placement = option.placement;
+        step.move = option.move;
         step.depth = depth;
         steps->push_back(step);
     }
@@ -643,7 +645,7 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
         step.stone = stone;
         step.options = static_cast<int>(options.size());
         step.tried = static_cast<int>(k + 1);
-        step.placement = OptionOf(stone, options[k]).placement;
+        step.move = OptionOf(stone, options[k]).move;
         step.depth = depth;
         outcome.path.push_back(step);
         State next = s;
@@ -738,8 +740,8 @@ void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& coun
 
 // The solution in an order the game takes: the stones before the first
 // lock, the lock (on its line's first free cell), the stones after it, ...
-std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution) {
-    std::vector<Placement> order;
+std::vector<Move> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution) {
+    std::vector<Move> order;
     std::array<bool, kMaxRows + 1> rowLocked{};
     std::array<bool, kMaxColumns + 1> columnLocked{};
     for (int phase = 0; phase <= static_cast<int>(model.locks.size()); ++phase) {
@@ -748,14 +750,14 @@ std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<Stone
             const bool row = lock.kind == LockX;
             for (int i = 1; i <= (row ? model.columns : model.rows); ++i) {
                 if (row ? columnLocked[static_cast<std::size_t>(i)] : rowLocked[static_cast<std::size_t>(i)]) continue;
-                order.push_back(Placement{lock.kind, true, 1, row ? i : lock.line, row ? lock.line : i, 0});
+                order.push_back(MakeMove(lock.kind, true, 1, row ? i : lock.line, row ? lock.line : i));
                 break;
             }
             (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) =
                 true;
         }
         for (const StoneOption& o : solution) {
-            if (o.phase == phase && o.placement.kind != 0) order.push_back(o.placement);
+            if (o.phase == phase && o.move.SelectedStone != 0) order.push_back(o.move);
         }
     }
     return order;
@@ -768,8 +770,8 @@ std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<
     std::sort(parts.begin(), parts.end());
     std::vector<std::string> effects;
     for (const StoneOption& o : solution) {
-        if (o.placement.kind == 0) continue;
-        std::string e = std::to_string(o.placement.kind) + ":";
+        if (o.move.SelectedStone == 0) continue;
+        std::string e = std::to_string(o.move.SelectedStone) + ":";
         for (const std::int16_t v : o.effect) e += std::to_string(v) + ",";
         effects.push_back(e);
     }
@@ -788,8 +790,8 @@ namespace {
 // change of the sums its effect.
 struct OrderSearch {
     const std::vector<std::vector<const StoneOption*>>& phases;
-    const std::vector<Placement>& locks;
-    std::vector<Placement> order;
+    const std::vector<Move>& locks;
+    std::vector<Move> order;
     long nodes = 0;
 
     bool From(const PuzzleState& p, std::size_t phase, std::vector<bool>& used) {
@@ -800,7 +802,7 @@ struct OrderSearch {
             if (used[i]) continue;
             all = false;
             PuzzleState next = p;
-            PlayPlacement(next, stones[i]->placement);
+            PlayMove(next, stones[i]->move);
             bool exact = true;
             for (int r = 1; r <= p.Rows(); ++r) {
                 exact =
@@ -812,17 +814,17 @@ struct OrderSearch {
             }
             if (!exact) continue;
             used[i] = true;
-            order.push_back(stones[i]->placement);
+            order.push_back(stones[i]->move);
             if (From(next, phase, used)) return true;
             order.pop_back();
             used[i] = false;
         }
         if (!all) return false;
         if (phase == locks.size()) return true;
-        const Placement& lock = locks[phase];
-        if (!PlacementRefusal(p, lock).empty()) return false;
+        const Move& lock = locks[phase];
+        if (!DescribeRefusal(p, lock).empty()) return false;
         PuzzleState next = p;
-        PlayPlacement(next, lock);
+        PlayMove(next, lock);
         order.push_back(lock);
         std::vector<bool> fresh(phases[phase + 1].size(), false);
         if (From(next, phase + 1, fresh)) return true;
@@ -833,16 +835,16 @@ struct OrderSearch {
 
 }  // namespace
 
-std::vector<Placement> PlayableOrder(const PuzzleState& level, const LineModel& model,
-                                     const std::vector<StoneOption>& solution) {
-    const std::vector<Placement> plain = PlayOrder(model, solution);
+std::vector<Move> PlayableOrder(const PuzzleState& level, const LineModel& model,
+                                const std::vector<StoneOption>& solution) {
+    const std::vector<Move> plain = PlayOrder(model, solution);
     std::vector<std::vector<const StoneOption*>> phases(model.locks.size() + 1);
     for (const StoneOption& o : solution) {
-        if (o.placement.kind != 0) phases[static_cast<std::size_t>(o.phase)].push_back(&o);
+        if (o.move.SelectedStone != 0) phases[static_cast<std::size_t>(o.phase)].push_back(&o);
     }
-    std::vector<Placement> locks;
-    for (const Placement& m : plain) {
-        if (IsLockStone(m.kind)) locks.push_back(m);
+    std::vector<Move> locks;
+    for (const Move& m : plain) {
+        if (IsLockStone(m.SelectedStone)) locks.push_back(m);
     }
     OrderSearch search{phases, locks, {}, 0};
     PuzzleState start = level;
@@ -851,4 +853,4 @@ std::vector<Placement> PlayableOrder(const PuzzleState& level, const LineModel& 
     return search.From(start, 0, used) ? search.order : plain;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

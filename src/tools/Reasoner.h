@@ -16,7 +16,7 @@
 #include "rules/PuzzleState.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 // Rows first (index r - 1), then columns (index kMaxRows + c - 1).
 constexpr int kLineCount = kMaxRows + kMaxColumns;
@@ -34,8 +34,8 @@ struct LockChoice {
 
 struct StoneOption {
     Effect effect{};
-    Placement placement;  // kind 0: the stone is not placed at all
-    int phase = 0;        // how many of the locks are placed before it
+    Move move;      // kind 0: the stone is not placed at all
+    int phase = 0;  // how many of the locks are placed before it
 };
 
 // The set stones of one kind share one list of options.
@@ -63,7 +63,7 @@ struct LineModel {
 struct StoneDeltas {
     using CellDelta = std::array<std::array<std::int8_t, kMaxRows + 1>, kMaxColumns + 1>;
     explicit StoneDeltas(const PuzzleState& level);
-    std::array<std::vector<std::pair<Placement, CellDelta>>, kStoneKinds + 1> byKind;
+    std::array<std::vector<std::pair<Move, CellDelta>>, kStoneKinds + 1> byKind;
 };
 
 // unplaced: every stone may also stay in stock (to find solutions with
@@ -93,7 +93,7 @@ struct ReasonStep {
     int stone = -1;   // Forced, Guess: which stone
     int options = 0;  // Guess: how many it had
     int tried = 0;    // Guess: the option taken, 1..options
-    Placement placement;
+    Move move;
     int depth = 0;  // how many guesses lie above
 };
 
@@ -180,13 +180,13 @@ private:
 
 // A solution in an order the game takes: the stones before the first
 // lock, the lock (on its line's first free cell), the stones after it...
-std::vector<Placement> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution);
+std::vector<Move> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution);
 // The same, in an order in which no cell is clamped on the way, so that
 // the game plays it as reasoned (the plain order when none is found).
-std::vector<Placement> PlayableOrder(const PuzzleState& level, const LineModel& model,
-                                     const std::vector<StoneOption>& solution);
+std::vector<Move> PlayableOrder(const PuzzleState& level, const LineModel& model,
+                                const std::vector<StoneOption>& solution);
 
 // The canonical form of a solution: its lock lines and its effects, sorted.
 std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<StoneOption>& solution);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

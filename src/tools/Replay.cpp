@@ -3,7 +3,7 @@
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -38,43 +38,34 @@ std::string LevelProblem(const PuzzleState& p) {
     return {};
 }
 
-std::string PlacementRefusal(const PuzzleState& level, const Placement& placement) {
-    const std::string name(StoneKindName(placement.kind));
-    const std::string center = "(" + std::to_string(placement.column) + "," + std::to_string(placement.row) + ")";
-    // Values a file may hold beyond what the state's fields can.
-    const auto fits = [](int v) { return v >= 0 && v <= 255; };
-    if (placement.kind < 1 || placement.kind > kStoneKinds) return "no such stone kind";
+std::string DescribeRefusal(const PuzzleState& level, const Move& move) {
     PuzzleState p = level;
-    if (fits(placement.baseValue) && fits(placement.column) && fits(placement.row)) AimPlacement(p, placement);
     p.ComputeSums();
-    const Refusal refusal =
-        fits(placement.baseValue)
-            ? (fits(placement.column) && fits(placement.row) ? PlacementRefusal(p) : Refusal::CenterOutside)
-            : Refusal::BaseValueOutside;
-    switch (refusal) {
+    const std::string name(StoneKindName(move.SelectedStone));
+    const std::string center = "(" + std::to_string(move.CenterColumn) + "," + std::to_string(move.CenterRow) + ")";
+    switch (PlacementRefusal(p, move)) {
         case Refusal::None: return {};
         case Refusal::NoSuchKind: return "no such stone kind";
         case Refusal::NoStock: return "no " + name + " stone is left in stock";
         case Refusal::BaseValueOutside:
-            return "the base value " + std::to_string(placement.baseValue) + " is outside 1.." +
-                   std::to_string(p.MaxValue);
+            return "the base value " + std::to_string(move.BaseValue) + " is outside 1.." + std::to_string(p.MaxValue);
         case Refusal::CenterOutside:
             return "the center " + center + " is outside the " + std::to_string(p.Columns()) + " x " +
                    std::to_string(p.Rows()) + " grid";
         case Refusal::CenterLocked: return "the center " + center + " lies in a locked row or column";
         case Refusal::LockLineOff: {
-            const bool row = placement.kind == LockX;
-            const int difference = row ? p.RowTarget[placement.row] - p.RowSum[placement.row]
-                                       : p.ColumnTarget[placement.column] - p.ColumnSum[placement.column];
+            const bool row = move.SelectedStone == LockX;
+            const int difference = row ? p.RowTarget[move.CenterRow] - p.RowSum[move.CenterRow]
+                                       : p.ColumnTarget[move.CenterColumn] - p.ColumnSum[move.CenterColumn];
             return name + " on " +
-                   (row ? "row " + std::to_string(placement.row) : "column " + std::to_string(placement.column)) +
+                   (row ? "row " + std::to_string(move.CenterRow) : "column " + std::to_string(move.CenterColumn)) +
                    ", whose difference is " + std::to_string(difference) + ", not 0";
         }
     }
     return {};
 }
 
-ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& solution) {
+ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
     ReplayOutcome outcome;
     if (SolutionCheck(p)) {
         outcome.problem = "the level is solved at its start";
@@ -85,26 +76,26 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& soluti
         return outcome;
     }
     for (std::size_t i = 0; i < solution.size(); ++i) {
-        const Placement& placement = solution[i];
-        const std::string refusal = PlacementRefusal(p, placement);
+        const Move& move = solution[i];
+        const std::string refusal = DescribeRefusal(p, move);
         if (!refusal.empty()) {
-            outcome.line = placement.line;
+            outcome.failedAt = static_cast<int>(i + 1);
             outcome.problem =
-                "placement " + std::to_string(i + 1) + " (" + FormatPlacement(placement) + ") is refused: " + refusal;
+                "placement " + std::to_string(i + 1) + " (" + FormatMove(move) + ") is refused: " + refusal;
             return outcome;
         }
-        PlayPlacement(p, placement);
+        PlayMove(p, move);
         outcome.placementsPlayed = static_cast<int>(i + 1);
         const bool solved = SolutionCheck(p);
         const bool last = i + 1 == solution.size();
         if (solved && !last) {
-            outcome.line = placement.line;
+            outcome.failedAt = static_cast<int>(i + 1);
             outcome.problem = "the level is already solved after placement " + std::to_string(i + 1) + " of " +
                               std::to_string(solution.size());
             return outcome;
         }
         if (!solved && last) {
-            outcome.line = placement.line;
+            outcome.failedAt = static_cast<int>(i + 1);
             outcome.problem = "the level is not solved after the last placement: " + Differences(p);
             return outcome;
         }
@@ -113,4 +104,4 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Placement>& soluti
     return outcome;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -7,7 +7,7 @@
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -41,60 +41,63 @@ std::optional<int> StoneKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FormatPlacement(const Placement& p) {
-    return std::string(StoneKindName(p.kind)) + (p.plus ? " plus " : " minus ") + std::to_string(p.baseValue) + " " +
-           std::to_string(p.column) + " " + std::to_string(p.row);
+std::string FormatMove(const Move& m) {
+    return std::string(StoneKindName(m.SelectedStone)) + (m.Plus() ? " plus " : " minus ") +
+           std::to_string(m.BaseValue) + " " + std::to_string(m.CenterColumn) + " " + std::to_string(m.CenterRow);
 }
 
-std::optional<Placement> ParsePlacementLine(std::string_view text, std::string_view fileName, int line) {
+std::optional<Move> ParseMoveLine(std::string_view text, std::string_view fileName, int line) {
     const std::vector<std::string_view> fields = Fields(text);
     if (fields.empty() || fields[0].front() == '#') return std::nullopt;
-    const auto fail = [&](const std::string& problem) -> std::optional<Placement> {
+    const auto fail = [&](const std::string& problem) -> std::optional<Move> {
         throw RunTimeError(kInvalidNumericFormat, fileName, line, problem);
     };
     if (fields.size() != 5) {
         return fail("expected <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>, found " +
                     std::to_string(fields.size()) + " fields");
     }
-    Placement p;
-    p.line = line;
     const std::optional<int> kind = StoneKindFromName(fields[0]);
     if (!kind)
         return fail("\"" + std::string(fields[0]) +
                     "\" is not a stone kind (LockX, LockY, Einer, Horizontal, "
                     "Vertikal, Kreuz, HorizontalA, VertikalA, KreuzA)");
-    p.kind = *kind;
     if (fields[1] != "plus" && fields[1] != "minus") {
         return fail("the sign \"" + std::string(fields[1]) + "\" is neither plus nor minus");
     }
-    p.plus = fields[1] == "plus";
-    const std::array<std::pair<int*, const char*>, 3> numbers = {
-        std::pair{&p.baseValue, "base value"}, {&p.column, "center column"}, {&p.row, "center row"}};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
+    // A move holds 0..255; the replay says what the level allows of it.
+    std::array<int, 3> values{};
+    const std::array<const char*, 3> names = {"base value", "center column", "center row"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string_view field = fields[i + 2];
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), *numbers[i].first);
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), values[i]);
         if (error != std::errc{} || end != field.data() + field.size()) {
-            return fail(std::string("the ") + numbers[i].second + " \"" + std::string(field) + "\" is not a number");
+            return fail(std::string("the ") + names[i] + " \"" + std::string(field) + "\" is not a number");
+        }
+        if (values[i] < 0 || values[i] > 255) {
+            return fail(std::string("the ") + names[i] + " " + std::string(field) + " is outside 0..255");
         }
     }
-    return p;
+    return MakeMove(*kind, fields[1] == "plus", values[0], values[1], values[2]);
 }
 
-std::vector<Placement> ReadSolutionFile(std::string_view cp437FileName, const std::string& folder) {
+SolutionFile ReadSolutionFile(std::string_view cp437FileName, const std::string& folder) {
     TextFileReader file(folder, cp437FileName);
-    std::vector<Placement> solution;
+    SolutionFile solution;
     while (!file.AtEnd()) {
         const int line = file.Line();
         const std::string text = file.ReadText(4096);
-        if (std::optional<Placement> p = ParsePlacementLine(text, cp437FileName, line)) solution.push_back(*p);
+        if (std::optional<Move> move = ParseMoveLine(text, cp437FileName, line)) {
+            solution.moves.push_back(*move);
+            solution.lines.push_back(line);
+        }
     }
     return solution;
 }
 
-std::string FormatSolution(const std::vector<Placement>& solution, std::string_view head) {
+std::string FormatSolution(const std::vector<Move>& solution, std::string_view head) {
     std::string text(head);
-    for (const Placement& p : solution) text += FormatPlacement(p) + "\n";
+    for (const Move& m : solution) text += FormatMove(m) + "\n";
     return text;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -7,12 +7,12 @@
 #include "rules/SolutionCheck.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
-std::vector<Placement> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
+std::vector<Move> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
 
-std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Placement&)>& keepCenter) {
-    std::vector<Placement> moves;
+std::vector<Move> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Move&)>& keepCenter) {
+    std::vector<Move> moves;
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
         if (p.StoneStock[kind] <= 0) continue;
         if (IsLockStone(kind)) {
@@ -21,9 +21,9 @@ std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bo
             const int across = row ? p.Columns() : p.Rows();
             for (int line = 1; line <= lines; ++line) {
                 for (int other = 1; other <= across; ++other) {
-                    Placement m{kind, true, 1, row ? other : line, row ? line : other, 0};
+                    const Move m = MakeMove(kind, true, 1, row ? other : line, row ? line : other);
                     if (keepCenter && !keepCenter(m)) break;
-                    if (!PlacementRefusal(p, m).empty()) continue;
+                    if (!DescribeRefusal(p, m).empty()) continue;
                     moves.push_back(m);
                     break;
                 }
@@ -34,10 +34,10 @@ std::vector<Placement> AcceptedPlacements(PuzzleState& p, const std::function<bo
         for (int c = 1; c <= p.Columns(); ++c) {
             for (int r = 1; r <= p.Rows(); ++r) {
                 if (p.CellLocked(c, r)) continue;
-                if (keepCenter && !keepCenter(Placement{kind, true, 1, c, r, 0})) continue;
+                if (keepCenter && !keepCenter(MakeMove(kind, true, 1, c, r))) continue;
                 for (int sign = 0; sign < 2; ++sign) {
                     for (int value = 1; value <= p.MaxValue; ++value) {
-                        moves.push_back(Placement{kind, sign == 0, value, c, r, 0});
+                        moves.push_back(MakeMove(kind, sign == 0, value, c, r));
                     }
                 }
             }
@@ -69,8 +69,8 @@ public:
         }
     }
 
-    bool Reaches(const Placement& m) {
-        if (IsLockStone(m.kind)) return false;
+    bool Reaches(const Move& m) {
+        if (IsLockStone(m.SelectedStone)) return false;
         const Footprint& f = FootprintOf(m);
         return (rowsOff_ & ~f.rows) == 0 && (columnsOff_ & ~f.columns) == 0;
     }
@@ -82,14 +82,14 @@ private:
         unsigned columns = 0;
     };
 
-    const Footprint& FootprintOf(const Placement& m) {
-        Footprint& f = footprints_[static_cast<std::size_t>(m.kind)][static_cast<std::size_t>(m.column)]
-                                  [static_cast<std::size_t>(m.row)];
+    const Footprint& FootprintOf(const Move& m) {
+        Footprint& f = footprints_[static_cast<std::size_t>(m.SelectedStone)][static_cast<std::size_t>(m.CenterColumn)]
+                                  [static_cast<std::size_t>(m.CenterRow)];
         if (f.known) return f;
         PuzzleState probe = start_;
         probe.RowLock = {};
         probe.ColumnLock = {};
-        AimPlacement(probe, {m.kind, true, 1, m.column, m.row, 0});
+        probe.chosen = MakeMove(m.SelectedStone, true, 1, m.CenterColumn, m.CenterRow);
         PreparePreview(probe);
         for (int c = 1; c <= probe.Columns(); ++c) {
             for (int r = 1; r <= probe.Rows(); ++r) {
@@ -112,7 +112,7 @@ struct Search {
     const SolveLimits& limits;
     long positions = 0;
     bool cutOff = false;  // some position had stones left at the bound
-    std::vector<Placement> path;
+    std::vector<Move> path;
     LastStoneFilter last;
 
     // True when a solution of exactly `left` more placements (or fewer,
@@ -129,13 +129,12 @@ struct Search {
             for (int kind = 1; kind <= kStoneKinds; ++kind) stones += std::max<int>(p.StoneStock[kind], 0);
             cutOff = cutOff || stones > 1;
         }
-        const std::vector<Placement> moves =
-            left == 1 ? AcceptedPlacements(p, [&](const Placement& m) { return last.Reaches(m); })
-                      : AcceptedPlacements(p);
-        for (const Placement& m : moves) {
+        const std::vector<Move> moves =
+            left == 1 ? AcceptedPlacements(p, [&](const Move& m) { return last.Reaches(m); }) : AcceptedPlacements(p);
+        for (const Move& m : moves) {
             if (++positions > limits.maxPositions) return false;
             PuzzleState next = p;
-            PlayPlacement(next, m);
+            PlayMove(next, m);
             path.push_back(m);
             if (SolutionCheck(next)) return true;
             if (Try(next, left - 1)) return true;
@@ -179,4 +178,4 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
     return result;
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -10,7 +10,7 @@
 #include "rules/PuzzleState.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 struct SolveLimits {
     int maxPlacements = 3;
@@ -21,7 +21,7 @@ struct SolveResult {
     // NoneAtAll: the stock ran out everywhere before the bound did.
     enum class Outcome { Found, NoneWithinBound, NoneAtAll, GaveUp };
     Outcome outcome = Outcome::NoneWithinBound;
-    std::vector<Placement> solution;  // shortest found
+    std::vector<Move> solution;  // shortest found
     long positions = 0;
 };
 
@@ -29,9 +29,9 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits);
 
 // Every placement the game would accept now. A lock stone is offered
 // once per line, with the first free center on it.
-std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle);
+std::vector<Move> AcceptedPlacements(PuzzleState& puzzle);
 // The same, leaving out every kind and center that keepCenter refuses
 // (it is asked once per kind and center, with sign plus and base value 1).
-std::vector<Placement> AcceptedPlacements(PuzzleState& puzzle, const std::function<bool(const Placement&)>& keepCenter);
+std::vector<Move> AcceptedPlacements(PuzzleState& puzzle, const std::function<bool(const Move&)>& keepCenter);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

@@ -1,4 +1,4 @@
-#include "tools/LevelFiles.h"
+#include "tools/DiskFiles.h"
 
 #include <cctype>
 
@@ -8,7 +8,7 @@
 #include "shell/TextFile.h"
 #include "tools/Replay.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 namespace {
 
@@ -87,7 +87,7 @@ PuzzleState ReadLevelAt(const std::filesystem::path& levelFile) {
     return level;
 }
 
-std::vector<Placement> ReadSolutionAt(const std::filesystem::path& solutionFile) {
+SolutionFile ReadSolutionAt(const std::filesystem::path& solutionFile) {
     const FolderAndName at = Split(solutionFile);
     return ReadSolutionFile(at.name, at.folder);
 }
@@ -131,18 +131,19 @@ LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::file
         return verdict;
     }
     const std::filesystem::path solutionFile = SolutionPathFor(levelFile, solutionFolder);
-    std::vector<Placement> solution;
+    SolutionFile solution;
     try {
         solution = ReadSolutionAt(solutionFile);
     } catch (const RunTimeError& error) {
         verdict.problem = Describe(solutionFile, error);
         return verdict;
     }
-    verdict.placements = solution.size();
-    const ReplayOutcome outcome = ReplaySolution(verdict.level, solution);
+    verdict.placements = solution.moves.size();
+    const ReplayOutcome outcome = ReplaySolution(verdict.level, solution.moves);
     if (!outcome.passed) {
-        verdict.problem = solutionFile.string() + (outcome.line > 0 ? ", line " + std::to_string(outcome.line) : "") +
-                          ": " + outcome.problem;
+        const int line = outcome.failedAt > 0 ? solution.lines[static_cast<std::size_t>(outcome.failedAt - 1)] : 0;
+        verdict.problem =
+            solutionFile.string() + (line > 0 ? ", line " + std::to_string(line) : "") + ": " + outcome.problem;
         return verdict;
     }
     verdict.passed = true;
@@ -153,4 +154,4 @@ std::string Describe(const std::filesystem::path& file, const std::exception& er
     return file.string() + ": " + error.what();
 }
 
-}  // namespace zx::levels
+}  // namespace zx::tools

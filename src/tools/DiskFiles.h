@@ -10,14 +10,14 @@
 #include "rules/PuzzleState.h"
 #include "tools/Solution.h"
 
-namespace zx::levels {
+namespace zx::tools {
 
 // Reads a level with the game's reader: a fresh level state (as the
 // level start resets it) filled from the file. Failures are the reader's
 // RunTimeErrors, naming the file and the line.
 PuzzleState ReadLevelAt(const std::filesystem::path& levelFile);
 
-std::vector<Placement> ReadSolutionAt(const std::filesystem::path& solutionFile);
+SolutionFile ReadSolutionAt(const std::filesystem::path& solutionFile);
 
 // Where a level's solution lives: solutions/<name>.sol beside the level,
 // or in solutionFolder when one is given.
@@ -58,4 +58,4 @@ LevelVerdict VerifyLevel(const std::filesystem::path& levelFile, const std::file
 // The same as a terminal message: the path as given, then the problem.
 std::string Describe(const std::filesystem::path& file, const std::exception& error);
 
-}  // namespace zx::levels
+}  // namespace zx::tools

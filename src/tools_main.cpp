@@ -29,16 +29,16 @@
 #include "shell/ProgramStop.h"
 #include "shell/Surface.h"
 #include "tools/Block.h"
+#include "tools/DiskFiles.h"
 #include "tools/Generator.h"
 #include "tools/Grader.h"
-#include "tools/LevelFiles.h"
 #include "tools/Prover.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 
 namespace fs = std::filesystem;
 using namespace zx;
-using namespace zx::levels;
+using namespace zx::tools;
 
 namespace {
 
@@ -163,9 +163,9 @@ int Verify(const VerifyOptions& options, const Run& run) {
             } else {
                 std::fflush(stdout);
                 std::fprintf(stderr, "%s\n", line.c_str());
-                for (const std::vector<Placement>& solution : proof.solutions) {
+                for (const std::vector<Move>& solution : proof.solutions) {
                     std::fprintf(stderr, "  a solution:");
-                    for (const Placement& m : solution) std::fprintf(stderr, " [%s]", FormatPlacement(m).c_str());
+                    for (const Move& m : solution) std::fprintf(stderr, " [%s]", FormatMove(m).c_str());
                     std::fprintf(stderr, "\n");
                 }
             }
@@ -435,7 +435,7 @@ int Render(const RenderOptions& options, const Run&) {
     std::vector<fs::path> inputs{file};
     if (options.after > 0) inputs.push_back(SolutionPathFor(file));
     RequireOutput(output, inputs, options.force);
-    Surface gfx;
+    Surface screen;
     PuzzleState puzzle;
     // The screen names the block and the level: the shipped block's name
     // when the file is one of its levels, else the letters before the number.
@@ -453,15 +453,14 @@ int Render(const RenderOptions& options, const Run&) {
         puzzle = ReadLevelAt(file);
         if (options.after > 0) {
             const fs::path solutionFile = SolutionPathFor(file);
-            const std::vector<Placement> solution = ReadSolutionAt(solutionFile);
-            for (int i = 0; i < options.after && i < static_cast<int>(solution.size()); ++i) {
-                if (const std::string refusal = PlacementRefusal(puzzle, solution[static_cast<std::size_t>(i)]);
-                    !refusal.empty()) {
+            const SolutionFile solution = ReadSolutionAt(solutionFile);
+            for (std::size_t i = 0; i < solution.moves.size() && static_cast<int>(i) < options.after; ++i) {
+                if (const std::string refusal = DescribeRefusal(puzzle, solution.moves[i]); !refusal.empty()) {
                     std::fprintf(stderr, "zomperix-levels: %s, line %d: %s\n", solutionFile.string().c_str(),
-                                 solution[static_cast<std::size_t>(i)].line, refusal.c_str());
+                                 solution.lines[i], refusal.c_str());
                     return 1;
                 }
-                PlayPlacement(puzzle, solution[static_cast<std::size_t>(i)]);
+                PlayMove(puzzle, solution.moves[i]);
             }
         }
     } catch (const RunTimeError& error) {
@@ -469,9 +468,9 @@ int Render(const RenderOptions& options, const Run&) {
         return 1;
     }
     UpdateDifferences(puzzle);
-    DrawGameScreen(gfx, puzzle, {playerName, blockName, levelNumber});
+    DrawGameScreen(screen, puzzle, {playerName, blockName, levelNumber});
     std::string error;
-    if (!WritePicture(output, PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
+    if (!WritePicture(output, PaletteImage(screen.Pixels(), kScreenWidth * kScreenHeight), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
         return 1;
     }
@@ -531,7 +530,7 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
                         Plural(reasoned.solution.size(), "stone").c_str(),
                         Plural(static_cast<std::size_t>(reasoned.positions), "position").c_str(),
                         Took(run, MsSince(reasoningStart)).c_str());
-            for (const Placement& p : reasoned.solution) std::printf("%s\n", FormatPlacement(p).c_str());
+            for (const Move& p : reasoned.solution) std::printf("%s\n", FormatMove(p).c_str());
             return 0;
         }
     }
@@ -542,7 +541,7 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
             } else {
                 std::printf("# %s: solved with %s %s\n", file.string().c_str(),
                             Plural(result.solution.size(), "placement").c_str(), searched.c_str());
-                for (const Placement& p : result.solution) std::printf("%s\n", FormatPlacement(p).c_str());
+                for (const Move& p : result.solution) std::printf("%s\n", FormatMove(p).c_str());
             }
             return 0;
         case SolveResult::Outcome::NoneWithinBound:
