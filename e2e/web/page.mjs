@@ -357,9 +357,15 @@ try {
   await copy.reload({waitUntil: 'load'});
   await copy.waitForFunction(() => document.querySelector('meta[name=zomperix-version]').content === 'a-new-build' ||
                              (window.Module && Module.zxWeb && Module.zxWeb.presented > 0), {timeout: 20000});
-  if (await copy.evaluate(() => document.querySelector('meta[name=zomperix-version]').content !== 'a-new-build')) {
-    say('the new build could not take over at once; one more visit');
+  for (let visit = 0; visit < 2; ++visit) {
+    if (await copy.evaluate(() => document.querySelector('meta[name=zomperix-version]').content === 'a-new-build')) break;
+    say('the new build had not taken over yet; one more visit once it has');
+    await copy.waitForFunction(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !r.waiting && !r.installing && r.active && r.active.state === 'activated';
+    }, {timeout: 20000});
     await copy.reload({waitUntil: 'load'});
+    await copy.waitForFunction(() => window.Module && Module.zxWeb && Module.zxWeb.presented > 0, {timeout: 20000});
   }
   await copy.waitForFunction(() => document.querySelector('meta[name=zomperix-version]').content === 'a-new-build' &&
                              window.Module && Module.zxWeb && Module.zxWeb.presented > 0, {timeout: 15000})
