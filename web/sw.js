@@ -1,8 +1,7 @@
 // The page's files, kept for playing offline: cached whole under the
 // build's version when this worker installs, served from that cache
 // first. A new build comes with a new worker (this file changes with the
-// version); it waits until the page asks it to take over, which the
-// page does at its next start, so that no page runs on two builds. The
+// version), which serves the next visit. The
 // files are named relative to this worker, so the game works from any
 // path it is served under.
 "use strict";
@@ -12,9 +11,12 @@ const FILES = ["./", "index.html", "zomperix.js", "zomperix.wasm", "how-to-play.
 const PREFIX = "zomperix " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 
+// Installed whole, it takes over at once: a page fetches its code at its
+// very start, so a page that is already open keeps the build it has.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((name) => new Request(new URL(name, self.location).href, {cache: "reload"})))));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((name) => new Request(new URL(name, self.location).href, {cache: "reload"}))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -350,8 +350,13 @@ try {
   }
   await copy.reload({waitUntil: 'load'});  // finds the new build
   await started(copy);
-  await copy.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting, {timeout: 10000})
-    .catch(() => fail('the new build was not found'));
+  await copy.waitForFunction(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return (await caches.keys()).some((name) => name.endsWith('a-new-build')) && !r.installing && !r.waiting;
+  }, {timeout: 20000}).catch(() => fail('the new build was not found'));
+  if (await copy.evaluate(() => document.querySelector('meta[name=zomperix-version]').content) !== oldVersion) {
+    fail('the visit that found the new build changed builds under way');
+  }
   // The next visit: the new build (or, where it could not take over at
   // once, the one after).
   await copy.reload({waitUntil: 'load'});
