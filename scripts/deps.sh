@@ -4,7 +4,8 @@
 #   test     play, and GoogleTest
 #   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers,
 #            the X fonts that SDL's error box draws with
-#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool,
+#   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm
+#            (for a full screen) and its fonts,
 #            Mesa for the OpenGL renderer they measure beside the default
 #   fuzz     the fuzzers: clang with libFuzzer
 #   format   the formatting check: clang-format 14
@@ -19,7 +20,7 @@ declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
   [test]="libgtest-dev"
   [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick xfonts-base"
-  [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool libgl1-mesa-dri"
+  [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [format]="clang-format-14"
   [package]="build-essential libgtest-dev debhelper dpkg-dev file lintian appstream desktop-file-utils"
