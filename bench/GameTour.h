@@ -38,12 +38,14 @@ inline auto LayFolder(const std::filesystem::path& levels, bool withPlayer = fal
     };
 }
 
-// The cell of level `level` in the level choice (four to a row).
-inline std::pair<int, int> LevelCell(int level) {
-    const int row = (level - 1) / 4;
-    const int column = (level - 1) % 4;
-    return {80 + 160 * column, 179 + 16 * row};
-}
+// Where the tour clicks: the middle of a box, or a place that is no
+// button on any screen, which ends a page or "Maus-Taste !".
+constexpr Point kAnywhere{320, 300};
+constexpr Point kNo = layout::Middle(layout::kNoBox);
+constexpr Point kMenuQuit = layout::Middle(layout::kMenuQuitBox);
+constexpr Point kMenuLoad = layout::Middle(layout::kMenuLoadBox);
+constexpr Point kMenuNew = layout::Middle(layout::kMenuNewBox);
+constexpr Point kLoadYes = layout::Middle(layout::kLoadYesBox);
 
 class Tour {
 public:
@@ -57,56 +59,56 @@ public:
 
     bool Dedication() { return Expect(232, 160, "Dieses Spiel ist Herrn"_cp, Yellow, "the dedication"); }
     bool Prompt() {
-        input_.Click(320, 300);
+        input_.Click(kAnywhere.x, kAnywhere.y);
         return Expect(264, 160, "Intro zeigen ?"_cp, Cyan, "the intro prompt");
     }
     // "Nein": the presenters play, then the title waits for a click.
     bool Title() {
-        input_.Click(360, 190);
+        input_.Click(kNo.x, kNo.y);
         return Expect(272, 448, "Maus-Taste !"_cp, White, "the title", 60000);
     }
     bool Menu() {
-        input_.Click(320, 300);
+        input_.Click(kAnywhere.x, kAnywhere.y);
         return Expect(288, 80, "Steuerung"_cp, Cyan, "the main menu");
     }
     bool ToMenu() { return Dedication() && Prompt() && Title() && Menu(); }
 
     // "Beenden", then "Nein" back to the menu.
     bool QuitDialog() {
-        input_.Click(322, 133);
+        input_.Click(kMenuQuit.x, kMenuQuit.y);
         return Expect(216, 160, "Programm WIRKLICH beenden ?"_cp, White, "the quit dialog");
     }
     bool DialogNo() {
-        input_.Click(360, 190);
+        input_.Click(kNo.x, kNo.y);
         return Expect(288, 80, "Steuerung"_cp, Cyan, "the main menu after the dialog");
     }
 
     // "Laden" with Anna in the list.
     bool LoadScreen() {
-        input_.Click(252, 357);
+        input_.Click(kMenuLoad.x, kMenuLoad.y);
         return Expect(232, 320, "Diesen Spieler laden ?"_cp, LightRed, "the load screen");
     }
     bool LoadYesToLevelChoice() {
-        input_.Click(219, 361);
+        input_.Click(kLoadYes.x, kLoadYes.y);
         if (!Expect(272, 448, "Maus-Taste !"_cp, White, "the loaded player's farewell")) return false;
-        input_.Click(320, 300);
+        input_.Click(kAnywhere.x, kAnywhere.y);
         return Expect(224, 64, "Wählen Sie den Level !!!"_cp, Cyan, "the level choice");
     }
     bool NewPlayerToLevelChoice() {
-        input_.Click(388, 357);
+        input_.Click(kMenuNew.x, kMenuNew.y);
         if (!Expect(288, 112, "Neustart"_cp, Cyan, "the new player's page")) return false;
         Pause(200);
         for (const char* key : {"a", "n", "n", "a", "Return"}) input_.Key(key);
         if (!Expect(272, 448, "Maus-Taste !"_cp, White, "the new player's farewell")) return false;
-        input_.Click(320, 300);
+        input_.Click(kAnywhere.x, kAnywhere.y);
         return Expect(224, 64, "Wählen Sie den Level !!!"_cp, Cyan, "the level choice");
     }
     // The level, its "Maus-Taste !", then the game screen's panel pass.
     bool Level(int level) {
-        const auto [x, y] = LevelCell(level);
-        input_.Click(x, y);
+        const Point cell = layout::LevelCellMiddle(level);
+        input_.Click(cell.x, cell.y);
         Pause(300);
-        input_.Click(320, 300);
+        input_.Click(kAnywhere.x, kAnywhere.y);
         return Expect(layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone, Yellow, "the game screen");
     }
     Rect Einer() const { return SetStoneBox(zx::Einer); }

@@ -93,7 +93,7 @@ void Game(XScreen& screen, XInput& input, const std::string& game, const std::fi
                 input.Button(1, false);
             },
             [&] { return tour.Shows(216, 160, "Programm WIRKLICH beenden ?"_cp, zx::White); },
-            [&] { input.Click(360, 190); }, [&] { return tour.Shows(288, 80, "Steuerung"_cp, zx::Cyan); }, 100);
+            [&] { input.Click(kNo.x, kNo.y); }, [&] { return tour.Shows(288, 80, "Steuerung"_cp, zx::Cyan); }, 100);
         if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
             Cell(tour, input, "game, level 1 (3 x 2) cell" + label, rounds);
         }

@@ -42,8 +42,8 @@ private:
 int main() {
     zx::ScriptedDevice device;
     // The dedication's click, then "Ja".
-    device.Click(320, 300).Pause(500).Click((zx::layout::kYesBox.left + zx::layout::kYesBox.right) / 2,
-                                            (zx::layout::kYesBox.top + zx::layout::kYesBox.bottom) / 2);
+    device.Click(320, 300).Pause(500).Click(zx::layout::Middle(zx::layout::kYesBox).x,
+                                            zx::layout::Middle(zx::layout::kYesBox).y);
     Probe probe(device);
     zx::Game game(probe);
     std::ostringstream err;

@@ -52,7 +52,7 @@ public:
 private:
     void Saw(const zx::InputEvent& event) override {
         if (event.kind == zx::InputEvent::Kind::ButtonDown && event.button == zx::MouseButton::Left && game &&
-            game->puzzle.StoneChosen && event.x < 392 && event.y < 312) {
+            game->StoneChosen && event.x < 392 && event.y < 312) {
             pressAt_ = Clock::now();
             waiting_ = true;
         }
@@ -72,9 +72,9 @@ private:
 // the player stops it; the exit code of the stop.
 int PlayLevel(zx::Game& game, std::ostream& err) {
     return zx::RunWithStops(game, err, [&] {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
+        game.shell.mouse.StartUp();
+        game.shell.GraphicsOpen(9, 2, "");
+        game.shell.mouse.MouseReset();
         zx::LoadLevel(game);
         zx::PlacementLoop(game);
     });
@@ -127,8 +127,7 @@ struct ScratchFolder {
 };
 
 // Panel and grid places in screen pixels.
-constexpr int kKreuzX = zx::layout::MiddleX(zx::layout::PanelBox(4, 2)),
-              kKreuzY = zx::layout::MiddleY(zx::layout::PanelBox(4, 2));
+constexpr zx::Point kKreuz = zx::layout::Middle(zx::layout::PanelBox(4, 2));
 constexpr int kDecisionX = 600, kDecisionY = 100;
 int CellX(int c) { return zx::layout::CellLeft(c) + zx::layout::kCellWidth / 2; }
 int CellY(int r) { return zx::layout::CellTop(r) + zx::layout::kCellHeight / 2; }
@@ -174,13 +173,13 @@ void WindowLatency(int placements) {
                 std::to_string(y * f + f / 2) + " click " + std::to_string(button));
             std::this_thread::sleep_for(std::chrono::milliseconds(450));
         };
-        click(kKreuzX, kKreuzY, 1);
+        click(kKreuz.x, kKreuz.y, 1);
         for (int i = 0; i < placements; ++i) {
             click(CellX(i % 10 + 1), CellY(i / 10 % 10 + 1), 1);
             click(kDecisionX, kDecisionY, i % 2 ? 1 : 3);  // place or do not place
         }
         click(CellX(1), CellY(1), 3);  // another stone
-        click(zx::layout::MiddleX(zx::layout::PanelBox(3, 1)), zx::layout::MiddleY(zx::layout::PanelBox(3, 1)),
+        click(zx::layout::Middle(zx::layout::kQuitStoneBox).x, zx::layout::Middle(zx::layout::kQuitStoneBox).y,
               1);            // quit stone
         click(270, 190, 1);  // Ja
         click(320, 300, 1);  // the information page
@@ -205,7 +204,7 @@ void HeadlessLatency(int placements) {
     zx::Game game(device);
     device.game = &game;
     WriteLevelAndPlayer(game);
-    script.Pause(400).Click(kKreuzX, kKreuzY);
+    script.Pause(400).Click(kKreuz.x, kKreuz.y);
     for (int i = 0; i < placements; ++i) {
         const int c = i % 10 + 1;
         const int r = i / 10 % 10 + 1;
@@ -245,8 +244,8 @@ void HelpPageMemory(int cycles) {
     // The whole script first, so that only the game allocates while it runs.
     for (int i = 0; i < cycles; ++i) {
         const zx::Rect box = zx::layout::PanelBox(i % 7 + 1, i / 7 % 2 ? 2 : 1);
-        script.Pause(10).Click(zx::layout::MiddleX(box), zx::layout::MiddleY(box), zx::MouseButton::Right);
-        script.Pause(10).Click(320, 300);
+        script.Pause(10).Click(zx::layout::Middle(box).x, zx::layout::Middle(box).y, zx::MouseButton::Right);
+        script.Pause(10).Click(320, 300);  // anywhere: closes the help page
     }
     device.inUse.reserve(static_cast<std::size_t>(cycles) + 1);
     std::ostringstream err;

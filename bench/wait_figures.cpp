@@ -30,13 +30,13 @@ bool WaitAccuracy() {
     auto device = zx::SdlDevice::Open(error);
     if (!device) return Missing("WaitMs accuracy: no window (" + error + ")");
     zx::Game game(*device);
-    game.mouse.StartUp();
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.mouse.StartUp();
+    game.shell.GraphicsOpen(9, 2, "");
     std::vector<double> each;
     const auto start = Clock::now();
     auto last = start;
     for (int i = 0; i < 100; ++i) {
-        game.sys.WaitMs(30);
+        game.shell.WaitMs(30);
         const auto now = Clock::now();
         each.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
@@ -50,7 +50,7 @@ bool WaitAccuracy() {
         "3000 ms: drift %.3f ms\n",
         each.front(), each[each.size() / 2], each.back(), sum / static_cast<double>(each.size()), total,
         total - 3000.0);
-    game.sys.GraphicsClose();
+    game.shell.GraphicsClose();
     return true;
 }
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         Program run(game, LayFolder(levels));
         Tour tour(screen, input);
         if (tour.Dedication() && At(run.Pid(), "dedication") && tour.Prompt() && At(run.Pid(), "intro prompt")) {
-            input.Click(275, 190);  // "Ja"
+            input.Click(zx::layout::Middle(zx::layout::kYesBox).x, zx::layout::Middle(zx::layout::kYesBox).y);
             // From the first letter on: the words are typed a letter each
             // 300 ms, with longer pauses between them.
             Pause(100);
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
             ok = WaitForNewStill(screen, before) ? At(pid, "help page") : Missing("the help page did not appear");
         }
         if (ok) {
-            input.Click(320, 300);
+            input.Click(kAnywhere.x, kAnywhere.y);
             ok = tour.Expect(zx::layout::kLegendX, zx::layout::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow,
                              "the panel after the help page") &&
                  tour.ChooseEiner() && At(pid, "center loop");

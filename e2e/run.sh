@@ -382,7 +382,8 @@ wait_exit 5
 # Fullscreen is the window manager's to grant: a minimal one (evilwm) for
 # this start only. On the 640 x 480 screen the window must cover it, where
 # --scale 2 alone would make it twice as large.
-evilwm >"$work/wm.log" 2>&1 &
+# Its default font may not be installed; "fixed" is built into the X server.
+evilwm -fn fixed >"$work/wm.log" 2>&1 &
 wm_pid=$!
 sleep 0.5
 start_game "$work/options" "$work/options" "$game" --fullscreen --scale 2

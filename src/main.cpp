@@ -38,6 +38,7 @@ constexpr int kStartUpExit = 1;
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool fullscreen = false;
+    bool integerScale = false;
     int scale = 0;
     std::optional<std::string> block;
 };
@@ -53,6 +54,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
     app.add_option("--data-dir", line.dataDir, "Play in DIR (made if missing): its player list, save files and levels")
         ->type_name("DIR");
     app.add_flag("--fullscreen", line.fullscreen, "Start on the whole screen (Alt+Enter or F11 switch back)");
+    app.add_flag("--integer-scale", line.integerScale,
+                 "Show the picture at whole factors only (else it fills the window, sharply scaled)");
     app.add_option("--scale", line.scale, "Start the window at N times 640 x 480 instead of the largest that fits")
         ->type_name("N")
         ->check(CLI::Range(1, 16).description(""));
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
     zx::WindowOptions window;
     window.scale = line.scale;
     window.fullscreen = line.fullscreen;
+    window.integerScale = line.integerScale;
     window.icon = zx::IconImage(64);
     auto device = zx::SdlDevice::Open(error, window);
     if (!device) return StartUpFailure(error);

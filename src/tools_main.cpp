@@ -29,9 +29,9 @@
 #include "shell/ProgramStop.h"
 #include "shell/Surface.h"
 #include "tools/Block.h"
+#include "tools/DiskFiles.h"
 #include "tools/Generator.h"
 #include "tools/Grader.h"
-#include "tools/LevelFiles.h"
 #include "tools/Prover.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
@@ -478,7 +478,7 @@ int Render(const RenderOptions& options, const Run&) {
     std::vector<fs::path> inputs{file};
     if (options.after > 0) inputs.push_back(SolutionPathFor(file));
     RequireOutput(output, inputs, options.force);
-    Surface gfx;
+    Surface screen;
     PuzzleState puzzle;
     // The screen names the block and the level: the shipped block's name
     // when the file is one of its levels, else the letters before the number.
@@ -513,9 +513,9 @@ int Render(const RenderOptions& options, const Run&) {
         return 1;
     }
     UpdateDifferences(puzzle);
-    DrawGameScreen(gfx, puzzle, {playerName, blockName, levelNumber});
+    DrawGameScreen(screen, puzzle, {playerName, blockName, levelNumber});
     std::string error;
-    if (!WritePicture(output, PaletteImage(gfx.Pixels(), kScreenWidth * kScreenHeight), error)) {
+    if (!WritePicture(output, PaletteImage(screen.Pixels(), kScreenWidth * kScreenHeight), error)) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.c_str());
         return 1;
     }

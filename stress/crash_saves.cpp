@@ -41,6 +41,7 @@
 #include "game/ProgramEntry.h"
 #include "platform/ScriptedDevice.h"
 #include "rules/DefaultLevelBlock.h"
+#include "screens/Layout.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -96,8 +97,8 @@ std::string NameFor(int trial) {
         if (newPlayer) {
             zx::ScriptedDevice device;
             zx::Game game(device);
-            game.mouse.StartUp();
-            game.sys.GraphicsOpen(9, 2, "");
+            game.shell.mouse.StartUp();
+            game.shell.GraphicsOpen(9, 2, "");
             device.Type(name).Key(13);
             try {
                 zx::NewPlayer(game);
@@ -151,12 +152,19 @@ std::string SolveAndStop(const fs::path& folder, int stopMs) {
     if (child == 0) {
         fs::current_path(folder);
         zx::ScriptedDevice device;
+        namespace layout = zx::layout;
+        constexpr zx::Point anywhere{320, 300};
+        constexpr zx::Point no = layout::Middle(layout::kNoBox);
+        constexpr zx::Point menuNew = layout::Middle(layout::kMenuNewBox);
+        constexpr zx::Point levelOne = layout::LevelCellMiddle(1);
+        constexpr zx::Point einer = layout::Middle(layout::PanelBox(1, 2));
+        constexpr zx::Point cell{layout::CellLeft(1) + 15, layout::CellTop(1) + 12};
         // The dedication, no intro, the title; Neu, a name; level 1.
-        device.Click(320, 300).Pause(400).Click(360, 190).Pause(400).Click(320, 300);
-        device.Pause(400).Click(388, 356).Type("Anna").Key(13).Pause(400).Click(320, 300);
-        device.Pause(700).Click(84, 178).Pause(400).Click(320, 300);
+        device.Click(anywhere.x, anywhere.y).Pause(400).Click(no.x, no.y).Pause(400).Click(anywhere.x, anywhere.y);
+        device.Pause(400).Click(menuNew.x, menuNew.y).Type("Anna").Key(13).Pause(400).Click(anywhere.x, anywhere.y);
+        device.Pause(700).Click(levelOne.x, levelOne.y).Pause(400).Click(anywhere.x, anywhere.y);
         // Einer, the cell (a preview), the same cell (placed, solved).
-        device.Pause(400).Click(50, 435).Pause(400).Click(20, 17).Pause(400).Click(20, 17);
+        device.Pause(400).Click(einer.x, einer.y).Pause(400).Click(cell.x, cell.y).Pause(400).Click(cell.x, cell.y);
         device.Pause(stopMs).Quit();
         zx::Game game(device);
         std::ostringstream err;

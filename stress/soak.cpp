@@ -96,7 +96,7 @@ private:
                 for (int column = 0; column < 8; ++column) {
                     const bool set = glyph[row] & (0x80 >> column);
                     const int px = x + 8 * static_cast<int>(i) + column;
-                    if (set != (game_->gfx.Pixel(px, y + row) != 0)) return false;
+                    if (set != (game_->shell.screen.Pixel(px, y + row) != 0)) return false;
                 }
             }
         }

@@ -109,7 +109,7 @@ protected:
         fs::create_directories(scratch.Path() / "installed");
         fs::copy_file(fs::path(ZX_SOURCE_DIR) / "levels/Zahlen1.lvl", scratch.Path() / "installed/Zahlen1.lvl");
         fs::copy_file(fs::path(ZX_SOURCE_DIR) / "levels/Zahlen2.lvl", scratch.Path() / "installed/Zahlen2.lvl");
-        game.sys.GraphicsOpen(9, 2, "");
+        game.shell.GraphicsOpen(9, 2, "");
         game.CurrentPlayer.PlayerName = "Anna";
         game.CurrentPlayer.LevelBlockName = "Zahlengarten";
         game.installedLevelFolder = (scratch.Path() / "installed").string();
@@ -156,7 +156,7 @@ TEST_F(InstalledLevels, NewPlayersGetTheBlockOfTheCommandLine) {
     test::WriteFile("spin.dat", "");
     game.newPlayerBlock = "Eigene";
     game.newPlayerLevelCount = 3;
-    device.Type("Ben").Key(13).Click(320, 300);
+    device.Type("Ben").Key(13).Click(test::kAnywhere.x, test::kAnywhere.y);
     const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_EQ(test::ReadFile("spin.dat"), "1\r\nBen\r\nEigene\r\n3\r\n");

@@ -78,7 +78,7 @@ Snapshot Blank() {
 class GameScreen : public test::ScenarioTest {
 protected:
     void StartLevel(const std::string& block, int number, const std::string& contents) {
-        if (!game.sys.GraphicsIsOpen()) game.sys.GraphicsOpen(9, 2, "");
+        if (!game.shell.GraphicsIsOpen()) game.shell.GraphicsOpen(9, 2, "");
         std::ofstream(LevelFileName(block, static_cast<std::uint8_t>(number)), std::ios::binary) << contents;
         game.CurrentPlayer.PlayerName = "Anna";
         game.CurrentPlayer.LevelBlockName = block;
@@ -89,14 +89,14 @@ protected:
     // What the surface holds now (the device sees it only at a wait).
     Snapshot Screen() const {
         Snapshot s;
-        s.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+        s.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
         return s;
     }
 
     // The legend of the center phase, as the placement turn leaves it.
     void EnterCenterPhase() {
-        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
     }
 
     // What the placement turn does before a placement.
@@ -116,7 +116,7 @@ protected:
         if (left) device.Press(MouseButton::Left);
         if (right) device.Press(MouseButton::Right);
         for (int i = 0; i < 100; ++i) {
-            const MouseStateRecord& m = game.mouse.MousePoll();
+            const MouseStateRecord& m = game.shell.mouse.MousePoll();
             if (m.Left == left && m.Right == right) return;
         }
         FAIL() << "buttons not held";
@@ -323,7 +323,7 @@ protected:
         const RedrawCase& t = GetParam();
         Aim(t.kind, t.sign, t.baseValue, t.column, t.row);
         PreparePreview(game.puzzle);
-        DrawPreview(game.gfx, game.puzzle);
+        DrawPreview(game.shell.screen, game.puzzle);
     }
 };
 
@@ -343,7 +343,7 @@ TEST_P(GridRedraw, CancelLeavesTheGridAsTheFullDrawShowsIt) {
     AimAndPreview();
     ASSERT_NE(GridRegionDifference(Screen(), before), "") << "the preview shows something";
     WithdrawPreview(game.puzzle);
-    CancelPreview(game.gfx, game.puzzle);
+    CancelPreview(game.shell.screen, game.puzzle);
     EXPECT_EQ(game.puzzle.Board, board);
     EXPECT_EQ(FirstDifference(Screen(), before, 0, 0, 639, 479), "") << "the whole screen as before the preview";
     const Snapshot cancelled = Screen();
@@ -358,7 +358,7 @@ TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     const CellGrid preview = game.puzzle.PreviewBoard;
     const auto previewDiffs = game.puzzle.RowDiff;
     CommitPlacement(game.puzzle);
-    CommitPreview(game.gfx, game.puzzle);
+    CommitPreview(game.shell.screen, game.puzzle);
     EXPECT_EQ(game.puzzle.Board, preview);
     EXPECT_EQ(game.puzzle.RowDiff, previewDiffs);
     const Snapshot committed = Screen();
@@ -371,10 +371,10 @@ TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     EnterCenterPhase();
     AimAndPreview();
     CommitPlacement(game.puzzle);
-    CommitPreview(game.gfx, game.puzzle);
+    CommitPreview(game.shell.screen, game.puzzle);
     const Snapshot again = Screen();
     WithdrawPreview(game.puzzle);
-    CancelPreview(game.gfx, game.puzzle);
+    CancelPreview(game.shell.screen, game.puzzle);
     EXPECT_EQ(FirstDifference(Screen(), again, 0, 0, 639, 479), "");
 }
 
@@ -387,7 +387,7 @@ TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
     EnterCenterPhase();
     Aim(Horizontal, "plus", 3, 2, 1);
     PreparePreview(game.puzzle);
-    DrawPreview(game.gfx, game.puzzle);
+    DrawPreview(game.shell.screen, game.puzzle);
     const Snapshot s = Screen();
     EXPECT_TRUE(test::ShowsText(s, 20, 14, "9", LightBlue));
     EXPECT_TRUE(test::ShowsText(s, 50, 14, "3", LightBlue));

@@ -51,13 +51,6 @@ test::LevelSpec EveryStoneLevel() {
     return level;
 }
 
-// One Einer on the corner solves it.
-test::LevelSpec OneStoneLevel() {
-    test::LevelSpec level = test::SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = 0;
-    return level;
-}
-
 class GoldenScreens;
 
 struct GoldenCase {
@@ -143,7 +136,7 @@ public:
     Snapshot FirstInstructionPage() {
         test::WriteFile("spin.dat", "");
         OpenScreen();
-        device.Click(236, 244);  // Anleitung
+        device.Click(test::kMenuInstructions.x, test::kMenuInstructions.y);  // Anleitung
         return Run([&] { MainMenu(game, false); });
     }
 
@@ -166,14 +159,14 @@ public:
 
     // Dedication, "Nein" to the intro: the title at once.
     Snapshot TitleAfterNein() {
-        device.Click(320, 300).Click(360, 190);
+        device.Click(test::kAnywhere.x, test::kAnywhere.y).Click(test::kNo.x, test::kNo.y);
         RunWholeProgram();
         return device.LastFrame();
     }
 
     // The last open level solved: figures and the block's text.
     Snapshot Finale() {
-        WriteBlock({OneStoneLevel()});
+        WriteBlock({test::OneStoneLevel()});
         StartOn(1);
         Tap(device, SetStoneAt(Einer));
         Tap(device, CellAt(1, 1));
@@ -208,11 +201,7 @@ private:
         return Play();
     }
 
-    void OpenScreen() {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
-    }
+    void OpenScreen() { OpenShell(); }
 
     // Runs the placement turns until the script is used up; the screen
     // then is the one waiting for the next input.

@@ -16,7 +16,7 @@ namespace {
 
 class Intro : public test::ScenarioTest {
 protected:
-    Intro() { game.sys.GraphicsOpen(9, 2, ""); }
+    Intro() { game.shell.GraphicsOpen(9, 2, ""); }
 
     // Snapshots at the given virtual times (ascending), then the whole intro.
     void PlayWithSnapshots(const std::vector<std::pair<TimeMs, std::string>>& moments) {
@@ -25,14 +25,8 @@ protected:
             device.Pause(t - last).TakeSnapshot(name);
             last = t;
         }
-        PlayIntro(game);
+        PlayIntro(game.shell);
         ASSERT_TRUE(device.ScriptDone());
-    }
-
-    const Snapshot& Shot(const std::string& name) {
-        const Snapshot* s = device.FindSnapshot(name);
-        if (!s) throw std::runtime_error("no snapshot " + name);
-        return *s;
     }
 };
 
@@ -54,11 +48,11 @@ TEST_F(Intro, LastsItsNominalTimeAndEndsOnThePresenterPictureTypedOneCharacterFu
     const TimeMs nominal = 188400 + typing;
     EXPECT_EQ(nominal, test::kIntroMs);
 
-    PlayIntro(game);
+    PlayIntro(game.shell);
     EXPECT_EQ(device.NowMs(), nominal);
 
     const Snapshot intro = test::Picture(game);
-    const Snapshot presenters = test::Reference([](Game& g) { ShowPresenters(g); });
+    const Snapshot presenters = test::Reference([](Game& g) { ShowPresenters(g.shell); });
     test::WriteSnapshot(intro, "Intro.final");
     test::WriteSnapshot(presenters, "Intro.presenters");
     const int wordX[3] = {136, 295, 434};
@@ -150,7 +144,8 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
     const Snapshot& zett = Shot("zett introduced");
     EXPECT_TRUE(test::ShowsText(zett, 304, 245, "Zett", Red));
     EXPECT_TRUE(test::ShowsText(zett, 296, 255, "Zomper", Red));
-    EXPECT_TRUE(test::SameIn(zett, test::Reference([](Game& g) { DrawZomperFigure(g, 2, 320, 204); }), 0, 0, 639, 244));
+    EXPECT_TRUE(
+        test::SameIn(zett, test::Reference([](Game& g) { DrawZomperFigure(g.shell, 2, 320, 204); }), 0, 0, 639, 244));
 
     const char* speakers[] = {"Zett", "Ix", "Ypsi", "ALLE", "Zett", "Ix",  "Ypsi",
                               "Zett", "Ix", "Ypsi", "ALLE", "Ix",   "Ypsi"};
@@ -179,9 +174,9 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
         }
         // Nothing else in the band: the row before is gone.
         const Snapshot speech = test::Reference([&](Game& g) {
-            g.gfx.SetPenColour(row.colour);
-            g.gfx.DrawText(320 - 8 * int(row.line1.size() / 2), 352, row.line1);
-            g.gfx.DrawText(320 - 8 * int(row.line2.size() / 2), 368, row.line2);
+            g.shell.screen.SetPenColour(row.colour);
+            g.shell.screen.DrawText(320 - 8 * int(row.line1.size() / 2), 352, row.line1);
+            g.shell.screen.DrawText(320 - 8 * int(row.line2.size() / 2), 368, row.line2);
         });
         EXPECT_TRUE(test::SameIn(during, speech, 0, 320, 639, 479));
     }
@@ -202,7 +197,7 @@ TEST_F(Intro, EachFallShowsOnlyWhatHasComeIntoViewCutAtTheTop) {
     }
     PlayWithSnapshots(moments);
 
-    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g); });
+    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g.shell); });
     const Snapshot figures = test::Reference([](Game& g) { test::DrawFiguresWithLabels(g); });
     for (int f = 0; f < 3; ++f) {
         const int letter = test::kFallOrder[f];
@@ -238,7 +233,7 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
                        {test::kFallStart[0] + 7000, "was war das"},
                        {test::kFallStart[1] + 2500, "after fall 2"},
                        {test::kFallStart[2] + 2500, "after fall 3"}});
-    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g); });
+    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g.shell); });
     const Snapshot figures = test::Reference([](Game& g) { test::DrawFiguresWithLabels(g); });
     const int landingBox[3][4] = {{0, 245, 240, 479}, {240, 245, 400, 479}, {400, 245, 600, 479}};
 
@@ -264,14 +259,14 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
 }
 
 TEST_F(Intro, TypeTextWaitsBeforeEachCharacterAndAnEmptyTextDoesNothing) {
-    const std::uint64_t before = game.gfx.Version();
-    TypeText(game, 300, "", 100, 50);
+    const std::uint64_t before = game.shell.screen.Version();
+    TypeText(game.shell, 300, "", 100, 50);
     EXPECT_EQ(device.NowMs(), 0);
-    EXPECT_EQ(game.gfx.Version(), before);
+    EXPECT_EQ(game.shell.screen.Version(), before);
 
     device.Pause(450).TakeSnapshot("one");
-    game.gfx.SetPenColour(Green);
-    TypeText(game, 300, "ab", 100, 50);
+    game.shell.screen.SetPenColour(Green);
+    TypeText(game.shell, 300, "ab", 100, 50);
     EXPECT_EQ(device.NowMs(), 600);
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("one"), 108, 50, "a ", Green));
     EXPECT_TRUE(test::ShowsText(test::Picture(game), 108, 50, "ab", Green));

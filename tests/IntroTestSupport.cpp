@@ -11,24 +11,25 @@ namespace zx::test {
 Snapshot Picture(const Game& game) {
     Snapshot s;
     s.name = "surface";
-    s.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    s.pixels.assign(game.shell.screen.Pixels(),
+                    game.shell.screen.Pixels() + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
     return s;
 }
 
 Snapshot Reference(const std::function<void(Game&)>& draw) {
     ScriptedDevice device;
     Game game(device);
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.GraphicsOpen(9, 2, "");
     draw(game);
     return Picture(game);
 }
 
 void DrawFiguresWithLabels(Game& game) {
     for (const FigurePlace& f : kFigurePlaces) {
-        DrawZomperFigure(game, f.kind, f.x, f.y);
-        game.gfx.SetPenColour(f.colour);
-        game.gfx.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);
-        game.gfx.DrawText(f.x - 24, 255, "Zomper");
+        DrawZomperFigure(game.shell, f.kind, f.x, f.y);
+        game.shell.screen.SetPenColour(f.colour);
+        game.shell.screen.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);
+        game.shell.screen.DrawText(f.x - 24, 255, "Zomper");
     }
 }
 

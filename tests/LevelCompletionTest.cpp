@@ -5,24 +5,18 @@
 #include "PlayingTestSupport.h"
 #include "game/LevelCompletion.h"
 #include "game/PlacementTurn.h"
+#include "screens/CompletionScreens.h"
 #include "shell/Cp437.h"
 
 namespace zx {
 namespace {
 
+using test::CenteredX;
+
 using test::At;
 using test::CellAt;
 using test::SetStoneAt;
 using test::Tap;
-
-int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
-
-// Solved by one Einer, plus, base value 1, on the cell (1,1).
-test::LevelSpec OneStoneLevel() {
-    test::LevelSpec level = test::SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = 0;
-    return level;
-}
 
 class LevelCompletion : public test::PlayingTest {
 protected:
@@ -47,14 +41,14 @@ protected:
 };
 
 TEST_F(LevelCompletion, ASolvedLevelIsSavedAndTheLevelChoiceLeadsToTheNext) {
-    WriteBlock({OneStoneLevel(), OneStoneLevel(), OneStoneLevel()});
+    WriteBlock({test::OneStoneLevel(), test::OneStoneLevel(), test::OneStoneLevel()});
     StartOn(2);
     Solve();
     device.Pause(400).TakeSnapshot("congratulations");
-    Tap(device, At{320, 300});
-    Tap(device, At{320, 212}, MouseButton::Right);
-    Tap(device, At{320, 212}, MouseButton::Middle);
-    Tap(device, At{224, 212});  // the box's outline
+    Tap(device, test::kAnywhere);
+    Tap(device, test::kChooseLevel, MouseButton::Right);
+    Tap(device, test::kChooseLevel, MouseButton::Middle);
+    Tap(device, At{layout::kNextLevelBox.left, test::kChooseLevel.y});  // the box's outline
     Tap(device, test::kChooseLevel);
     Tap(device, test::LevelCellAt(2));  // done: the choice comes again
     Tap(device, test::kAnywhere).Pause(10).TakeSnapshot("choice again");
@@ -79,7 +73,7 @@ TEST_F(LevelCompletion, ASolvedLevelIsSavedAndTheLevelChoiceLeadsToTheNext) {
 }
 
 TEST_F(LevelCompletion, TheSaveFileHoldsTheMarkWhileTheDialogueStillWaits) {
-    WriteBlock({OneStoneLevel(), OneStoneLevel()});
+    WriteBlock({test::OneStoneLevel(), test::OneStoneLevel()});
     StartOn(1);
     Solve();
     const auto outcome = Play();
@@ -88,11 +82,11 @@ TEST_F(LevelCompletion, TheSaveFileHoldsTheMarkWhileTheDialogueStillWaits) {
 }
 
 TEST_F(LevelCompletion, TheMainMenuAfterASolvedLevelKeepsThePlayerChosen) {
-    WriteBlock({OneStoneLevel(), OneStoneLevel()});
+    WriteBlock({test::OneStoneLevel(), test::OneStoneLevel()});
     StartOn(1);
     Solve();
     Tap(device, test::kGoToMenu).Pause(10).TakeSnapshot("menu");
-    Tap(device, At{320, 132});  // Beenden
+    Tap(device, test::kMenuQuit);  // Beenden
     Tap(device, test::kNo).Pause(10).TakeSnapshot("level choice");
     Tap(device, test::LevelCellAt(2));
     Tap(device, test::kAnywhere);
@@ -116,7 +110,7 @@ class Finale : public LevelCompletion, public ::testing::WithParamInterface<Fina
 
 TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     const FinaleCase& c = GetParam();
-    WriteBlock({OneStoneLevel(), OneStoneLevel(), OneStoneLevel()});
+    WriteBlock({test::OneStoneLevel(), test::OneStoneLevel(), test::OneStoneLevel()});
     levelCount_ = c.levels;
     StartOn(c.play);
     for (int i = 0; i < c.levels; ++i) game.CurrentPlayer.LevelDone[i + 1] = c.doneBefore[i] == '1';
@@ -128,8 +122,8 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     device.Pause(7000).TakeSnapshot("fun");
     device.Pause(7000).TakeSnapshot("notice");
     device.Pause(7000).TakeSnapshot("back");
-    device.Click(320, 300, MouseButton::Right).Pause(10).TakeSnapshot("still back");
-    device.Click(320, 300).Pause(10).TakeSnapshot("menu");
+    device.Click(test::kAnywhere.x, test::kAnywhere.y, MouseButton::Right).Pause(10).TakeSnapshot("still back");
+    device.Click(test::kAnywhere.x, test::kAnywhere.y).Pause(10).TakeSnapshot("menu");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
     EXPECT_EQ(SaveFileMarks(), std::string(c.levels, '1'));
@@ -172,6 +166,36 @@ INSTANTIATE_TEST_SUITE_P(Blocks, Finale,
                          ::testing::Values(FinaleCase{"OneLevel", 1, "0", 1},
                                            FinaleCase{"LastOpenOfThree", 3, "101", 2}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The finale's figures stand 4 s before they speak, and each line stays
+// 7 s: every line is on screen at its moment and not a moment before.
+TEST_F(LevelCompletion, TheFinalesLinesComeAtTheirMomentsAndNotBefore) {
+    OpenShell();
+    const struct Moment {
+        int atMs;
+        int line;
+        std::string_view text;
+    } moments[] = {
+        {4000, 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp},
+        {11000, 22, "Alle : SIE HABEN ALLE 3 LEVEL DES LEVEL-BLOCKS"_cp},
+        {18000, 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp},
+        {25000, 22, kFinaleNotice[0]},
+        {32000, 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp},
+    };
+    int now = 0;
+    for (const Moment& m : moments) {
+        device.Pause(m.atMs - 1 - now).TakeSnapshot("before " + std::to_string(m.atMs));
+        device.Pause(2).TakeSnapshot("at " + std::to_string(m.atMs));
+        now = m.atMs + 1;
+    }
+    const auto outcome = test::RunUntilStop([&] { PlayFinale(game.shell, 3, "Testfeld"); });
+    ASSERT_TRUE(outcome.scriptEnded) << "waits at Maus-Taste !";
+    for (const Moment& m : moments) {
+        const int x = CenteredX(m.text);
+        EXPECT_FALSE(test::ShowsText(Shot("before " + std::to_string(m.atMs)), x, 16 * m.line, m.text, Cyan)) << m.atMs;
+        EXPECT_TRUE(test::ShowsText(Shot("at " + std::to_string(m.atMs)), x, 16 * m.line, m.text, Cyan)) << m.atMs;
+    }
+}
 
 TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
     EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");

@@ -43,8 +43,8 @@ TEST_F(LevelFolderTest, LoadLevelReadsAnInstalledLevelAndLeavesTheGameFolderAlon
     level.rowTargets[0] = 7;
     test::WriteLevel("installed/Testfe1.lvl", level);
     game.installedLevelFolder = "installed";
-    game.mouse.StartUp();
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.mouse.StartUp();
+    game.shell.GraphicsOpen(9, 2, "");
     LoadLevel(game);
     EXPECT_EQ(game.puzzle.ColumnCount, 2);
     EXPECT_EQ(game.puzzle.Board[2][2], 4);
@@ -54,8 +54,8 @@ TEST_F(LevelFolderTest, LoadLevelReadsAnInstalledLevelAndLeavesTheGameFolderAlon
 
 TEST_F(LevelFolderTest, AMissingLevelIsStillARunTimeErrorNamingTheFile) {
     game.installedLevelFolder = "installed";
-    game.mouse.StartUp();
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.mouse.StartUp();
+    game.shell.GraphicsOpen(9, 2, "");
     const auto outcome = test::RunUntilStop([&] { LoadLevel(game); });
     EXPECT_EQ(outcome.exitCode, kFileNotFound);
     EXPECT_NE(outcome.errorOutput.find("Testfe1.lvl"), std::string::npos) << outcome.errorOutput;

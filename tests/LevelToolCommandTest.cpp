@@ -173,14 +173,14 @@ TEST_F(LevelToolCommand, RendersTheScreenTheGameDraws) {
     std::string error;
     ASSERT_TRUE(ReadPng("screen.png", drawn, error)) << error;
 
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.GraphicsOpen(9, 2, "");
     game.CurrentPlayer.PlayerName = "Anna";
     game.CurrentPlayer.LevelBlockName = "Zahlengarten";
     game.LevelNumber = 21;
     std::filesystem::copy_file(levels + "/Zahlen21.lvl", "Zahlen21.lvl");
     LoadLevel(game);
     Snapshot shown;
-    shown.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+    shown.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
     const RgbImage expected = shown.ToImage(false);
     ASSERT_EQ(drawn.width, expected.width);
     ASSERT_EQ(drawn.height, expected.height);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "tools/DiskFiles.h"
 #include "tools/Generator.h"
-#include "tools/LevelFiles.h"
 #include "tools/Replay.h"
 #include "tools/Solver.h"
 

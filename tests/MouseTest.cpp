@@ -11,10 +11,10 @@ class MouseUnitTest : public ::testing::Test {
 protected:
     MouseUnitTest() : game(device) {
         device.ReturnWhenIdle();
-        game.mouse.StartUp();
-        game.mouse.MouseReset();
+        game.shell.mouse.StartUp();
+        game.shell.mouse.MouseReset();
     }
-    MouseDriver& driver() { return game.sys.driver; }
+    MouseDriver& driver() { return game.shell.mouse.driver; }
     void Down(MouseButton b, int x, int y) { driver().OnButton(b, true, x, y); }
     void Up(MouseButton b, int x, int y) { driver().OnButton(b, false, x, y); }
 
@@ -28,7 +28,7 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
     };
     for (const Case c : {Case{639, 479, 79, 59}, Case{7, 7, 0, 0}, Case{8, 15, 1, 1}, Case{264, 160, 33, 20}}) {
         driver().OnMove(c.x, c.y);
-        const auto& m = game.mouse.MousePoll();
+        const auto& m = game.shell.mouse.MousePoll();
         EXPECT_EQ(m.X, c.unitX) << c.x;
         EXPECT_EQ(m.Y, c.unitY) << c.y;
     }
@@ -37,39 +37,39 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
 TEST_F(MouseUnitTest, PollReportsEveryHeldButton) {
     Down(MouseButton::Left, 10, 10);
     Down(MouseButton::Right, 10, 10);
-    auto m = game.mouse.MousePoll();
+    auto m = game.shell.mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_TRUE(m.Right);
     EXPECT_FALSE(m.Middle);
     Down(MouseButton::Middle, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    m = game.mouse.MousePoll();
+    m = game.shell.mouse.MousePoll();
     EXPECT_FALSE(m.Left);
     EXPECT_TRUE(m.Middle);
 }
 
 TEST_F(MouseUnitTest, ResetForgetsAHeldButtonUntilItIsPressedAgain) {
     Down(MouseButton::Left, 100, 100);
-    EXPECT_TRUE(game.mouse.MousePoll().Left);
-    game.mouse.MouseReset();
-    EXPECT_TRUE(game.mouse.MousePresent);
+    EXPECT_TRUE(game.shell.mouse.MousePoll().Left);
+    game.shell.mouse.MouseReset();
+    EXPECT_TRUE(game.shell.mouse.MousePresent);
     driver().OnMove(120, 100);
-    EXPECT_FALSE(game.mouse.MousePoll().Left) << "held across the reset";
+    EXPECT_FALSE(game.shell.mouse.MousePoll().Left) << "held across the reset";
     Up(MouseButton::Left, 120, 100);
-    EXPECT_FALSE(game.mouse.MousePoll().Left);
+    EXPECT_FALSE(game.shell.mouse.MousePoll().Left);
     Down(MouseButton::Left, 120, 100);
-    EXPECT_TRUE(game.mouse.MousePoll().Left) << "pressed again";
+    EXPECT_TRUE(game.shell.mouse.MousePoll().Left) << "pressed again";
 }
 
 TEST_F(MouseUnitTest, ResetHidesThePointerHoweverOftenItWasShown) {
-    game.mouse.MouseShow();
-    game.mouse.MouseShow();
+    game.shell.mouse.MouseShow();
+    game.shell.mouse.MouseShow();
     EXPECT_TRUE(driver().PointerVisible());
-    game.mouse.MouseHide();
+    game.shell.mouse.MouseHide();
     EXPECT_FALSE(driver().PointerVisible());
-    game.mouse.MouseShow();
-    game.mouse.MouseShow();
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseShow();
+    game.shell.mouse.MouseShow();
+    game.shell.mouse.MouseReset();
     EXPECT_FALSE(driver().PointerVisible());
 }
 
@@ -80,33 +80,33 @@ TEST_F(MouseUnitTest, PressCountsAreKeptPerButtonAndUsedUpByTheQuery) {
     Up(MouseButton::Left, 80, 96);
     Down(MouseButton::Middle, 16, 16);
     int count = -1, x = -1, y = -1;
-    game.mouse.MousePressInfo(1, count, x, y);
+    game.shell.mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "right";
-    game.mouse.MousePressInfo(0, count, x, y);
+    game.shell.mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(x, 10) << "position of the last press";
     EXPECT_EQ(y, 12);
-    game.mouse.MousePressInfo(0, count, x, y);
+    game.shell.mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 0) << "the query used them up";
-    game.mouse.MousePressInfo(2, count, x, y);
+    game.shell.mouse.MousePressInfo(2, count, x, y);
     EXPECT_EQ(count, 1);
     Down(MouseButton::Right, 0, 0);
-    game.mouse.MouseReset();
-    game.mouse.MousePressInfo(1, count, x, y);
+    game.shell.mouse.MouseReset();
+    game.shell.mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "a reset zeroes the counts";
 }
 
 TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
     driver().OnMove(300, 300);
-    game.mouse.MousePoll();
+    game.shell.mouse.MousePoll();
     Down(MouseButton::Left, 270, 190);
     Up(MouseButton::Left, 270, 190);
     driver().OnMove(500, 400);
-    auto m = game.mouse.MousePoll();
+    auto m = game.shell.mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_EQ(m.X, 33);
     EXPECT_EQ(m.Y, 23);
-    m = game.mouse.MousePoll();
+    m = game.shell.mouse.MousePoll();
     EXPECT_FALSE(m.Left) << "reported once";
     EXPECT_EQ(m.X, 62);
 }
@@ -114,13 +114,13 @@ TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
 TEST_F(MouseUnitTest, AClickBeforeAResetIsForgotten) {
     Down(MouseButton::Left, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     driver().OnMove(11, 10);
-    EXPECT_FALSE(game.mouse.MousePoll().Left);
+    EXPECT_FALSE(game.shell.mouse.MousePoll().Left);
 }
 
 TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
-    game.mouse.MouseSetArea(1, 41, 79, 59);
+    game.shell.mouse.MouseSetArea(1, 41, 79, 59);
     struct Case {
         int x, y, pixelX, pixelY;
     };
@@ -129,36 +129,36 @@ TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
         driver().OnMove(c.x, c.y);
         EXPECT_EQ(driver().PointerX(), c.pixelX);
         EXPECT_EQ(driver().PointerY(), c.pixelY);
-        const auto& m = game.mouse.MousePoll();
+        const auto& m = game.shell.mouse.MousePoll();
         EXPECT_EQ(m.X, c.pixelX / 8);
         EXPECT_EQ(m.Y, c.pixelY / 8);
     }
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     driver().OnMove(0, 0);
-    EXPECT_EQ(game.mouse.MousePoll().X, 0) << "a reset ends the confinement";
+    EXPECT_EQ(game.shell.mouse.MousePoll().X, 0) << "a reset ends the confinement";
 }
 
 TEST_F(MouseUnitTest, ExitStepGivesTheDriverBackItsStateFromBeforeTheProgram) {
     // The state at start-up: nothing shown, no confinement.
-    game.mouse.MouseShow();
-    game.mouse.MouseSetArea(10, 10, 20, 20);
-    game.sys.RunExitSteps();
+    game.shell.mouse.MouseShow();
+    game.shell.mouse.MouseSetArea(10, 10, 20, 20);
+    game.shell.RunExitSteps();
     EXPECT_FALSE(driver().PointerVisible());
     driver().OnMove(0, 0);
     EXPECT_EQ(driver().PointerX(), 0);
-    EXPECT_TRUE(game.mouse.SavedState.Buffer.empty()) << "the saved block is given back";
-    EXPECT_EQ(game.mouse.SavedState.Size, 0);
+    EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty()) << "the saved block is given back";
+    EXPECT_EQ(game.shell.mouse.SavedState.Size, 0);
 }
 
 TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
-    game.mouse.MouseSetArea(2, 3, 4, 5);
-    game.mouse.MouseShow();
+    game.shell.mouse.MouseSetArea(2, 3, 4, 5);
+    game.shell.mouse.MouseShow();
     SavedDriverState saved;
-    game.mouse.MouseSaveState(saved);
-    EXPECT_EQ(saved.Size, game.mouse.MouseStateSize());
+    game.shell.mouse.MouseSaveState(saved);
+    EXPECT_EQ(saved.Size, game.shell.mouse.MouseStateSize());
     EXPECT_EQ(saved.Buffer.size(), saved.Size);
-    game.mouse.MouseReset();
-    game.mouse.MouseRestoreState(saved);
+    game.shell.mouse.MouseReset();
+    game.shell.mouse.MouseRestoreState(saved);
     EXPECT_TRUE(driver().PointerVisible());
     driver().OnMove(200, 200);
     EXPECT_EQ(driver().PointerX(), 32);
@@ -168,11 +168,11 @@ TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
 TEST(MouseWithoutDriver, ResetReportsNoMouse) {
     ScriptedDevice device(false);
     Game game(device);
-    game.mouse.StartUp();
-    EXPECT_FALSE(game.mouse.MousePresent);
-    EXPECT_TRUE(game.mouse.SavedState.Buffer.empty());
-    game.mouse.MouseReset();
-    EXPECT_FALSE(game.mouse.MousePresent);
+    game.shell.mouse.StartUp();
+    EXPECT_FALSE(game.shell.mouse.MousePresent);
+    EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty());
+    game.shell.mouse.MouseReset();
+    EXPECT_FALSE(game.shell.mouse.MousePresent);
 }
 
 }  // namespace

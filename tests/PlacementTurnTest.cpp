@@ -106,22 +106,44 @@ TEST_F(PlacementTurn, EveryPlacementIsPreviewedThenPlacedOrRefused) {
     EXPECT_TRUE(test::ShowsText(placed, 477, 182, "2"_cp, Brown)) << "the count in the chosen-stone box";
 }
 
-TEST_F(PlacementTurn, AClickDuringThePauseAfterAPlacementOpensNoPreview) {
+// A click on a cell some time after a placement: inside the 300 ms
+// pause it is lost (a double click opens no preview), after it the next
+// preview opens.
+struct PauseCase {
+    const char* name;
+    int delayMs;
+    bool preview;
+};
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
+
+class PauseAfterAPlacement : public PlacementTurn, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(PauseAfterAPlacement, TakesAClickOnlyOnceItIsOver) {
+    const PauseCase& c = GetParam();
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});
     StartOn(1);
     Tap(device, SetStoneAt(Horizontal));
     Tap(device, CellAt(2, 3));
     Tap(device, CellAt(2, 3));  // place
-    // A second click 80 ms later, inside the 300 ms pause (a double click).
-    device.Pause(80).Click(CellAt(3, 2).x, CellAt(3, 2).y);
+    device.Pause(c.delayMs).Click(CellAt(3, 2).x, CellAt(3, 2).y);
     device.Pause(600).TakeSnapshot("after the pause");
     const auto outcome = Play();
     ASSERT_TRUE(outcome.scriptEnded);
-    EXPECT_TRUE(LegendIs(Shot("after the pause"), kLegendPlaceStone, kLegendOtherStone)) << "no preview";
-    EXPECT_TRUE(Shot("after the pause").pointerVisible);
+    const Snapshot& after = Shot("after the pause");
+    if (c.preview) {
+        EXPECT_TRUE(LegendIs(after, kLegendPlaceStone, kLegendDoNotPlace)) << "a preview";
+    } else {
+        EXPECT_TRUE(LegendIs(after, kLegendPlaceStone, kLegendOtherStone)) << "no preview";
+        EXPECT_TRUE(after.pointerVisible);
+    }
     EXPECT_EQ(game.puzzle.StoneStock[Horizontal], 2);
     EXPECT_EQ(game.puzzle.Board[3][2], 0) << "row 2 untouched";
 }
+
+INSTANTIATE_TEST_SUITE_P(Clicks, PauseAfterAPlacement,
+                         ::testing::Values(PauseCase{"DoubleClick", 80, false}, PauseCase{"JustInside", 290, false},
+                                           PauseCase{"JustAfter", 310, true}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlacementTurn, BothButtonsOnAValidCenterPlaceTheStoneAndTheLoopGoesOn) {
     WriteBlock({OpenLevel({0, 0, 0, 3, 0, 0, 0, 0, 0})});

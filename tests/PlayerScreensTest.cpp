@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TestSupport.h"
+#include "PlayingTestSupport.h"
 #include "game/LevelSelection.h"
 #include "game/LoadPlayer.h"
 #include "game/MainMenu.h"
@@ -19,45 +19,29 @@
 namespace zx {
 namespace {
 
+using test::CenteredX;
+
 std::string FreshSaveFile(const std::string& name) {
     std::string s = name + "\r\nZahlengarten\r\n50\r\n";
     for (int i = 0; i < 50; ++i) s += "0\r\n";
     return s;
 }
 
-// Places on screen, in pixels.
-constexpr int kBeenden[2] = {320, 132};
-constexpr int kAnleitung[2] = {236, 244};
-constexpr int kStory[2] = {396, 244};
-constexpr int kLaden[2] = {252, 356};
-constexpr int kNeu[2] = {388, 356};
-constexpr int kJa[2] = {218, 360};
-constexpr int kNein[2] = {320, 360};
-constexpr int kAbbrechen[2] = {422, 360};
-constexpr int kAnywhere[2] = {320, 300};
-
-// Where CenterLine puts a text.
-int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
+using test::kAnywhere;
+using test::kLoadCancel;
+using test::kLoadNo;
+using test::kLoadYes;
+using test::kMenuInstructions;
+using test::kMenuLoad;
+using test::kMenuNew;
+using test::kMenuQuit;
+using test::kMenuStory;
+using test::kNo;
+using test::kYes;
 
 class PlayerScreens : public test::ScenarioTest {
 protected:
-    void SetUp() override {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
-    }
-
-    const Snapshot& Shot(const std::string& name) {
-        const Snapshot* s = device.FindSnapshot(name);
-        if (!s) {
-            ADD_FAILURE() << "no snapshot " << name;
-            static Snapshot none;
-            return none;
-        }
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        test::WriteSnapshot(*s, std::string(info->test_suite_name()) + "." + info->name() + "." + name);
-        return *s;
-    }
+    void SetUp() override { OpenShell(); }
 
     void WriteThreePlayers() {
         test::WriteFile(
@@ -74,10 +58,10 @@ protected:
 TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse) {
     test::WriteFile("spin.dat", "");
     device.TakeSnapshot("menu")
-        .Click(320, 88)   // the heading "Steuerung"
-        .Click(284, 132)  // the outline of "Beenden"
-        .Click(300, 300)  // between the boxes
-        .Click(kBeenden[0], kBeenden[1], MouseButton::Right)
+        .Click(320, 88)                                 // the heading "Steuerung"
+        .Click(layout::kMenuQuitBox.left, kMenuQuit.y)  // the outline of "Beenden"
+        .Click(kAnywhere.x, kAnywhere.y)                // between the boxes
+        .Click(kMenuQuit.x, kMenuQuit.y, MouseButton::Right)
         .TakeSnapshot("still menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
@@ -111,16 +95,16 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
 
 TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
     test::WriteFile("spin.dat", "");
-    device.Click(kBeenden[0], kBeenden[1])
+    device.Click(kMenuQuit.x, kMenuQuit.y)
         .TakeSnapshot("question")
-        .Click(200, 190)
-        .Click(270, 180)
-        .Click(kNein[0] + 40, 190);
-    device.Click(kBeenden[0], kBeenden[1])
-        .Click(270, 190)
+        .Click(layout::kYesBox.left - 50, kYes.y)  // beside "Ja"
+        .Click(kYes.x, layout::kYesBox.top)        // its top outline
+        .Click(kNo.x, kNo.y);
+    device.Click(kMenuQuit.x, kMenuQuit.y)
+        .Click(kYes.x, kYes.y)
         .TakeSnapshot("information")
-        .Click(kAnywhere[0], kAnywhere[1], MouseButton::Right)
-        .Click(kAnywhere[0], kAnywhere[1]);
+        .Click(kAnywhere.x, kAnywhere.y, MouseButton::Right)
+        .Click(kAnywhere.x, kAnywhere.y);
     const auto before = std::filesystem::last_write_time("spin.dat");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
@@ -149,16 +133,16 @@ TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
 
 TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     test::WriteFile("spin.dat", "");
-    device.Click(kNeu[0], kNeu[1])
+    device.Click(kMenuNew.x, kMenuNew.y)
         .TakeSnapshot("neustart")
         .Type("Abcdefghij1 klmnopqrstuvwxyz")
         .TakeSnapshot("typed")
         .Key(13);
     device.TakeSnapshot("farewell")
-        .Click(kAnywhere[0], kAnywhere[1])
+        .Click(kAnywhere.x, kAnywhere.y)
         .TakeSnapshot("levels")
-        .Click(100, 178)
-        .Click(kAnywhere[0], kAnywhere[1]);
+        .Click(test::LevelCellAt(1).x, test::LevelCellAt(1).y)
+        .Click(kAnywhere.x, kAnywhere.y);
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value()) << "returned with a level";
@@ -212,7 +196,7 @@ TEST_F(PlayerScreens, TheNameEntryTakesLettersBackspaceAndScanCodes) {
             else
                 device.Key(static_cast<std::uint8_t>(code));
         }
-        device.TakeSnapshot(c.what).Key(13).Click(kAnywhere[0], kAnywhere[1]);
+        device.TakeSnapshot(c.what).Key(13).Click(kAnywhere.x, kAnywhere.y);
         const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
         ASSERT_FALSE(outcome.scriptEnded);
         EXPECT_EQ(game.CurrentPlayer.PlayerName, c.name);
@@ -225,7 +209,7 @@ TEST_F(PlayerScreens, TheNameEntryTakesLettersBackspaceAndScanCodes) {
 
 TEST_F(PlayerScreens, AFourthPlayerGetsSav4WithEveryLevelOpen) {
     WriteThreePlayers();
-    device.Type("Dora").Key(13).Click(kAnywhere[0], kAnywhere[1]);
+    device.Type("Dora").Key(13).Click(kAnywhere.x, kAnywhere.y);
     const auto outcome = test::RunUntilStop([&] { NewPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_EQ(game.CurrentPlayer.PlayerNumber, 4);
@@ -274,14 +258,16 @@ TEST_F(PlayerScreens, ANewPlayerThatCannotBeStoredLeavesTheListAsItWas) {
 TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     WriteThreePlayers();
     game.CurrentPlayer.LevelDone[13] = 1;  // beyond the loaded block: stays
-    device.Click(kLaden[0], kLaden[1]).TakeSnapshot("entry 1");
-    device.Click(kAnywhere[0], kAnywhere[1]).Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 2");
-    device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 3");
-    device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 1 again");
-    device.Click(kNein[0], kNein[1]).Pause(600).TakeSnapshot("entry 2 again");
-    device.Click(kJa[0], kJa[1])
+    device.Click(kMenuLoad.x, kMenuLoad.y).TakeSnapshot("entry 1");
+    // The next entry comes half a second after the answer, not before.
+    device.Click(kAnywhere.x, kAnywhere.y).Click(kLoadNo.x, kLoadNo.y).Pause(490).TakeSnapshot("entry 1 still");
+    device.Pause(110).TakeSnapshot("entry 2");
+    device.Click(kLoadNo.x, kLoadNo.y).Pause(600).TakeSnapshot("entry 3");
+    device.Click(kLoadNo.x, kLoadNo.y).Pause(600).TakeSnapshot("entry 1 again");
+    device.Click(kLoadNo.x, kLoadNo.y).Pause(600).TakeSnapshot("entry 2 again");
+    device.Click(kLoadYes.x, kLoadYes.y)
         .TakeSnapshot("loaded")
-        .Click(kAnywhere[0], kAnywhere[1])
+        .Click(kAnywhere.x, kAnywhere.y)
         .Pause(600)
         .TakeSnapshot("levels");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
@@ -309,6 +295,7 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     for (auto [x, y] : {std::pair{172, 350}, {264, 370}, {274, 350}, {366, 370}, {376, 350}, {468, 370}}) {
         EXPECT_EQ(first.At(x, y), White) << x << "," << y;
     }
+    EXPECT_TRUE(test::ShowsText(Shot("entry 1 still"), 80, 192, "Name        : Anna"_cp, Cyan));
     const std::pair<const char*, const char*> shown[] = {{"entry 2", "Berthold    "},
                                                          {"entry 3", "Cleo        "},
                                                          {"entry 1 again", "Anna        "},
@@ -327,12 +314,12 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
 
 TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
     test::WriteFile("spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
-    device.Click(kLaden[0], kLaden[1])
+    device.Click(kMenuLoad.x, kMenuLoad.y)
         .TakeSnapshot("one")
-        .Click(kNein[0], kNein[1])
+        .Click(kLoadNo.x, kLoadNo.y)
         .Pause(600)
         .TakeSnapshot("again")
-        .Click(kAbbrechen[0], kAbbrechen[1])
+        .Click(kLoadCancel.x, kLoadCancel.y)
         .Pause(600)
         .TakeSnapshot("menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
@@ -347,7 +334,7 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
 
 TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
     WriteThreePlayers();
-    device.MoveTo(kNein[0], kNein[1])
+    device.MoveTo(kLoadNo.x, kLoadNo.y)
         .Press()
         .Pause(600)
         .TakeSnapshot("held 1")
@@ -357,7 +344,7 @@ TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
         .TakeSnapshot("held 3")
         .Release()
         .Pause(600)
-        .Click(kAbbrechen[0], kAbbrechen[1]);
+        .Click(kLoadCancel.x, kLoadCancel.y);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_TRUE(test::ShowsText(Shot("held 1"), 192, 192, "Berthold"_cp, Cyan));
@@ -368,11 +355,11 @@ TEST_F(PlayerScreens, HoldingNeinPagesOnEveryHalfSecond) {
 TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
     test::WriteFile("spin.dat", "");
     device.TakeSnapshot("empty")
-        .Click(kJa[0], kJa[1])
-        .Click(kNein[0], kNein[1])
+        .Click(kLoadYes.x, kLoadYes.y)
+        .Click(kLoadNo.x, kLoadNo.y)
         .Pause(600)
         .TakeSnapshot("still")
-        .Click(kAbbrechen[0], kAbbrechen[1]);
+        .Click(kLoadCancel.x, kLoadCancel.y);
     const auto outcome = test::RunUntilStop([&] { LoadPlayer(game); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(game.PlayerChosen);
@@ -386,7 +373,7 @@ TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
 
 TEST_F(PlayerScreens, ABadListStopsTheLoadScreenNamingTheLine) {
     test::WriteFile("spin.dat", "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
-    device.Click(kLaden[0], kLaden[1]);
+    device.Click(kMenuLoad.x, kMenuLoad.y);
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
@@ -415,7 +402,9 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
         {639, 479, 52, false},
     };
     for (const Case& c : cases) {
-        device.Click(c.x, c.y).TakeSnapshot("after " + std::to_string(c.x) + "," + std::to_string(c.y)).Click(320, 300);
+        device.Click(c.x, c.y)
+            .TakeSnapshot("after " + std::to_string(c.x) + "," + std::to_string(c.y))
+            .Click(kAnywhere.x, kAnywhere.y);
         bool chosen = !c.chosen;
         const auto outcome = test::RunUntilStop([&] { chosen = SelectLevel(game, p); });
         ASSERT_FALSE(outcome.scriptEnded) << c.x << "," << c.y;
@@ -448,19 +437,19 @@ TEST_F(PlayerScreens, TheLevelChoiceTakesTheCellUnderThePointer) {
 
 TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
     test::WriteFile("spin.dat", "");
-    device.Click(kAnleitung[0], kAnleitung[1])
+    device.Click(kMenuInstructions.x, kMenuInstructions.y)
         .TakeSnapshot("anleitung 1")
-        .Click(kAnywhere[0], kAnywhere[1], MouseButton::Right)
-        .Click(kAnywhere[0], kAnywhere[1]);
+        .Click(kAnywhere.x, kAnywhere.y, MouseButton::Right)
+        .Click(kAnywhere.x, kAnywhere.y);
     device.TakeSnapshot("anleitung 2")
-        .Click(kAnywhere[0], kAnywhere[1])
+        .Click(kAnywhere.x, kAnywhere.y)
         .TakeSnapshot("anleitung 3")
-        .Click(kAnywhere[0], kAnywhere[1]);
-    device.Click(kStory[0], kStory[1])
+        .Click(kAnywhere.x, kAnywhere.y);
+    device.Click(kMenuStory.x, kMenuStory.y)
         .TakeSnapshot("story 1")
-        .Click(kAnywhere[0], kAnywhere[1])
+        .Click(kAnywhere.x, kAnywhere.y)
         .TakeSnapshot("story 2")
-        .Click(kAnywhere[0], kAnywhere[1]);
+        .Click(kAnywhere.x, kAnywhere.y);
     device.TakeSnapshot("menu");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
@@ -488,10 +477,14 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
     p.LevelCount = 2;
     p.LevelDone[1] = 1;
     p.LevelDone[2] = 1;
-    device.Click(kStory[0], kStory[1]).Click(kAnywhere[0], kAnywhere[1]).Click(kAnywhere[0], kAnywhere[1]);
-    device.TakeSnapshot("after story").Click(100, 178).Click(kAnywhere[0], kAnywhere[1]);  // a solved level
-    device.TakeSnapshot("menu again").Click(kBeenden[0], kBeenden[1]).Click(360, 190);     // Nein
-    device.TakeSnapshot("after nein").Click(200, 178).Click(kAnywhere[0], kAnywhere[1]);   // also solved
+    device.Click(kMenuStory.x, kMenuStory.y).Click(kAnywhere.x, kAnywhere.y).Click(kAnywhere.x, kAnywhere.y);
+    device.TakeSnapshot("after story")
+        .Click(test::LevelCellAt(1).x, test::LevelCellAt(1).y)
+        .Click(kAnywhere.x, kAnywhere.y);                                                   // a solved level
+    device.TakeSnapshot("menu again").Click(kMenuQuit.x, kMenuQuit.y).Click(kNo.x, kNo.y);  // Nein
+    device.TakeSnapshot("after nein")
+        .Click(test::LevelCellAt(2).x, test::LevelCellAt(2).y)
+        .Click(kAnywhere.x, kAnywhere.y);  // also solved
     device.TakeSnapshot("menu once more");
     const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
@@ -519,9 +512,18 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice first;
         Game run(first);
-        first.Click(320, 300).Click(360, 190).Click(320, 300);  // dedication, no intro, title
-        first.Click(kNeu[0], kNeu[1]).Type("Anna").Key(13).Click(320, 300).Click(500, 210).Click(320, 300);
-        first.Pause(400).TakeSnapshot("level 12").Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
+        test::SkipOpening(first);  // dedication, no intro, title
+        first.Click(kMenuNew.x, kMenuNew.y)
+            .Type("Anna")
+            .Key(13)
+            .Click(kAnywhere.x, kAnywhere.y)
+            .Click(test::LevelCellAt(12).x, test::LevelCellAt(12).y)
+            .Click(kAnywhere.x, kAnywhere.y);
+        first.Pause(400)
+            .TakeSnapshot("level 12")
+            .Click(test::kQuitBox.x, test::kQuitBox.y)
+            .Click(kYes.x, kYes.y)
+            .Click(kAnywhere.x, kAnywhere.y);  // quit stone, Ja
         std::ostringstream err;
         int code = -1;
         try {
@@ -540,14 +542,17 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
     {
         ScriptedDevice second;
         Game run(second);
-        second.Click(320, 300).Click(360, 190).Click(320, 300);
-        second.Click(kLaden[0], kLaden[1])
-            .Click(kJa[0], kJa[1])
-            .Click(320, 300)
+        test::SkipOpening(second);
+        second.Click(kMenuLoad.x, kMenuLoad.y)
+            .Click(kLoadYes.x, kLoadYes.y)
+            .Click(kAnywhere.x, kAnywhere.y)
             .Pause(600)
-            .Click(100, 178)
-            .Click(320, 300);
-        second.Pause(400).Click(230, 363).Click(270, 190).Click(320, 300);  // quit stone, Ja
+            .Click(test::LevelCellAt(1).x, test::LevelCellAt(1).y)
+            .Click(kAnywhere.x, kAnywhere.y);
+        second.Pause(400)
+            .Click(test::kQuitBox.x, test::kQuitBox.y)
+            .Click(kYes.x, kYes.y)
+            .Click(kAnywhere.x, kAnywhere.y);  // quit stone, Ja
         std::ostringstream err;
         int code = -1;
         try {

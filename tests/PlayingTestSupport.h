@@ -58,32 +58,26 @@ inline void WriteLevel(const std::string& name, const LevelSpec& level) {
     WriteFile(name, LevelFileText(values));
 }
 
-// Where to click, in pixels: strictly inside after rounding down to 8.
-struct At {
-    int x;
-    int y;
-};
-// The middle of a box, of a panel box and of a grid cell.
-constexpr At MiddleOf(const Rect& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
-constexpr At PanelBoxAt(int column, int row) { return MiddleOf(layout::PanelBox(column, row)); }
+// The middle of a panel box and of a grid cell.
+constexpr At PanelBoxAt(int column, int row) { return layout::Middle(layout::PanelBox(column, row)); }
 inline At SetStoneAt(int kind) { return kind <= LockY ? PanelBoxAt(kind + 5, 1) : PanelBoxAt(kind - Einer + 1, 2); }
 inline At CellAt(int column, int row) {
     return {layout::CellLeft(column) + layout::kCellWidth / 2, layout::CellTop(row) + layout::kCellHeight / 2};
 }
-inline constexpr At kInformationBox = PanelBoxAt(1, 1);
-inline constexpr At kGiveUpBox = PanelBoxAt(2, 1);
-inline constexpr At kQuitBox = PanelBoxAt(3, 1);
-inline constexpr At kSignBox = PanelBoxAt(4, 1);
-inline constexpr At kPlusField = MiddleOf(layout::kValueUpZone);
-inline constexpr At kNumberField = MiddleOf(layout::kValueTypeZone);
-inline constexpr At kMinusField = MiddleOf(layout::kValueDownZone);
-inline constexpr At kYes = MiddleOf(layout::kYesBox);
-inline constexpr At kNo = MiddleOf(layout::kNoBox);
-inline constexpr At kChooseLevel{320, 212};
-inline constexpr At kGoToMenu{320, 260};
-inline constexpr At kAnywhere{320, 300};
-// The level selection's cell of level n (n < 50).
-inline At LevelCellAt(int n) { return {(n - 1) % 4 * 160 + 84, (n - 1) / 4 * 16 + 178}; }
+inline constexpr At kInformationBox = layout::Middle(layout::kInformationStoneBox);
+inline constexpr At kGiveUpBox = layout::Middle(layout::kGiveUpStoneBox);
+inline constexpr At kQuitBox = layout::Middle(layout::kQuitStoneBox);
+inline constexpr At kSignBox = layout::Middle(layout::kSignStoneBox);
+inline constexpr At kPlusField = layout::Middle(layout::kValueUpZone);
+inline constexpr At kNumberField = layout::Middle(layout::kValueTypeZone);
+inline constexpr At kMinusField = layout::Middle(layout::kValueDownZone);
+
+// Solved by one Einer, plus, base value 1, on the cell (1,1).
+inline LevelSpec OneStoneLevel() {
+    LevelSpec level = SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.cells[0][0] = 0;
+    return level;
+}
 
 // Waits of the game (the 300 ms after every center pass) take in every
 // step that is due; a click that comes later than any of them is never
@@ -105,9 +99,7 @@ protected:
     }
 
     void StartOn(int level) {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
+        OpenShell();
         game.CurrentPlayer.PlayerName = "Anna";
         game.CurrentPlayer.LevelBlockName = "Testfeld";
         game.CurrentPlayer.LevelCount = static_cast<std::uint8_t>(levelCount_);
@@ -117,29 +109,6 @@ protected:
         game.PlayerChosen = true;
         game.LevelNumber = static_cast<std::uint8_t>(level);
         LoadLevel(game);
-    }
-
-    const Snapshot& Shot(const std::string& name) {
-        const Snapshot* s = device.FindSnapshot(name);
-        if (!s) {
-            ADD_FAILURE() << "no snapshot " << name;
-            static Snapshot none;
-            return none;
-        }
-        return *s;
-    }
-
-    // Writes the snapshot as a PNG named after the test.
-    const Snapshot& Keep(const std::string& name) {
-        const Snapshot& s = Shot(name);
-        if (s.pixels.empty()) return s;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string file = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
-        for (char& c : file) {
-            if (c == '/' || c == ' ') c = '_';
-        }
-        WriteSnapshot(s, file);
-        return s;
     }
 
     int levelCount_ = 0;

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "screens/Question.h"
+#include "screens/Layout.h"
+#include "screens/Prompts.h"
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/ScreenDrawing.h"
 
 namespace zx {
 namespace {
@@ -14,23 +15,19 @@ TEST(HitRect, IsStrictlyInsideOnEightPixelPositions) {
     for (int mx = 28; mx <= 40; ++mx) {
         for (int my = 20; my <= 27; ++my) {
             const bool expected = mx >= 32 && mx <= 37 && my >= 23 && my <= 24;
-            EXPECT_EQ(HitRect(mx, my, 250, 180, 300, 200), expected) << mx << "," << my;
+            EXPECT_EQ(HitRect(mx, my, layout::kYesBox), expected) << mx << "," << my;
         }
     }
     // A border on a multiple of 8 belongs to neither side.
-    EXPECT_FALSE(HitRect(5, 10, 0, 40, 100, 80));
-    EXPECT_FALSE(HitRect(5, 10, 0, 80, 100, 120));
+    EXPECT_FALSE(HitRect(5, 10, Rect{0, 40, 100, 80}));
+    EXPECT_FALSE(HitRect(5, 10, Rect{0, 80, 100, 120}));
     // An inside without a multiple of 8 can never be hit.
-    for (int my = 0; my < 60; ++my) EXPECT_FALSE(HitRect(5, my, 0, 81, 100, 88));
+    for (int my = 0; my < 60; ++my) EXPECT_FALSE(HitRect(5, my, Rect{0, 81, 100, 88}));
 }
 
 class Helpers : public test::ScenarioTest {
 protected:
-    void SetUp() override {
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
-    }
+    void SetUp() override { OpenShell(); }
 };
 
 TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCenter) {
@@ -41,26 +38,26 @@ TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCenter) {
     };
     for (const Case c : {Case{10, "Intro zeigen ?"_cp, 264}, Case{14, "gewidmet."_cp, 288},
                          Case{6, "Gewählter Stein"_cp, 264}, Case{2, "A"_cp, 320}}) {
-        game.gfx.ClearScreen();
-        game.gfx.SetPenColour(LightCyan);
-        CenterLine(game.gfx, c.line, c.text);
+        game.shell.screen.ClearScreen();
+        game.shell.screen.SetPenColour(LightCyan);
+        CenterLine(game.shell.screen, c.line, c.text);
         Snapshot shot = device.LastFrame();
-        shot.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+        shot.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
         EXPECT_TRUE(test::ShowsText(shot, c.x, 16 * c.line, c.text, LightCyan)) << test::OutputDir();
     }
-    game.gfx.ClearScreen();
-    const auto version = game.gfx.Version();
-    CenterLine(game.gfx, 5, ""_cp);
-    EXPECT_EQ(game.gfx.Version(), version) << "an empty text draws nothing";
+    game.shell.screen.ClearScreen();
+    const auto version = game.shell.screen.Version();
+    CenterLine(game.shell.screen, 5, ""_cp);
+    EXPECT_EQ(game.shell.screen.Version(), version) << "an empty text draws nothing";
 }
 
 TEST_F(Helpers, CenterLineStartsATooLongTextAtTheLeftEdge) {
     const std::string text(90, 'W');
-    game.gfx.ClearScreen();
-    game.gfx.SetPenColour(White);
-    CenterLine(game.gfx, 3, text);
+    game.shell.screen.ClearScreen();
+    game.shell.screen.SetPenColour(White);
+    CenterLine(game.shell.screen, 3, text);
     Snapshot shot;
-    shot.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+    shot.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
     EXPECT_TRUE(test::ShowsText(shot, 0, 48, std::string(80, 'W'), White));
 }
 
@@ -68,27 +65,25 @@ TEST(WaitMouseKey, WritesItsPromptAndEndsOnLeftOrMiddleOnly) {
     for (MouseButton ending : {MouseButton::Left, MouseButton::Middle}) {
         ScriptedDevice device;
         Game game(device);
-        game.mouse.StartUp();
-        game.sys.GraphicsOpen(9, 2, "");
-        game.mouse.MouseReset();
+        test::OpenShell(game);
         device.Click(100, 100, MouseButton::Right).Click(100, 100, ending);
-        WaitMouseKey(game);
+        WaitMouseKey(game.shell);
         EXPECT_EQ(device.StepsLeft(), 1u) << "returned at the press, before its release";
         EXPECT_TRUE(test::ShowsText(device.LastFrame(), 272, 448, "Maus-Taste !"_cp, White));
-        EXPECT_EQ(game.gfx.PenColour(), White);
+        EXPECT_EQ(game.shell.screen.PenColour(), White);
     }
 }
 
 TEST_F(Helpers, WaitMouseKeyNeverEndsOnTheRightButton) {
     device.Click(100, 100, MouseButton::Right).Click(200, 100, MouseButton::Right);
-    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game); });
+    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game.shell); });
     EXPECT_TRUE(outcome.scriptEnded);
 }
 
 TEST_F(Helpers, WaitMouseKeyReturnsAtOnceForAPressMadeBefore) {
-    game.sys.driver.OnButton(MouseButton::Left, true, 10, 10);
-    game.sys.driver.OnButton(MouseButton::Left, false, 10, 10);
-    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game); });
+    game.shell.mouse.driver.OnButton(MouseButton::Left, true, 10, 10);
+    game.shell.mouse.driver.OnButton(MouseButton::Left, false, 10, 10);
+    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game.shell); });
     EXPECT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value());
 }
@@ -119,12 +114,10 @@ TEST_F(Helpers, YesNoTakesOnlyALeftPressStrictlyInsideABox) {
     for (const Case& c : cases) {
         ScriptedDevice fresh;
         Game g(fresh);
-        g.mouse.StartUp();
-        g.sys.GraphicsOpen(9, 2, "");
-        g.mouse.MouseReset();
+        test::OpenShell(g);
         c.script(fresh);
         bool answer = !c.answer;
-        const auto outcome = test::RunUntilStop([&] { answer = WaitYesNo(g); });
+        const auto outcome = test::RunUntilStop([&] { answer = WaitYesNo(g.shell); });
         EXPECT_FALSE(outcome.scriptEnded) << c.what;
         EXPECT_EQ(answer, c.answer) << c.what;
     }

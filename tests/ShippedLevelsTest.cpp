@@ -20,8 +20,8 @@
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "tools/Block.h"
+#include "tools/DiskFiles.h"
 #include "tools/Grader.h"
-#include "tools/LevelFiles.h"
 #include "tools/Replay.h"
 
 namespace zx::tools {
@@ -226,7 +226,7 @@ protected:
 };
 
 TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
-    game.sys.GraphicsOpen(9, 2, "");
+    game.shell.GraphicsOpen(9, 2, "");
     game.CurrentPlayer.PlayerName = "Anna";
     for (const BlockPlan& block : ShippedBlocks()) {
         game.CurrentPlayer.LevelBlockName = block.name;
@@ -239,8 +239,8 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
         std::filesystem::copy_file(ShippedLevel(block, number), ShippedLevel(block, number).filename());
         game.LevelNumber = static_cast<std::uint8_t>(number);
         LoadLevel(game);
-        ReplaceLegendText(game.gfx, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game.gfx, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
+        ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
         PuzzleState replayed = ReadLevelAt(ShippedLevel(block, number));
         ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
         const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(block, number))).moves;
@@ -254,7 +254,7 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
             p.chosen.BaseValue = static_cast<std::uint8_t>(m.BaseValue);
             p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
             p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
-            game.mouse.MouseReset();
+            game.shell.mouse.MouseReset();
             p.PreviewBoard = p.Board;
             p.ChangedMarks = {};
             const int stockBefore = p.StoneStock[m.SelectedStone];
@@ -270,7 +270,7 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
         }
         if (number == 1 || number == kDefaultLevelCount) {
             Snapshot solved;
-            solved.pixels.assign(game.gfx.Pixels(), game.gfx.Pixels() + kScreenWidth * kScreenHeight);
+            solved.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
             test::WriteSnapshot(solved, block.name.substr(0, 6) + std::to_string(number) + ".solved");
         }
     }

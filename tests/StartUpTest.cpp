@@ -15,7 +15,10 @@ namespace {
 class StartUp : public test::ScenarioTest {};
 
 TEST_F(StartUp, ShowsTheDedicationThenThePromptAndTakesNein) {
-    device.TakeSnapshot("dedication").Click(320, 300).TakeSnapshot("prompt").Click(360, 190);
+    device.TakeSnapshot("dedication")
+        .Click(test::kAnywhere.x, test::kAnywhere.y)
+        .TakeSnapshot("prompt")
+        .Click(test::kNo.x, test::kNo.y);
     bool answer = true;
     const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
     ASSERT_FALSE(outcome.scriptEnded);
@@ -55,16 +58,16 @@ TEST_F(StartUp, ShowsTheDedicationThenThePromptAndTakesNein) {
     EXPECT_EQ(prompt->At(300, 450), Black) << "the dedication's prompt is gone";
 
     // After the answer the screen is cleared and the pointer hidden.
-    game.sys.WaitMs(1);
+    game.shell.WaitMs(1);
     const Snapshot after = device.LastFrame();
     EXPECT_FALSE(after.pointerVisible);
     EXPECT_EQ(std::count(after.pixels.begin(), after.pixels.end(), 0), kScreenWidth * kScreenHeight);
 }
 
 TEST_F(StartUp, ARightClickDoesNotEndTheDedication) {
-    device.Click(320, 300, MouseButton::Right)
+    device.Click(test::kAnywhere.x, test::kAnywhere.y, MouseButton::Right)
         .TakeSnapshot("still")
-        .Click(320, 300, MouseButton::Middle)
+        .Click(test::kAnywhere.x, test::kAnywhere.y, MouseButton::Middle)
         .TakeSnapshot("prompt");
     const auto outcome = test::RunUntilStop([&] { ShowOpening(game); });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting on the prompt";
@@ -73,14 +76,14 @@ TEST_F(StartUp, ARightClickDoesNotEndTheDedication) {
 }
 
 TEST_F(StartUp, ThePromptTakesJaAndIgnoresOutlinesAndTheRightButton) {
-    device.Click(320, 300)
-        .Click(275, 180)  // top outline of "Ja"
-        .Click(250, 190)  // its left outline
-        .Click(275, 200)  // its bottom outline
-        .Click(270, 190, MouseButton::Right)
-        .Click(320, 190)  // between the boxes
+    device.Click(test::kAnywhere.x, test::kAnywhere.y)
+        .Click(test::kYes.x, layout::kYesBox.top)     // top outline of "Ja"
+        .Click(layout::kYesBox.left, test::kYes.y)    // its left outline
+        .Click(test::kYes.x, layout::kYesBox.bottom)  // its bottom outline
+        .Click(test::kYes.x, test::kYes.y, MouseButton::Right)
+        .Click(320, test::kYes.y)  // between the boxes
         .TakeSnapshot("still waiting")
-        .Click(270, 190);
+        .Click(test::kYes.x, test::kYes.y);
     bool answer = false;
     const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
     ASSERT_FALSE(outcome.scriptEnded);
@@ -90,7 +93,7 @@ TEST_F(StartUp, ThePromptTakesJaAndIgnoresOutlinesAndTheRightButton) {
 }
 
 TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
-    device.Click(320, 300).MoveTo(100, 100).Press().MoveTo(200, 190).MoveTo(360, 190);
+    device.Click(test::kAnywhere.x, test::kAnywhere.y).MoveTo(100, 100).Press().MoveTo(200, 190).MoveTo(360, 190);
     bool answer = true;
     const auto outcome = test::RunUntilStop([&] { answer = ShowOpening(game); });
     ASSERT_FALSE(outcome.scriptEnded);
@@ -98,8 +101,10 @@ TEST_F(StartUp, APressOutsideHeldIntoNeinChoosesNein) {
 }
 
 TEST_F(StartUp, TheWholeProgramEndsWithExitCodeZeroFromTheMenusQuit) {
-    device.Click(320, 300).Click(360, 190).Click(320, 300);  // the last click ends the title screen
-    device.Click(320, 132).Click(270, 190).Click(320, 300);  // Beenden, Ja, the information page
+    test::SkipOpening(device);  // the last click ends the title screen
+    device.Click(test::kMenuQuit.x, test::kMenuQuit.y)
+        .Click(test::kYes.x, test::kYes.y)
+        .Click(test::kAnywhere.x, test::kAnywhere.y);  // Beenden, Ja, the information page
     const auto outcome = RunWholeProgram();
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
@@ -112,8 +117,8 @@ TEST_F(StartUp, ClosingTheWindowOnTheDedicationEndsWithZeroAndRunsTheExitStep) {
     const auto outcome = RunWholeProgram();
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
-    EXPECT_TRUE(game.mouse.SavedState.Buffer.empty()) << "the exit step gave the saved state back";
-    EXPECT_FALSE(game.sys.driver.PointerVisible());
+    EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty()) << "the exit step gave the saved state back";
+    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible());
 }
 
 class NoMouse : public ::testing::Test {
@@ -155,16 +160,16 @@ TEST(Stops, ARunTimeErrorPrintsOneLineAndStillRunsTheExitStep) {
     Game game(device);
     std::ostringstream err;
     const int code = RunWithStops(game, err, [&] {
-        game.mouse.StartUp();
-        game.mouse.MouseShow();
-        game.mouse.MouseSetArea(10, 10, 20, 20);
+        game.shell.mouse.StartUp();
+        game.shell.mouse.MouseShow();
+        game.shell.mouse.MouseSetArea(10, 10, 20, 20);
         throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, "");
     });
     EXPECT_EQ(code, kFileNotFound);
     EXPECT_EQ(err.str(), "Runtime error 2 (file not found): ebene1.lvl\n");
-    EXPECT_FALSE(game.sys.driver.PointerVisible()) << "the driver's state from before the program is back";
-    game.sys.driver.OnMove(0, 0);
-    EXPECT_EQ(game.sys.driver.PointerX(), 0);
+    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible()) << "the driver's state from before the program is back";
+    game.shell.mouse.driver.OnMove(0, 0);
+    EXPECT_EQ(game.shell.mouse.driver.PointerX(), 0);
 }
 
 TEST(Stops, MessagesNameTheFileTheLineAndTheProblem) {
@@ -205,7 +210,7 @@ TEST(Stops, ARunTimeErrorIsShownAfterTheExitStepsAndAnOrderlyStopIsNot) {
     const ShowRunTimeError show = [&](const RunTimeError& error) {
         events += "shown " + std::to_string(error.code()) + " after \"" + err.str() + "\";";
     };
-    game.sys.InstallExitStep([&] { events += "exit step;"; });
+    game.shell.InstallExitStep([&] { events += "exit step;"; });
     EXPECT_EQ(RunWithStops(
                   game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"); }, show),
               kDiskWriteError);

@@ -10,11 +10,11 @@
 namespace zx {
 namespace {
 
+using test::CenteredX;
+
 using test::At;
 using test::PanelBoxAt;
 using test::Tap;
-
-int CenteredX(std::string_view text) { return 8 * (40 - static_cast<int>(text.size()) / 2); }
 
 test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
 

@@ -111,7 +111,7 @@ TEST_F(StonePanel, NeinInEitherDialogLeavesTheLevelAsItWas) {
     Tap(device, test::kSignBox);
     Tap(device, test::kPlusField).Pause(400).TakeSnapshot("before");
     Tap(device, test::kGiveUpBox).Pause(10).TakeSnapshot("give up?");
-    Tap(device, At{320, 190});  // between the boxes
+    Tap(device, At{320, test::kYes.y});  // between the boxes
     Tap(device, test::kYes, MouseButton::Right);
     Tap(device, test::kNo).Pause(10).TakeSnapshot("after give up");
     Tap(device, test::kQuitBox).Pause(10).TakeSnapshot("quit?");
@@ -144,7 +144,7 @@ TEST_F(StonePanel, GivingUpAndChoosingTheSameLevelStartsItAfresh) {
     Tap(device, test::kPlusField);
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes).Pause(10).TakeSnapshot("next step");
-    Tap(device, At{320, 300});  // outside both boxes
+    Tap(device, test::kAnywhere);  // outside both boxes
     Tap(device, test::kChooseLevel, MouseButton::Right);
     Tap(device, test::kChooseLevel).Pause(10).TakeSnapshot("choice");
     Tap(device, test::LevelCellAt(1));
@@ -178,10 +178,10 @@ TEST_F(StonePanel, GivingUpForTheMainMenuStartsItWithNoPlayerChosen) {
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes);
     Tap(device, test::kGoToMenu).Pause(10).TakeSnapshot("menu");
-    Tap(device, At{320, 132}).Pause(10).TakeSnapshot("quit?");  // Beenden
+    Tap(device, test::kMenuQuit).Pause(10).TakeSnapshot("quit?");  // Beenden
     Tap(device, test::kNo).Pause(10).TakeSnapshot("menu again");
-    Tap(device, At{252, 356});  // Laden
-    Tap(device, At{218, 360});  // Ja: Anna
+    Tap(device, test::kMenuLoad);  // Laden
+    Tap(device, test::kLoadYes);   // Ja: Anna
     Tap(device, test::kAnywhere);
     // The load screen pauses for half a second after its answer.
     device.Pause(700).Click(test::LevelCellAt(2).x, test::LevelCellAt(2).y);

@@ -157,6 +157,34 @@ void ScenarioTest::TearDown() {
     std::cerr << "screen at the failure: " << path << '\n';
 }
 
+void OpenShell(Game& game) {
+    game.shell.mouse.StartUp();
+    game.shell.GraphicsOpen(9, 2, "");
+    game.shell.mouse.MouseReset();
+}
+
+const Snapshot& ScenarioTest::Shot(const std::string& name) {
+    const Snapshot* s = device.FindSnapshot(name);
+    if (!s) {
+        ADD_FAILURE() << "no snapshot " << name;
+        static const Snapshot none;
+        return none;
+    }
+    return *s;
+}
+
+const Snapshot& ScenarioTest::Keep(const std::string& name) {
+    const Snapshot* s = &Shot(name);
+    if (s->pixels.empty()) return *s;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string file = std::string(info->test_suite_name()) + "." + info->name() + "." + name;
+    for (char& c : file) {
+        if (c == '/' || c == ' ') c = '_';
+    }
+    WriteSnapshot(*s, file);
+    return *s;
+}
+
 RunOutcome ScenarioTest::RunWholeProgram() {
     RunOutcome outcome;
     std::ostringstream err;

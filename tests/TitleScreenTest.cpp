@@ -47,7 +47,7 @@ Box BoundsOf(const Snapshot& s) {
 void CheckGlyph(const TitleGlyph& glyph, int colour, Box box, const std::string& name) {
     SCOPED_TRACE(name);
     EXPECT_EQ(glyph.colour, colour);
-    const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g, glyph); });
+    const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, glyph); });
     const Box b = BoundsOf(s);
     EXPECT_EQ(b.left, box.left);
     EXPECT_EQ(b.top, box.top);
@@ -66,7 +66,7 @@ TEST(TitleGlyphs, FillTheirBoxesInTheirColoursWithoutRunningOut) {
     // The others stand 5 pixels apart from x = 125 to x = 410.
     int right = 125;
     for (std::size_t i = 1; i < word.size(); ++i) {
-        const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g, word[i]); });
+        const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, word[i]); });
         const Box b = BoundsOf(s);
         EXPECT_EQ(b.left, right + 5) << "letter " << i;
         CheckGlyph(word[i], White, {right + 5, 329, b.right, 389}, "letter " + std::to_string(i));
@@ -83,14 +83,14 @@ TEST(TitleGlyphs, FillTheirBoxesInTheirColoursWithoutRunningOut) {
 
 class TitleScreen : public test::ScenarioTest {
 protected:
-    TitleScreen() { game.sys.GraphicsOpen(9, 2, ""); }
+    TitleScreen() { game.shell.GraphicsOpen(9, 2, ""); }
 };
 
 TEST_F(TitleScreen, WithPauseZeroIsCompleteAtOnceAndItsLinesStandOneCharacterLeft) {
     device.TakeSnapshot("at once");
     const auto outcome = test::RunUntilStop([&] {
-        ShowPresenters(game);
-        ShowTitleScreen(game, 0);
+        ShowPresenters(game.shell);
+        ShowTitleScreen(game.shell, 0);
     });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting for a mouse button";
     EXPECT_EQ(device.NowMs(), 0);
@@ -102,10 +102,10 @@ TEST_F(TitleScreen, WithPauseZeroIsCompleteAtOnceAndItsLinesStandOneCharacterLef
     // The same screen after the timed title.
     ScriptedDevice timedDevice;
     Game timed(timedDevice);
-    timed.sys.GraphicsOpen(9, 2, "");
+    timed.shell.GraphicsOpen(9, 2, "");
     const auto timedOutcome = test::RunUntilStop([&] {
-        ShowPresenters(timed);
-        ShowTitleScreen(timed, 1500);
+        ShowPresenters(timed.shell);
+        ShowTitleScreen(timed.shell, 1500);
     });
     EXPECT_TRUE(timedOutcome.scriptEnded);
     EXPECT_EQ(timedDevice.NowMs(), TitleMs(1500));
@@ -134,7 +134,7 @@ TEST_F(TitleScreen, WithPauseZeroIsCompleteAtOnceAndItsLinesStandOneCharacterLef
         EXPECT_EQ(atOnce->At(x, 391), White);
     }
     // The presenters above are untouched.
-    EXPECT_TRUE(test::SameIn(*atOnce, test::Reference([](Game& g) { ShowPresenters(g); }), 0, 0, 639, 298));
+    EXPECT_TRUE(test::SameIn(*atOnce, test::Reference([](Game& g) { ShowPresenters(g.shell); }), 0, 0, 639, 298));
 }
 
 TEST_F(TitleScreen, DrawsItsGlyphsOneByOneWithTheStepPauseBetween) {
@@ -158,10 +158,10 @@ TEST_F(TitleScreen, DrawsItsGlyphsOneByOneWithTheStepPauseBetween) {
         device.Pause(20).TakeSnapshot("after " + std::to_string(i));
         last = order[i].second + 10;
     }
-    test::RunUntilStop([&] { ShowTitleScreen(game, 1500); });
+    test::RunUntilStop([&] { ShowTitleScreen(game.shell, 1500); });
     for (std::size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE("glyph " + std::to_string(i));
-        const Snapshot alone = test::Reference([&](Game& g) { DrawTitleGlyph(g, *order[i].first); });
+        const Snapshot alone = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, *order[i].first); });
         const Box b = BoundsOf(alone);
         const Snapshot& before = *device.FindSnapshot("before " + std::to_string(i));
         const Snapshot& after = *device.FindSnapshot("after " + std::to_string(i));
@@ -179,7 +179,7 @@ TEST_F(TitleScreen, TheBarGrowsTwoColumnsEvery30Milliseconds) {
         last = barStart + 30 * k + 5;
     }
     device.Pause(10).TakeSnapshot("end");
-    test::RunUntilStop([&] { ShowTitleScreen(game, 1500); });
+    test::RunUntilStop([&] { ShowTitleScreen(game.shell, 1500); });
     for (int k : steps) {
         const Snapshot& s = *device.FindSnapshot(std::to_string(k));
         for (int x = 126; x <= 412; ++x) {
@@ -210,12 +210,12 @@ TEST_F(TitleScreen, APressDuringTheOpeningEndsTheTitleRightAfterItsLastElement) 
         SCOPED_TRACE("press at " + std::to_string(press.at));
         ScriptedDevice d;
         Game g(d);
-        g.sys.GraphicsOpen(9, 2, "");
-        g.mouse.MouseReset();
+        g.shell.GraphicsOpen(9, 2, "");
+        g.shell.mouse.MouseReset();
         d.Pause(press.at).Click(100, 100, press.button);
         const auto outcome = test::RunUntilStop([&] {
-            PlayIntro(g);
-            ShowTitleScreen(g, 1500);
+            PlayIntro(g.shell);
+            ShowTitleScreen(g.shell, 1500);
         });
         EXPECT_EQ(outcome.scriptEnded, !press.ends);
         EXPECT_EQ(d.NowMs(), test::kIntroMs + TitleMs(1500));
@@ -241,9 +241,13 @@ protected:
 
 TEST_F(Opening, JaPlaysTheIntroAndTheTimedTitleWithThePointerHidden) {
     const TimeMs end = test::kIntroMs + TitleMs(1500);
-    device.Click(320, 300).Click(270, 190);
+    device.Click(test::kAnywhere.x, test::kAnywhere.y).Click(test::kYes.x, test::kYes.y);
     for (int i = 1; i <= 8; ++i) device.Pause(25000).TakeSnapshot("t" + std::to_string(i));
-    device.Pause(end - 10 - 200000).TakeSnapshot("almost").Pause(20).TakeSnapshot("done").Click(320, 300);
+    device.Pause(end - 10 - 200000)
+        .TakeSnapshot("almost")
+        .Pause(20)
+        .TakeSnapshot("done")
+        .Click(test::kAnywhere.x, test::kAnywhere.y);
     RunToTheEnd();
     for (const Snapshot& s : device.Snapshots()) EXPECT_FALSE(s.pointerVisible) << s.name;
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("t2"), 304, 245, "Zett", Red));
@@ -256,13 +260,16 @@ TEST_F(Opening, JaPlaysTheIntroAndTheTimedTitleWithThePointerHidden) {
 }
 
 TEST_F(Opening, NeinShowsThePresentersAndTheTitleAtOnce) {
-    device.Click(320, 300).Click(360, 190).TakeSnapshot("title").Click(320, 300);
+    device.Click(test::kAnywhere.x, test::kAnywhere.y)
+        .Click(test::kNo.x, test::kNo.y)
+        .TakeSnapshot("title")
+        .Click(test::kAnywhere.x, test::kAnywhere.y);
     RunToTheEnd();
     const Snapshot* title = device.FindSnapshot("title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->time, 0);
     EXPECT_FALSE(title->pointerVisible);
-    EXPECT_TRUE(test::SameIn(*title, test::Reference([](Game& g) { ShowPresenters(g); }), 0, 0, 639, 298));
+    EXPECT_TRUE(test::SameIn(*title, test::Reference([](Game& g) { ShowPresenters(g.shell); }), 0, 0, 639, 298));
     EXPECT_TRUE(test::ShowsText(*title, 190, 400, kTitleSubtitle, Brown));
     EXPECT_TRUE(test::ShowsText(*title, 445, 420, kTitleVersion, White));
     EXPECT_TRUE(test::ShowsText(*title, 272, 448, "Maus-Taste !", White));

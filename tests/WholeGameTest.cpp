@@ -11,7 +11,7 @@
 #include "rules/DefaultLevelBlock.h"
 #include "screens/GameScreen.h"
 #include "shell/Cp437.h"
-#include "tools/LevelFiles.h"
+#include "tools/DiskFiles.h"
 
 namespace zx {
 namespace {
@@ -33,9 +33,11 @@ protected:
     }
 
     // The dedication, no intro, the title screen.
-    void Opening() { device.Click(320, 300).Click(360, 190).Click(320, 300); }
+    void Opening() { test::SkipOpening(device); }
 
-    void NewPlayer(std::string_view name) { device.Click(388, 356).Type(name).Key(13).Click(320, 300); }
+    void NewPlayer(std::string_view name) {
+        device.Click(test::kMenuNew.x, test::kMenuNew.y).Type(name).Key(13).Click(test::kAnywhere.x, test::kAnywhere.y);
+    }
 
     void ChooseLevel(int n) {
         device.Pause(700);
@@ -138,10 +140,14 @@ TEST_F(WholeGame, ANewPlayerSolvesTheFirstLevelGoesOnToTheSecondAndQuits) {
 
 TEST_F(WholeGame, KeysTypedBeforeTheNamePromptAreNotItsAnswer) {
     // "Hallo" and Enter at the dedication, Enter on the menu.
-    device.Type("Hallo").Key(13).Click(320, 300).Click(360, 190).Click(320, 300);
+    device.Type("Hallo")
+        .Key(13)
+        .Click(test::kAnywhere.x, test::kAnywhere.y)
+        .Click(test::kNo.x, test::kNo.y)
+        .Click(test::kAnywhere.x, test::kAnywhere.y);
     device.Pause(100).Key(13).Pause(100);
-    device.Click(388, 356).Pause(10).TakeSnapshot("prompt");
-    device.Type("Anna").Key(13).Click(320, 300).Pause(100);
+    device.Click(test::kMenuNew.x, test::kMenuNew.y).Pause(10).TakeSnapshot("prompt");
+    device.Type("Anna").Key(13).Click(test::kAnywhere.x, test::kAnywhere.y).Pause(100);
     const auto outcome = RunWholeProgram();
     EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("prompt"), 264, 160, "     ", LightRed)) << "an empty name";
@@ -162,7 +168,7 @@ TEST_F(WholeGame, TheShippedBlockPlaysFromTheDedicationToTheFinale) {
     }
     device.Pause(35000).TakeSnapshot("finale");
     Tap(device, test::kAnywhere).Pause(10).TakeSnapshot("menu");
-    Tap(device, At{320, 132});  // Beenden
+    Tap(device, test::kMenuQuit);  // Beenden
     Tap(device, test::kYes);
     Tap(device, test::kAnywhere);
     const auto outcome = RunWholeProgram();

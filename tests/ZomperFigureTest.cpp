@@ -30,8 +30,8 @@ TEST(ZomperFigure, EachKindHasItsPartsInTheirColoursAndStaysInsideItsOutline) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
         int penAfter = -1;
         const Snapshot s = test::Reference([&](Game& g) {
-            DrawZomperFigure(g, c.kind, c.x, c.y);
-            penAfter = g.gfx.PenColour();
+            DrawZomperFigure(g.shell, c.kind, c.x, c.y);
+            penAfter = g.shell.screen.PenColour();
         });
         if (c.x == 320) test::WriteSnapshot(s, "ZomperFigure.kind2");
         EXPECT_EQ(penAfter, White);

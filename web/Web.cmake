@@ -5,7 +5,7 @@
 target_sources(zx_platform PRIVATE src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
 
 add_executable(zomperix src/web_main.cpp)
-target_include_directories(zomperix PRIVATE ${ZX_ROOT_game})
+target_include_directories(zomperix PRIVATE ${ZX_ROOT_main})
 target_link_libraries(zomperix PRIVATE zx_game)
 
 # Clang's -Wconversion also counts sign changes, which g++'s does not for
@@ -33,6 +33,7 @@ target_link_options(zomperix PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
   ${ZX_WEB_EMBED})
 set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES})

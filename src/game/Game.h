@@ -14,12 +14,17 @@
 #include "game/PlayerRecord.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/PuzzleState.h"
-#include "shell/Console.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
-struct Game : Console {
-    explicit Game(Device& device) : Console(device) {}
+struct Game {
+    explicit Game(Device& device) : shell(device) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // What the game draws on and waits through.
+    Shell shell;
 
     // The level being played.
     PuzzleState puzzle;

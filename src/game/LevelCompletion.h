@@ -3,10 +3,6 @@
 // level of the block, the closing dialogue of the three Zomper figures.
 #pragma once
 
-#include <string_view>
-
-#include "shell/Cp437.h"
-
 namespace zx {
 
 struct Game;
@@ -39,11 +35,5 @@ NextStep AskNextStep(Game& game);
 // with PlayerChosen as given; then loads the level and sets
 // CenterColumn and CenterRow to 0.
 void GoToNextLevel(Game& game, NextStep step, bool playerChosen);
-
-// The finale's notice about the information stone, two lines.
-inline constexpr std::string_view kFinaleNotice[2] = {
-    "Alle : ÜBER WEITERE LEVEL-BLÖCKE UND DARÜBER, WIE SIE DEN AUTOR"_cp,
-    "ERREICHEN, ERFAHREN SIE MEHR BEIM INFO-STEIN !"_cp,
-};
 
 }  // namespace zx

@@ -5,6 +5,7 @@
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "screens/GameScreen.h"
+#include "screens/Prompts.h"
 #include "shell/TextFile.h"
 
 namespace zx {
@@ -19,7 +20,7 @@ std::string LevelFolder(const Game& game, const std::string& cp437FileName) {
 }
 
 void LoadLevel(Game& game) {
-    game.gfx.ClearScreen();
+    ShowBlankScreen(game.shell.screen);
     game.puzzle.ResetForLevel();
     const std::string name = LevelFileName(game);
     ReadLevelFile(game.puzzle, name, LevelFolder(game, name));
@@ -27,9 +28,9 @@ void LoadLevel(Game& game) {
 }
 
 void ShowGameScreen(Game& game) {
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     UpdateDifferences(game.puzzle);
-    DrawGameScreen(game.gfx, game.puzzle,
+    DrawGameScreen(game.shell.screen, game.puzzle,
                    {game.CurrentPlayer.PlayerName, game.CurrentPlayer.LevelBlockName, game.LevelNumber});
 }
 

@@ -6,6 +6,9 @@ namespace zx {
 
 struct Game;
 
+// The pause after every answer, before the next entry or the way out.
+constexpr int kLoadPlayerPauseMs = 500;
+
 // "Ja" loads the player on screen into CurrentPlayer and sets
 // PlayerChosen; "Abbrechen" clears it. Browsing leaves each entry shown
 // in the first three fields of CurrentPlayer.

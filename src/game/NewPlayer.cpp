@@ -2,17 +2,13 @@
 
 #include "game/Game.h"
 #include "game/PlayerFiles.h"
-#include "screens/Credits.h"
-#include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "screens/PlayerScreens.h"
+#include "screens/Prompts.h"
 #include "shell/TextFile.h"
 
 namespace zx {
 
 namespace {
-
-constexpr int kNameX = 264;
-constexpr int kNameY = 160;
 
 bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
@@ -20,17 +16,15 @@ bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' &&
 // 0 and then its scan code, which counts like any other code.
 void TypeName(Game& game, std::string& name) {
     for (;;) {
-        while (!game.sys.KeyWaiting()) {}
-        const int code = game.sys.ReadKeyCode();
+        while (!game.shell.KeyWaiting()) {}
+        const int code = game.shell.ReadKeyCode();
         if (IsLetter(code)) {
             if (name.size() < kMaxPlayerNameLength) name.push_back(static_cast<char>(code));
-            game.gfx.DrawText(kNameX, kNameY, name);
+            DrawTypedName(game.shell.screen, name);
         } else if (code == 8) {
             if (name.empty()) continue;
-            game.gfx.SetPenColour(Black);
-            game.gfx.DrawText(kNameX + 8 * static_cast<int>(name.size() - 1), kNameY, name.substr(name.size() - 1));
+            EraseLastLetter(game.shell.screen, name);
             name.pop_back();
-            game.gfx.SetPenColour(LightRed);
         } else if (code == 13) {
             return;
         }
@@ -41,24 +35,17 @@ void TypeName(Game& game, std::string& name) {
 
 void NewPlayer(Game& game) {
     PlayerRecord& player = game.CurrentPlayer;
-    game.gfx.ClearScreen();
-    game.gfx.SetPenColour(White);
-    CenterLine(game.gfx, 5, "Zomperix"_cp);
-    game.gfx.SetPenColour(Cyan);
-    CenterLine(game.gfx, 7, "Neustart"_cp);
-    game.gfx.SetPenColour(LightRed);
-    game.gfx.DrawText(80, kNameY, "Wie lautet Ihr Name ?: "_cp);
+    DrawNewPlayerScreen(game.shell.screen);
     player.PlayerName.clear();
     // Keys typed before the prompt (at the dedication, in the menu) are
     // not its answer.
-    game.sys.FlushKeys();
+    game.shell.FlushKeys();
     TypeName(game, player.PlayerName);
 
     player.LevelBlockName = game.newPlayerBlock;
     player.LevelCount = game.newPlayerLevelCount;
-    game.mouse.MouseReset();
-    game.gfx.SetPenColour(Yellow);
-    CenterLine(game.gfx, 25, kFarewellLine);
+    game.shell.mouse.MouseReset();
+    DrawFarewell(game.shell.screen);
 
     // The save file comes first: a stop between the two writes then
     // leaves a save file that the next new player overwrites, never a
@@ -80,10 +67,9 @@ void NewPlayer(Game& game) {
         saveFile.listed = true;
     }
 
-    game.gfx.SetPenColour(White);
     game.PlayerChosen = true;
-    WaitMouseKey(game);
-    game.mouse.MouseReset();
+    WaitMouseKey(game.shell);
+    game.shell.mouse.MouseReset();
 }
 
 }  // namespace zx

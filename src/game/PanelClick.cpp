@@ -1,8 +1,6 @@
 #include "game/PanelClick.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
@@ -12,9 +10,8 @@
 #include "screens/GameScreen.h"
 #include "screens/InformationPage.h"
 #include "screens/Layout.h"
-#include "screens/Question.h"
+#include "screens/Prompts.h"
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
 
 namespace zx {
 
@@ -32,65 +29,56 @@ int SetStoneAt(int column, int row) {
 void ChooseSetStone(Game& game, int kind) {
     PuzzleState& p = game.puzzle;
     if (p.StoneStock[kind] <= 0) return;
-    game.mouse.MouseReset();
-    game.gfx.SetPenColour(White);
-    game.gfx.DrawText(layout::kChosenHeadingX, layout::kChosenHeadingY, kChosenStoneHeading);
-    const Rect box = SetStoneBox(kind);
-    std::vector<std::uint8_t> picture(Surface::RectImageSize(box.left, box.top, box.right, box.bottom));
-    game.gfx.SaveRect(box.left, box.top, box.right, box.bottom, picture);
-    game.gfx.RestoreRect(layout::kChosenStoneBox.left, layout::kChosenStoneBox.top, picture, 0);
+    game.shell.mouse.MouseReset();
+    ShowChosenStone(game.shell.screen, kind);
     game.StoneChosen = true;
     p.chosen.SelectedStone = static_cast<std::uint8_t>(kind);
 }
 
 void ShowInformationStone(Game& game) {
-    ShowInformation(game);
-    game.mouse.MouseReset();
+    ShowInformation(game.shell);
+    game.shell.mouse.MouseReset();
     ShowGameScreen(game);
 }
 
 void GiveUp(Game& game) {
-    game.mouse.MouseReset();
-    if (AskYesNo(game, "Level WIRKLICH abbrechen ?"_cp)) {
-        game.mouse.MouseReset();
-        game.gfx.ClearScreen();
+    game.shell.mouse.MouseReset();
+    if (AskYesNo(game.shell, "Level WIRKLICH abbrechen ?"_cp)) {
+        game.shell.mouse.MouseReset();
+        ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no
         // player chosen, as at the start of the program.
         GoToNextLevel(game, AskNextStep(game), false);
         game.StoneChosen = false;
     }
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     ShowGameScreen(game);
 }
 
 void Quit(Game& game) {
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     // The main menu asks the same question; "Ja" ends the program there.
     ConfirmQuit(game);
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     ShowGameScreen(game);
 }
 
 void ToggleSign(Game& game) {
     PuzzleState& p = game.puzzle;
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     p.chosen.Sign = p.chosen.Sign == kSignPlus ? kSignMinus : kSignPlus;
-    const Rect area = layout::kSignStoneArea;
-    game.gfx.SetFill(SolidFill, Black);
-    game.gfx.FillBox(area.left, area.top, area.right, area.bottom);
-    DrawSignStone(game.gfx, p);
+    RedrawSignStone(game.shell.screen, p);
 }
 
 // One key per attempt until it is a digit 1..MaxValue; anything else
 // reads as 0 and is not taken.
 std::uint8_t TypeBaseValue(Game& game) {
     PuzzleState& p = game.puzzle;
-    game.gfx.SetPenColour(Black);
-    game.gfx.DrawText(layout::kValueTextX, layout::kValueTextY, std::to_string(p.chosen.BaseValue));
-    game.mouse.MouseHide();
-    game.sys.FlushKeys();
+    EraseBaseValue(game.shell.screen, p);
+    game.shell.mouse.MouseHide();
+    game.shell.FlushKeys();
     for (;;) {
-        const int code = game.sys.ReadKeyCode();
+        const int code = game.shell.ReadKeyCode();
         const int value = code >= '0' && code <= '9' ? code - '0' : 0;
         if (value >= 1 && value <= p.MaxValue) return static_cast<std::uint8_t>(value);
     }
@@ -98,15 +86,12 @@ std::uint8_t TypeBaseValue(Game& game) {
 
 void ChangeValue(Game& game) {
     PuzzleState& p = game.puzzle;
-    const MouseStateRecord m = game.mouse.MouseState;
+    const MouseStateRecord m = game.shell.mouse.MouseState;
     if (HitRect(m.X, m.Y, layout::kValueUpZone) && p.chosen.BaseValue < p.MaxValue) ++p.chosen.BaseValue;
     if (HitRect(m.X, m.Y, layout::kValueDownZone) && p.chosen.BaseValue > 1) --p.chosen.BaseValue;
     if (HitRect(m.X, m.Y, layout::kValueTypeZone)) p.chosen.BaseValue = TypeBaseValue(game);
-    game.mouse.MouseReset();
-    const Rect area = layout::kValueStoneArea;
-    game.gfx.SetFill(SolidFill, Black);
-    game.gfx.FillBox(area.left, area.top, area.right, area.bottom);
-    DrawValueStone(game.gfx, p);
+    game.shell.mouse.MouseReset();
+    RedrawValueStone(game.shell.screen, p);
 }
 
 }  // namespace

@@ -10,15 +10,14 @@
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "screens/StoneHelp.h"
-#include "shell/ScreenHelpers.h"
 
 namespace zx {
 
 namespace {
 
 MouseStateRecord WaitForButton(Game& game) {
-    WaitLeftOrRight(game);
-    return game.mouse.MouseState;
+    WaitLeftOrRight(game.shell.mouse);
+    return game.shell.mouse.MouseState;
 }
 
 void PanelPass(Game& game) {
@@ -26,10 +25,10 @@ void PanelPass(Game& game) {
     do {
         game.StoneChosen = false;
         game.PlacingDone = false;
-        game.mouse.MouseReset();
-        game.mouse.MouseShow();
+        game.shell.mouse.MouseReset();
+        game.shell.mouse.MouseShow();
         const Rect area = layout::kPanelPointerArea;
-        game.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
         const MouseStateRecord click = WaitForButton(game);
         // On y = 472 no box holds and the column stays as it was.
         for (int k = 1; k <= layout::kPanelColumns; ++k) {
@@ -40,7 +39,8 @@ void PanelPass(Game& game) {
         if (click.Left) PanelClick(game);
         // The buttons as the last poll saw them: a dialog of the panel
         // click may have polled since.
-        if (game.mouse.MouseState.Right && ShowStoneHelp(game, p, p.chosen.CenterColumn, p.chosen.CenterRow))
+        if (game.shell.mouse.MouseState.Right &&
+            ShowStoneHelp(game.shell, p, p.chosen.CenterColumn, p.chosen.CenterRow))
             ShowGameScreen(game);
     } while (!game.StoneChosen);
 }
@@ -62,43 +62,36 @@ void TryCenter(Game& game, const MouseStateRecord& click) {
     if (CenterRefusal(p, p.chosen) == Refusal::CenterLocked) return;
 
     // Hidden until the next pass; a button still held is forgotten.
-    game.mouse.MouseReset();
+    game.shell.mouse.MouseReset();
     PlaceStone(game);
     // Replaces the end a right button held with the left one asked for.
     game.PlacingDone = SolutionCheck(p);
     if (p.StoneStock[p.chosen.SelectedStone] <= 0) {
         game.PlacingDone = true;
         // The used-up stone leaves the panel.
-        game.gfx.ClearScreen();
         ShowGameScreen(game);
     }
 }
 
 void CenterLoop(Game& game) {
     PuzzleState& p = game.puzzle;
-    SwitchLegend(game.gfx, kLegendChooseStone, kLegendHelp, kLegendPlaceStone, kLegendOtherStone);
+    ShowPlacingLegend(game.shell.screen);
     do {
         game.PlacingDone = false;
-        game.mouse.MouseShow();
+        game.shell.mouse.MouseShow();
         const Rect area = layout::kGridPointerArea;
-        game.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
         const MouseStateRecord click = WaitForButton(game);
         if (click.Right) game.PlacingDone = true;
         if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
         // The screen shows it solved from here on: the save file says so
         // before the pause, so that a stop during it loses nothing.
         if (SolutionCheck(p)) RecordSolvedLevel(game);
-        game.sys.WaitMs(300);
+        game.shell.WaitMs(kCenterPauseMs);
         SolutionCheck(p);
     } while (!game.PlacingDone);
 
-    // The heading goes in the same black pass as the legend's old texts.
-    game.gfx.SetPenColour(Black);
-    game.gfx.DrawText(layout::kChosenHeadingX, layout::kChosenHeadingY, kChosenStoneHeading);
-    SwitchLegend(game.gfx, kLegendPlaceStone, kLegendOtherStone, kLegendChooseStone, kLegendHelp);
-    const Rect chosen = layout::kChosenStoneBox;
-    game.gfx.SetFill(SolidFill, Black);
-    game.gfx.FillBox(chosen.left, chosen.top, chosen.right, chosen.bottom);
+    ClearChosenStone(game.shell.screen);
 }
 
 }  // namespace

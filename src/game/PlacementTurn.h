@@ -8,6 +8,9 @@ namespace zx {
 
 struct Game;
 
+// The pause after every pass of the center loop.
+constexpr int kCenterPauseMs = 300;
+
 // One panel pass and one center loop, and the level completion when the
 // level was solved.
 void PlacementCycle(Game& game);

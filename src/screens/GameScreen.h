@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/Rect.h"
 
 namespace zx {
 
@@ -36,14 +36,14 @@ struct GameScreenCaption {
 
 // A legend line switched: the old text drawn again in black, the new one
 // in yellow.
-void ReplaceLegendText(Surface& gfx, int y, std::string_view oldText, std::string_view newText);
+void ReplaceLegendText(Surface& screen, int y, std::string_view oldText, std::string_view newText);
 // Both legend lines switched at once.
-void SwitchLegend(Surface& gfx, std::string_view oldLeft, std::string_view oldRight, std::string_view newLeft,
+void SwitchLegend(Surface& screen, std::string_view oldLeft, std::string_view oldRight, std::string_view newLeft,
                   std::string_view newRight);
 
 // Clears the screen and draws all of it from the committed state: the
 // sums and differences must be those of the Board.
-void DrawGameScreen(Surface& gfx, const PuzzleState& puzzle, const GameScreenCaption& caption);
+void DrawGameScreen(Surface& screen, const PuzzleState& puzzle, const GameScreenCaption& caption);
 
 // Colour of a committed cell value: green in a locked row or column.
 int CommittedCellColour(const PuzzleState& puzzle, int column, int row);
@@ -52,25 +52,37 @@ int DifferenceColour(int difference);
 
 // A cell value in the current pen colour; a minus sign stands in front of
 // where a positive digit would be.
-void DrawCellValue(Surface& gfx, int column, int row, int value);
+void DrawCellValue(Surface& screen, int column, int row, int value);
 // A row's difference at the right of the grid, "+" before a value >= 0.
-void DrawRowDifference(Surface& gfx, const PuzzleState& puzzle, int row, int difference, int colour);
+void DrawRowDifference(Surface& screen, const PuzzleState& puzzle, int row, int difference, int colour);
 // A column's difference below the grid: the sign, then the digits of its
 // magnitude downwards, most significant first.
-void DrawColumnDifference(Surface& gfx, const PuzzleState& puzzle, int column, int difference, int colour);
+void DrawColumnDifference(Surface& screen, const PuzzleState& puzzle, int column, int difference, int colour);
 
 // The panel box of a set stone (LockX .. KreuzA); its stock count stands
 // at (left + 2, top + 2).
 Rect SetStoneBox(int kind);
 
 // Pieces of the panel that are drawn again on their own.
-void DrawSignStone(Surface& gfx, const PuzzleState& puzzle);
-void DrawValueStone(Surface& gfx, const PuzzleState& puzzle);
+void DrawSignStone(Surface& screen, const PuzzleState& puzzle);
+void DrawValueStone(Surface& screen, const PuzzleState& puzzle);
 // The stock count in brown and the picture in yellow.
-void DrawSetStone(Surface& gfx, const PuzzleState& puzzle, int kind);
+void DrawSetStone(Surface& screen, const PuzzleState& puzzle, int kind);
 
 // After StoneStock[kind] has dropped by one: the old count erased and the
 // new one drawn, in the panel and in the chosen-stone box.
-void CounterRedraw(Surface& gfx, const PuzzleState& puzzle, int kind);
+void CounterRedraw(Surface& screen, const PuzzleState& puzzle, int kind);
+
+// The panel's redraws while a stone is chosen and placed: the legend of
+// placing, the chosen stone's picture under its heading (and both gone
+// again, the legend back to choosing), the sign stone after a toggle, the
+// value stone's digit erased before one is typed, and the value stone
+// after a change.
+void ShowPlacingLegend(Surface& screen);
+void ShowChosenStone(Surface& screen, int kind);
+void ClearChosenStone(Surface& screen);
+void RedrawSignStone(Surface& screen, const PuzzleState& puzzle);
+void EraseBaseValue(Surface& screen, const PuzzleState& puzzle);
+void RedrawValueStone(Surface& screen, const PuzzleState& puzzle);
 
 }  // namespace zx

@@ -18,55 +18,85 @@ enum class Ink { Erase, Show };
 
 // The differences against the given sums, rows first, each in its own
 // colour or all in black.
-void DrawDifferences(Surface& gfx, const PuzzleState& p, const LineTotals& rowSums, const LineTotals& columnSums,
+void DrawDifferences(Surface& screen, const PuzzleState& p, const LineTotals& rowSums, const LineTotals& columnSums,
                      Ink ink) {
     for (int r = 1; r <= p.Rows(); ++r) {
         const int difference = p.RowTarget[r] - rowSums[r];
-        DrawRowDifference(gfx, p, r, difference, ink == Ink::Erase ? Black : DifferenceColour(difference));
+        DrawRowDifference(screen, p, r, difference, ink == Ink::Erase ? Black : DifferenceColour(difference));
     }
     for (int c = 1; c <= p.Columns(); ++c) {
         const int difference = p.ColumnTarget[c] - columnSums[c];
-        DrawColumnDifference(gfx, p, c, difference, ink == Ink::Erase ? Black : DifferenceColour(difference));
+        DrawColumnDifference(screen, p, c, difference, ink == Ink::Erase ? Black : DifferenceColour(difference));
     }
 }
 
 template <class ColourOf>
-void DrawValues(Surface& gfx, const PuzzleState& p, const CellGrid& values, ColourOf colourOf) {
+void DrawValues(Surface& screen, const PuzzleState& p, const CellGrid& values, ColourOf colourOf) {
     for (int c = 1; c <= p.Columns(); ++c) {
         for (int r = 1; r <= p.Rows(); ++r) {
-            gfx.SetPenColour(colourOf(c, r));
-            DrawCellValue(gfx, c, r, values[c][r]);
+            screen.SetPenColour(colourOf(c, r));
+            DrawCellValue(screen, c, r, values[c][r]);
         }
     }
 }
 
-void LegendBackToChoosingACenter(Surface& gfx) {
-    SwitchLegend(gfx, kLegendPlaceStone, kLegendDoNotPlace, kLegendPlaceStone, kLegendOtherStone);
+void LegendBackToChoosingACenter(Surface& screen) {
+    SwitchLegend(screen, kLegendPlaceStone, kLegendDoNotPlace, kLegendPlaceStone, kLegendOtherStone);
+}
+
+// The values of the lock stone's line.
+template <class ColourOf>
+void DrawLockedLine(Surface& screen, const PuzzleState& p, ColourOf colourOf) {
+    const bool row = p.chosen.SelectedStone == LockX;
+    const int count = row ? p.Columns() : p.Rows();
+    for (int i = 1; i <= count; ++i) {
+        const int c = row ? i : p.chosen.CenterColumn;
+        const int r = row ? p.chosen.CenterRow : i;
+        screen.SetPenColour(colourOf(c, r));
+        DrawCellValue(screen, c, r, p.PreviewBoard[c][r]);
+    }
 }
 
 }  // namespace
 
-void DrawPreview(Surface& gfx, const PuzzleState& p) {
-    DrawDifferences(gfx, p, p.RowSum, p.ColumnSum, Ink::Erase);
-    DrawDifferences(gfx, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Show);
-    DrawValues(gfx, p, p.Board, [](int, int) { return Black; });
-    DrawValues(gfx, p, p.PreviewBoard, [&](int c, int r) { return PreviewCellColour(p, c, r); });
-    ReplaceLegendText(gfx, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
+void DrawPreview(Surface& screen, const PuzzleState& p) {
+    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Erase);
+    DrawDifferences(screen, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Show);
+    DrawValues(screen, p, p.Board, [](int, int) { return Black; });
+    DrawValues(screen, p, p.PreviewBoard, [&](int c, int r) { return PreviewCellColour(p, c, r); });
+    ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
 }
 
-void CommitPreview(Surface& gfx, const PuzzleState& p) {
-    LegendBackToChoosingACenter(gfx);
+void CommitPreview(Surface& screen, const PuzzleState& p) {
+    LegendBackToChoosingACenter(screen);
     // Same characters as the preview's: only their colour changes. The
     // differences on screen are already those of the new Board.
-    DrawValues(gfx, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
 }
 
-void CancelPreview(Surface& gfx, const PuzzleState& p) {
-    LegendBackToChoosingACenter(gfx);
-    DrawDifferences(gfx, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Erase);
-    DrawDifferences(gfx, p, p.RowSum, p.ColumnSum, Ink::Show);
-    DrawValues(gfx, p, p.PreviewBoard, [](int, int) { return Black; });
-    DrawValues(gfx, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+void CancelPreview(Surface& screen, const PuzzleState& p) {
+    LegendBackToChoosingACenter(screen);
+    DrawDifferences(screen, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Erase);
+    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Show);
+    DrawValues(screen, p, p.PreviewBoard, [](int, int) { return Black; });
+    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+}
+
+void DrawLockPreview(Surface& screen, const PuzzleState& p) {
+    DrawLockedLine(screen, p, [](int, int) { return LightBlue; });
+    ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
+}
+
+void CancelLockPreview(Surface& screen, const PuzzleState& p) {
+    DrawLockedLine(screen, p, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+}
+
+void CommitLockPreview(Surface& screen, const PuzzleState& p) {
+    DrawLockedLine(screen, p, [](int, int) { return Green; });
+}
+
+void EndLockPreview(Surface& screen) {
+    ReplaceLegendText(screen, layout::kLegendRightY, kLegendDoNotPlace, kLegendOtherStone);
 }
 
 }  // namespace zx

@@ -4,9 +4,9 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // Shows the page until a left or middle press, then leaves the screen black.
-void ShowInformation(Console& con);
+void ShowInformation(Shell& shell);
 
 }  // namespace zx

@@ -1,7 +1,7 @@
 #include "screens/InstructionPages.h"
 
-#include "shell/Console.h"
 #include "shell/Cp437.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -89,9 +89,9 @@ TextScreen ThirdScreen() {
 
 std::vector<TextScreen> InstructionScreens() { return {FirstScreen(), SecondScreen(), ThirdScreen()}; }
 
-void ShowInstructions(Console& con) {
+void ShowInstructions(Shell& shell) {
     const std::vector<TextScreen> screens = InstructionScreens();
-    for (const TextScreen& screen : screens) ShowTextScreen(con, "Anleitung:"_cp, screen);
+    for (const TextScreen& screen : screens) ShowTextScreen(shell, "Anleitung:"_cp, screen);
 }
 
 }  // namespace zx

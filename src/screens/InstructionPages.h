@@ -7,13 +7,13 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // The three screens' texts, without their frame.
 std::vector<TextScreen> InstructionScreens();
 
 // Shows the screens one after the other, each until a left or middle
 // press; returns with the last one still showing.
-void ShowInstructions(Console& con);
+void ShowInstructions(Shell& shell);
 
 }  // namespace zx

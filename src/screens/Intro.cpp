@@ -4,9 +4,9 @@
 
 #include "screens/TypeText.h"
 #include "screens/ZomperFigure.h"
-#include "shell/Console.h"
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -46,37 +46,37 @@ constexpr BlockLetter kLetters[3] = {
 
 constexpr int kStarCenters[4][2] = {{80, 80}, {560, 80}, {80, 400}, {560, 400}};
 
-void EraseStar(Console& con, int corner) {
+void EraseStar(Shell& shell, int corner) {
     const auto& c = kStarCenters[corner - 1];
-    con.gfx.SetFill(SolidFill, Black);
-    con.gfx.FillBox(c[0] - 50, c[1] - 50, c[0] + 50, c[1] + 50);
+    shell.screen.SetFill(SolidFill, Black);
+    shell.screen.FillBox(c[0] - 50, c[1] - 50, c[0] + 50, c[1] + 50);
 }
 
-void Say(Console& con, const SpeechRow& row) {
-    CenterLine(con.gfx, 22, row.line1);
-    if (!row.line2.empty()) CenterLine(con.gfx, 23, row.line2);
+void Say(Shell& shell, const SpeechRow& row) {
+    CenterLine(shell.screen, 22, row.line1);
+    if (!row.line2.empty()) CenterLine(shell.screen, 23, row.line2);
 }
 
 // Row in the order spoken (1..13): pen, speech, its wait, erase.
-void SpeakRow(Console& con, int number) {
+void SpeakRow(Shell& shell, int number) {
     const SpeechRow& row = kIntroDialogue[number - 1];
-    con.gfx.SetPenColour(row.colour);
-    Say(con, row);
-    con.sys.WaitMs(row.waitMs);
-    EraseSpeechBand(con.gfx);
+    shell.screen.SetPenColour(row.colour);
+    Say(shell, row);
+    shell.WaitMs(row.waitMs);
+    EraseSpeechBand(shell.screen);
 }
 
-void LetFall(Console& con, int letter) {
+void LetFall(Shell& shell, int letter) {
     const BlockLetter& l = kLetters[letter - 1];
     int y = 0;
     do {
         y += 10;
         if (y == 240) {
-            con.gfx.SetFill(SolidFill, Black);
-            con.gfx.FillBox(l.landing[0], l.landing[1], l.landing[2], l.landing[3]);
+            shell.screen.SetFill(SolidFill, Black);
+            shell.screen.FillBox(l.landing[0], l.landing[1], l.landing[2], l.landing[3]);
         }
-        con.sys.WaitMs(100);
-        DrawFallingLetter(con, letter, y);
+        shell.WaitMs(100);
+        DrawFallingLetter(shell, letter, y);
     } while (y != 240);
 }
 
@@ -102,63 +102,63 @@ const std::array<SpeechRow, 13> kIntroDialogue = {{
     {kYpsiColour, "Ypsi : Oh nein, das wäre ja auch zu schön gewesen ..."_cp, {}, 7000},
 }};
 
-void DrawCornerStar(Console& con, int corner) {
+void DrawCornerStar(Shell& shell, int corner) {
     const int cx = kStarCenters[corner - 1][0];
     const int cy = kStarCenters[corner - 1][1];
-    con.gfx.DrawLine(cx - 20, cy, cx + 20, cy);
-    con.gfx.DrawLine(cx, cy - 20, cx, cy + 20);
-    con.gfx.DrawLine(cx - 20, cy - 20, cx + 20, cy + 20);
-    con.gfx.DrawLine(cx - 20, cy + 20, cx + 20, cy - 20);
+    shell.screen.DrawLine(cx - 20, cy, cx + 20, cy);
+    shell.screen.DrawLine(cx, cy - 20, cx, cy + 20);
+    shell.screen.DrawLine(cx - 20, cy - 20, cx + 20, cy + 20);
+    shell.screen.DrawLine(cx - 20, cy + 20, cx + 20, cy - 20);
 }
 
-void DrawFallingLetter(Console& con, int letter, int y) {
+void DrawFallingLetter(Shell& shell, int letter, int y) {
     const BlockLetter& l = kLetters[letter - 1];
-    con.gfx.SetFill(SolidFill, Black);
-    con.gfx.FillBox(l.cellLeft, std::max(y - 160, 1), l.cellRight, y);
+    shell.screen.SetFill(SolidFill, Black);
+    shell.screen.FillBox(l.cellLeft, std::max(y - 160, 1), l.cellRight, y);
     // Bars still above the top edge are left out; the others are cut at
     // y = 1, so the letter slides into view.
-    con.gfx.SetFill(SolidFill, l.colour);
+    shell.screen.SetFill(SolidFill, l.colour);
     for (int i = 0; i < l.barCount; ++i) {
         const Bar& bar = l.bars[i];
         if (y > bar.b) {
-            con.gfx.FillBox(l.cellLeft + bar.left, std::max(y - bar.a, 1), l.cellLeft + bar.right, y - bar.b);
+            shell.screen.FillBox(l.cellLeft + bar.left, std::max(y - bar.a, 1), l.cellLeft + bar.right, y - bar.b);
         }
     }
 }
 
-void PlayIntro(Console& con) {
-    Surface& g = con.gfx;
-    auto wait = [&](int ms) { con.sys.WaitMs(ms); };
+void PlayIntro(Shell& shell) {
+    Surface& g = shell.screen;
+    auto wait = [&](int ms) { shell.WaitMs(ms); };
 
     // Opening words.
     g.SetPenColour(Yellow);
-    TypeText(con, 300, "Zomper"_cp, 264, 160);
+    TypeText(shell, 300, "Zomper"_cp, 264, 160);
     wait(2000);
     g.SetPenColour(Red);
-    TypeText(con, 300, "proudly"_cp, 248, 192);
+    TypeText(shell, 300, "proudly"_cp, 248, 192);
     wait(1000);
     g.SetPenColour(White);
-    TypeText(con, 300, "present"_cp, 312, 192);
+    TypeText(shell, 300, "present"_cp, 312, 192);
     wait(2000);
 
     // The stars one by one, in white.
     for (int corner = 1; corner <= 4; ++corner) {
-        DrawCornerStar(con, corner);
+        DrawCornerStar(shell, corner);
         wait(400);
-        EraseStar(con, corner);
+        EraseStar(shell, corner);
     }
     wait(2000);
 
     // Four blinks of all stars; the title of the joke comes with the last.
     for (int blink = 1; blink <= 4; ++blink) {
         g.SetPenColour(White);
-        for (int corner = 1; corner <= 4; ++corner) DrawCornerStar(con, corner);
+        for (int corner = 1; corner <= 4; ++corner) DrawCornerStar(shell, corner);
         if (blink == 4) {
             g.SetPenColour(Cyan);
             g.DrawText(240, 240, "A SIMPLE ZOMPER-DAY"_cp);
         }
         wait(400);
-        for (int corner = 1; corner <= 4; ++corner) EraseStar(con, corner);
+        for (int corner = 1; corner <= 4; ++corner) EraseStar(shell, corner);
         wait(1000);
     }
 
@@ -169,52 +169,52 @@ void PlayIntro(Console& con) {
     // The three Zomper step forward and introduce themselves.
     for (int i = 0; i < 3; ++i) {
         const ZomperCastMember& member = kZomperCast[i];
-        DrawZomperFigure(con, member.kind, member.x, kZomperY);
+        DrawZomperFigure(shell, member.kind, member.x, kZomperY);
         wait(3000);
         DrawZomperLabels(g, member);
         wait(3000);
-        SpeakRow(con, i + 1);
+        SpeakRow(shell, i + 1);
     }
 
-    for (int row = 4; row <= 11; ++row) SpeakRow(con, row);
+    for (int row = 4; row <= 11; ++row) SpeakRow(shell, row);
     wait(3000);
 
     // The letters fall on them: middle, left, right.
-    LetFall(con, 2);
+    LetFall(shell, 2);
     wait(4000);
-    SpeakRow(con, 12);
+    SpeakRow(shell, 12);
     wait(2000);
 
-    LetFall(con, 1);
+    LetFall(shell, 1);
     wait(4000);
-    SpeakRow(con, 13);
+    SpeakRow(shell, 13);
     wait(2000);
 
-    LetFall(con, 3);
+    LetFall(shell, 3);
     wait(4000);
 
     // The author line under the letters.
     g.SetPenColour(kLetters[0].colour);
-    TypeText(con, 400, kAuthorWords[0], kLetters[0].wordX, 245);
+    TypeText(shell, 400, kAuthorWords[0], kLetters[0].wordX, 245);
     wait(3500);
     g.SetPenColour(kLetters[1].colour);
-    TypeText(con, 400, kAuthorWords[1], kLetters[1].wordX, 245);
+    TypeText(shell, 400, kAuthorWords[1], kLetters[1].wordX, 245);
     wait(3500);
     g.SetPenColour(kLetters[2].colour);
-    TypeText(con, 400, kAuthorWords[2], kLetters[2].wordX, 245);
+    TypeText(shell, 400, kAuthorWords[2], kLetters[2].wordX, 245);
     wait(3500);
     g.SetPenColour(Cyan);
-    TypeText(con, 500, "presents"_cp, 283, 265);
+    TypeText(shell, 500, "presents"_cp, 283, 265);
 }
 
-void ShowPresenters(Console& con) {
-    for (int letter = 1; letter <= 3; ++letter) DrawFallingLetter(con, letter, 240);
+void ShowPresenters(Shell& shell) {
+    for (int letter = 1; letter <= 3; ++letter) DrawFallingLetter(shell, letter, 240);
     for (int i = 0; i < 3; ++i) {
-        con.gfx.SetPenColour(kLetters[i].colour);
-        con.gfx.DrawText(kLetters[i].wordX, 245, kAuthorWords[i]);
+        shell.screen.SetPenColour(kLetters[i].colour);
+        shell.screen.DrawText(kLetters[i].wordX, 245, kAuthorWords[i]);
     }
-    con.gfx.SetPenColour(Cyan);
-    con.gfx.DrawText(283, 265, "presents"_cp);
+    shell.screen.SetPenColour(Cyan);
+    shell.screen.DrawText(283, 265, "presents"_cp);
 }
 
 }  // namespace zx

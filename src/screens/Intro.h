@@ -9,23 +9,23 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // The comic scene of about three and a half minutes; it reads no input.
 // Ends on the three block letters with the author line under them.
-void PlayIntro(Console& con);
+void PlayIntro(Shell& shell);
 
 // The intro's final picture at once, with the author line drawn instead
 // of typed (so it stands 8 pixels further left).
-void ShowPresenters(Console& con);
+void ShowPresenters(Shell& shell);
 
 // Corner 1..4: top left, top right, bottom left, bottom right; drawn in
 // the current pen colour.
-void DrawCornerStar(Console& con, int corner);
+void DrawCornerStar(Shell& shell, int corner);
 
 // Letter 1..3 with its bottom edge at y. Blacks out its cell from 160
 // pixels above y first, so it leaves no trail as it falls.
-void DrawFallingLetter(Console& con, int letter, int y);
+void DrawFallingLetter(Shell& shell, int letter, int y);
 
 // The author line under the block letters (kAuthorWords); the letters
 // are its initials.

@@ -7,9 +7,10 @@
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
-#include "shell/Console.h"
+#include "screens/Prompts.h"
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -166,25 +167,25 @@ std::string DigitRow(const int (&grid)[6][6], int row) {
     return text;
 }
 
-void DrawExample(Console& con, const StoneHelpPage& page) {
-    Surface& gfx = con.gfx;
+void DrawExample(Shell& shell, const StoneHelpPage& page) {
+    Surface& screen = shell.screen;
     for (std::size_t i = 0; i < page.closing.size(); ++i) {
-        gfx.DrawText(page.closingX, 352 + 16 * static_cast<int>(i), page.closing[i]);
+        screen.DrawText(page.closingX, 352 + 16 * static_cast<int>(i), page.closing[i]);
     }
     const HelpExample example = MakeHelpExample(page.stoneKind);
-    for (int r = 0; r < 5; ++r) gfx.DrawText(kExampleX, kExampleTop + 16 * r, example.lines[r]);
+    for (int r = 0; r < 5; ++r) screen.DrawText(kExampleX, kExampleTop + 16 * r, example.lines[r]);
 
     // The chosen cell and what the stone changed, in magenta.
-    gfx.SetPenColour(Magenta);
-    gfx.DrawText(kBeforeX + 48, kExampleTop + 32, "1");
+    screen.SetPenColour(Magenta);
+    screen.DrawText(kBeforeX + 48, kExampleTop + 32, "1");
     bool wholeRow = true;
     for (int c = 1; c <= 5; ++c) wholeRow = wholeRow && example.after[c][3] != 1;
-    if (wholeRow) gfx.DrawText(kAfterX, kExampleTop + 32, DigitRow(example.after, 3));
+    if (wholeRow) screen.DrawText(kAfterX, kExampleTop + 32, DigitRow(example.after, 3));
     for (int r = 1; r <= 5; ++r) {
         if (wholeRow && r == 3) continue;
         for (int c = 1; c <= 5; ++c) {
             if (example.after[c][r] == 1) continue;
-            gfx.DrawText(kAfterX + 24 * (c - 1), kExampleTop + 16 * (r - 1), std::to_string(example.after[c][r]));
+            screen.DrawText(kAfterX + 24 * (c - 1), kExampleTop + 16 * (r - 1), std::to_string(example.after[c][r]));
         }
     }
 }
@@ -231,27 +232,27 @@ HelpExample MakeHelpExample(int stoneKind) {
     return example;
 }
 
-bool ShowStoneHelp(Console& con, const PuzzleState& puzzle, int column, int row) {
+bool ShowStoneHelp(Shell& shell, const PuzzleState& puzzle, int column, int row) {
     const StoneHelpPage* page = FindStoneHelpPage(column, row);
     if (!page) return false;
     if (page->stoneKind != 0 && puzzle.StoneStock[page->stoneKind] <= 0) return false;
 
-    con.mouse.MouseReset();
+    shell.mouse.MouseReset();
     const Rect box = layout::PanelBox(column, row);
     std::vector<std::uint8_t> picture(Surface::RectImageSize(box.left, box.top, box.right, box.bottom));
-    con.gfx.SaveRect(box.left, box.top, box.right, box.bottom, picture);
-    con.gfx.ClearScreen();
-    con.gfx.RestoreRect(1, 1, picture, 0);
-    con.gfx.RestoreRect(541, 1, picture, 0);
+    shell.screen.SaveRect(box.left, box.top, box.right, box.bottom, picture);
+    shell.screen.ClearScreen();
+    shell.screen.RestoreRect(1, 1, picture, 0);
+    shell.screen.RestoreRect(541, 1, picture, 0);
 
-    con.gfx.SetPenColour(White);
-    CenterLine(con.gfx, 3, page->title);
-    con.gfx.SetPenColour(Yellow);
-    for (const HelpLine& line : page->body) CenterLine(con.gfx, line.line, line.text);
-    if (page->example) DrawExample(con, *page);
+    shell.screen.SetPenColour(White);
+    CenterLine(shell.screen, 3, page->title);
+    shell.screen.SetPenColour(Yellow);
+    for (const HelpLine& line : page->body) CenterLine(shell.screen, line.line, line.text);
+    if (page->example) DrawExample(shell, *page);
 
-    con.gfx.SetPenColour(White);
-    WaitMouseKey(con);
+    shell.screen.SetPenColour(White);
+    WaitMouseKey(shell);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 struct PuzzleState;
 
 struct HelpLine {
@@ -42,6 +42,6 @@ HelpExample MakeHelpExample(int stoneKind);
 // Shows the page of the box until a mouse key closes it; the game screen
 // is then to be drawn again. Does nothing at all, and says so, for a set
 // stone without stock or a box that does not exist.
-bool ShowStoneHelp(Console& con, const PuzzleState& puzzle, int column, int row);
+bool ShowStoneHelp(Shell& shell, const PuzzleState& puzzle, int column, int row);
 
 }  // namespace zx

@@ -1,7 +1,7 @@
 #include "screens/StoryPage.h"
 
-#include "shell/Console.h"
 #include "shell/Cp437.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -56,9 +56,9 @@ TextScreen SecondScreen() {
 
 std::vector<TextScreen> StoryScreens() { return {FirstScreen(), SecondScreen()}; }
 
-void ShowStory(Console& con) {
+void ShowStory(Shell& shell) {
     const std::vector<TextScreen> screens = StoryScreens();
-    for (const TextScreen& screen : screens) ShowTextScreen(con, "Story:"_cp, screen);
+    for (const TextScreen& screen : screens) ShowTextScreen(shell, "Story:"_cp, screen);
 }
 
 }  // namespace zx

@@ -7,13 +7,13 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // The two screens' texts, without their frame.
 std::vector<TextScreen> StoryScreens();
 
 // Shows both screens, each until a left or middle press; returns with
 // the second still showing.
-void ShowStory(Console& con);
+void ShowStory(Shell& shell);
 
 }  // namespace zx

@@ -1,8 +1,9 @@
 #include "screens/TextPage.h"
 
-#include "shell/Console.h"
+#include "screens/Prompts.h"
 #include "shell/Cp437.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -13,18 +14,18 @@ void AddLines(TextScreen& screen, int x, int y, Colour colour, std::initializer_
     }
 }
 
-void ShowTextScreen(Console& con, std::string_view label, const TextScreen& screen) {
-    con.gfx.ClearScreen();
-    con.gfx.SetPenColour(White);
-    CenterLine(con.gfx, 5, "Zomperix"_cp);
-    con.gfx.SetPenColour(LightRed);
-    con.gfx.DrawText(16, 112, label);
+void ShowTextScreen(Shell& shell, std::string_view label, const TextScreen& screen) {
+    shell.screen.ClearScreen();
+    shell.screen.SetPenColour(White);
+    CenterLine(shell.screen, 5, "Zomperix"_cp);
+    shell.screen.SetPenColour(LightRed);
+    shell.screen.DrawText(16, 112, label);
     for (const PageText& text : screen) {
-        con.gfx.SetPenColour(text.colour);
-        con.gfx.DrawText(text.x, text.y, text.text);
+        shell.screen.SetPenColour(text.colour);
+        shell.screen.DrawText(text.x, text.y, text.text);
     }
-    con.gfx.SetPenColour(White);
-    WaitMouseKey(con);
+    shell.screen.SetPenColour(White);
+    WaitMouseKey(shell);
 }
 
 }  // namespace zx

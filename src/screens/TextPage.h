@@ -10,7 +10,7 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 struct PageText {
     int x = 0;
@@ -26,6 +26,6 @@ void AddLines(TextScreen& screen, int x, int y, Colour colour, std::initializer_
 
 // Clears the screen, draws the frame with its label and the texts, and
 // waits for a left or middle press.
-void ShowTextScreen(Console& con, std::string_view label, const TextScreen& screen);
+void ShowTextScreen(Shell& shell, std::string_view label, const TextScreen& screen);
 
 }  // namespace zx

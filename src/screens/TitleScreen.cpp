@@ -1,8 +1,9 @@
 #include "screens/TitleScreen.h"
 
+#include "screens/Prompts.h"
 #include "screens/TypeText.h"
-#include "shell/Console.h"
-#include "shell/ScreenHelpers.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -153,8 +154,8 @@ const std::vector<TitleGlyph>& TitleSuffixGlyphs() {
     return glyphs;
 }
 
-void DrawTitleGlyph(Console& con, const TitleGlyph& glyph) {
-    Surface& g = con.gfx;
+void DrawTitleGlyph(Shell& shell, const TitleGlyph& glyph) {
+    Surface& g = shell.screen;
     g.SetPenColour(glyph.colour);
     g.SetFill(SolidFill, glyph.colour);
     for (const TitleShape& shape : glyph.shapes) {
@@ -167,21 +168,21 @@ void DrawTitleGlyph(Console& con, const TitleGlyph& glyph) {
     }
 }
 
-void ShowTitleScreen(Console& con, int stepPause) {
-    Surface& g = con.gfx;
+void ShowTitleScreen(Shell& shell, int stepPause) {
+    Surface& g = shell.screen;
     const int p = stepPause;
-    auto wait = [&](int ms) { con.sys.WaitMs(ms); };
+    auto wait = [&](int ms) { shell.WaitMs(ms); };
 
     wait(p);
     const auto& word = TitleWordGlyphs();
-    DrawTitleGlyph(con, word.front());
+    DrawTitleGlyph(shell, word.front());
     wait(p);
     for (std::size_t i = 1; i < word.size(); ++i) {
-        DrawTitleGlyph(con, word[i]);
+        DrawTitleGlyph(shell, word[i]);
         wait(i + 1 < word.size() ? p : 2 * p);
     }
     for (const TitleGlyph& glyph : TitleSuffixGlyphs()) {
-        DrawTitleGlyph(con, glyph);
+        DrawTitleGlyph(shell, glyph);
         wait(p);
     }
 
@@ -213,10 +214,10 @@ void ShowTitleScreen(Console& con, int stepPause) {
 
     if (p != 0) {
         g.SetPenColour(Brown);
-        TypeText(con, 400, kTitleSubtitle, 190, 400);
+        TypeText(shell, 400, kTitleSubtitle, 190, 400);
         wait(p);
         g.SetPenColour(White);
-        TypeText(con, 400, kTitleVersion, 445, 420);
+        TypeText(shell, 400, kTitleVersion, 445, 420);
     } else {
         g.SetPenColour(Brown);
         g.DrawText(190, 400, kTitleSubtitle);
@@ -225,7 +226,7 @@ void ShowTitleScreen(Console& con, int stepPause) {
     }
 
     g.SetPenColour(White);
-    WaitMouseKey(con);
+    WaitMouseKey(shell);
 }
 
 }  // namespace zx

@@ -7,11 +7,11 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // stepPause 1500 after the intro, 0 after the presenter screen (then the
 // title stands there at once). Ends with the wait for a mouse button.
-void ShowTitleScreen(Console& con, int stepPause);
+void ShowTitleScreen(Shell& shell, int stepPause);
 
 struct TitlePoint {
     int x;
@@ -35,7 +35,7 @@ const std::vector<TitleGlyph>& TitleWordGlyphs();
 const std::vector<TitleGlyph>& TitleSuffixGlyphs();
 
 // Outlines a glyph in its colour and floods each shape from its seed.
-void DrawTitleGlyph(Console& con, const TitleGlyph& glyph);
+void DrawTitleGlyph(Shell& shell, const TitleGlyph& glyph);
 
 inline constexpr std::string_view kTitleSubtitle = "- Das Zahlenspiel der Zomper -";
 inline constexpr std::string_view kTitleVersion = "Version 2.0";

@@ -5,10 +5,10 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // For each character: wait, step 8 pixels right, draw it in the pen
 // colour. The text ends up where DrawText would put it at (x + 8, y).
-void TypeText(Console& con, int pauseMs, std::string_view cp437, int x, int y);
+void TypeText(Shell& shell, int pauseMs, std::string_view cp437, int x, int y);
 
 }  // namespace zx

@@ -1,6 +1,6 @@
 #include "screens/ZomperFigure.h"
 
-#include "shell/Console.h"
+#include "shell/Shell.h"
 
 namespace zx {
 
@@ -21,7 +21,7 @@ FigureColours ColoursOf(int kind) {
 
 }  // namespace
 
-void DrawZomperFigure(Console& con, int kind, int x, int y) { DrawZomperFigure(con.gfx, kind, x, y); }
+void DrawZomperFigure(Shell& shell, int kind, int x, int y) { DrawZomperFigure(shell.screen, kind, x, y); }
 
 void DrawZomperFigure(Surface& g, int kind, int x, int y) {
     const FigureColours colours = ColoursOf(kind);
@@ -82,26 +82,26 @@ void DrawZomperFigure(Surface& g, int kind, int x, int y) {
 namespace {
 
 // A text centered under a figure.
-void DrawLabel(Surface& gfx, int centerX, int y, std::string_view text) {
-    gfx.DrawText(centerX - 4 * static_cast<int>(text.size()), y, text);
+void DrawLabel(Surface& screen, int centerX, int y, std::string_view text) {
+    screen.DrawText(centerX - 4 * static_cast<int>(text.size()), y, text);
 }
 
 }  // namespace
 
-void DrawZomperLabels(Surface& gfx, const ZomperCastMember& member) {
-    gfx.SetPenColour(member.colour);
-    DrawLabel(gfx, member.x, 245, member.name);
-    DrawLabel(gfx, member.x, 255, "Zomper"_cp);
+void DrawZomperLabels(Surface& screen, const ZomperCastMember& member) {
+    screen.SetPenColour(member.colour);
+    DrawLabel(screen, member.x, 245, member.name);
+    DrawLabel(screen, member.x, 255, "Zomper"_cp);
 }
 
-void DrawZomperWithLabels(Console& con, const ZomperCastMember& member) {
-    DrawZomperFigure(con, member.kind, member.x, kZomperY);
-    DrawZomperLabels(con.gfx, member);
+void DrawZomperWithLabels(Shell& shell, const ZomperCastMember& member) {
+    DrawZomperFigure(shell, member.kind, member.x, kZomperY);
+    DrawZomperLabels(shell.screen, member);
 }
 
-void EraseSpeechBand(Surface& gfx) {
-    gfx.SetFill(SolidFill, Black);
-    gfx.FillBox(0, 320, 639, 479);
+void EraseSpeechBand(Surface& screen) {
+    screen.SetFill(SolidFill, Black);
+    screen.FillBox(0, 320, 639, 479);
 }
 
 }  // namespace zx

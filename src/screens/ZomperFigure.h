@@ -8,7 +8,7 @@
 
 namespace zx {
 
-struct Console;
+class Shell;
 
 // The three of them as they stand side by side, in the order they are
 // introduced: the middle one first, then left and right.
@@ -26,18 +26,18 @@ inline constexpr ZomperCastMember kZomperCast[3] = {
 constexpr int kZomperY = 204;
 
 // Its name and "Zomper" under the figure, in its colour.
-void DrawZomperLabels(Surface& gfx, const ZomperCastMember& member);
+void DrawZomperLabels(Surface& screen, const ZomperCastMember& member);
 // The figure with its labels.
-void DrawZomperWithLabels(Console& con, const ZomperCastMember& member);
+void DrawZomperWithLabels(Shell& shell, const ZomperCastMember& member);
 
 // The band under the figures, text lines 20 to 29, where they speak.
-void EraseSpeechBand(Surface& gfx);
+void EraseSpeechBand(Surface& screen);
 
 // Kind 1..3 (1: green eyes, magenta hair; 2: blue eyes, red hair;
 // 3: light blue eyes, yellow hair), (x, y) the center of the face.
 // Draws over whatever is there and leaves the pen white. The figure
 // reaches 34 pixels left and right of x, 42 up and 30 down.
-void DrawZomperFigure(Surface& gfx, int kind, int x, int y);
-void DrawZomperFigure(Console& con, int kind, int x, int y);
+void DrawZomperFigure(Surface& screen, int kind, int x, int y);
+void DrawZomperFigure(Shell& shell, int kind, int x, int y);
 
 }  // namespace zx

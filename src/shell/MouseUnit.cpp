@@ -1,9 +1,11 @@
 #include "shell/MouseUnit.h"
 
+#include "shell/Shell.h"
+
 namespace zx {
 
 void MouseUnit::StartUp() {
-    services_.InstallExitStep([this] { MouseExitStep(); });
+    shell_.InstallExitStep([this] { MouseExitStep(); });
     MouseSaveState(SavedState);
     MouseReset();
     if (!MousePresent) {
@@ -36,7 +38,7 @@ void MouseUnit::MouseHide() {
 }
 
 const MouseStateRecord& MouseUnit::MousePoll() {
-    services_.Pump(Services::kPollMouse);
+    shell_.Pump(Shell::kPollMouse);
     MouseRegisterBlock = {};
     MouseRegisterBlock.ax = 3;
     Call(MouseRegisterBlock);
@@ -49,7 +51,7 @@ const MouseStateRecord& MouseUnit::MousePoll() {
 }
 
 void MouseUnit::MousePressInfo(std::uint8_t button, int& count, int& x, int& y) {
-    services_.Pump(Services::kPollPressInfo << (button & 3));
+    shell_.Pump(Shell::kPollPressInfo << (button & 3));
     MouseRegisterBlock = {};
     MouseRegisterBlock.ax = 5;
     MouseRegisterBlock.bx = button;
@@ -104,6 +106,13 @@ void MouseUnit::MouseRestoreState(SavedDriverState& state) {
     state.Buffer.clear();
     state.Buffer.shrink_to_fit();
     state.Size = 0;
+}
+
+void WaitLeftOrRight(MouseUnit& mouse) {
+    for (;;) {
+        const MouseStateRecord& m = mouse.MousePoll();
+        if (m.Left || m.Right) return;
+    }
 }
 
 }  // namespace zx

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "shell/MouseDriver.h"
-#include "shell/Services.h"
 
 namespace zx {
 
@@ -25,9 +24,15 @@ struct SavedDriverState {
     std::vector<std::uint8_t> Buffer;  // empty: none
 };
 
+class Shell;
+
 class MouseUnit {
 public:
-    explicit MouseUnit(Services& services) : services_(services) {}
+    MouseUnit(Shell& shell, bool driverInstalled) : driver(driverInstalled), shell_(shell) {}
+
+    // The driver beneath: the device's input reaches it through the shell,
+    // the game only through the operations below.
+    MouseDriver driver;
 
     bool MousePresent = false;
     MouseStateRecord MouseState;
@@ -51,10 +56,14 @@ public:
     void MouseRestoreState(SavedDriverState& state);
 
 private:
-    void Call(MouseRegisters& registers) { services_.driver.Interrupt(registers); }
+    void Call(MouseRegisters& registers) { driver.Interrupt(registers); }
 
-    Services& services_;
+    Shell& shell_;
     MouseRegisters MouseRegisterBlock;
 };
+
+// Polls without pause until the left or the right button is down; the
+// pointer's position plays no part. The last poll stays in MouseState.
+void WaitLeftOrRight(MouseUnit& mouse);
 
 }  // namespace zx

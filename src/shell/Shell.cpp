@@ -1,4 +1,4 @@
-#include "shell/Services.h"
+#include "shell/Shell.h"
 
 #include <algorithm>
 
@@ -7,45 +7,46 @@
 
 namespace zx {
 
-Services::Services(Device& dev) : device(dev), driver(dev.HasMouse()) {}
+Shell::Shell(Device& device) : mouse(*this, device.HasMouse()), device_(device) {}
 
-void Services::GraphicsOpen(int, int, std::string_view) {
-    gfx.Reset();
+void Shell::GraphicsOpen(int, int, std::string_view) {
+    screen.Reset();
     graphicsOpen_ = true;
     frameShown_ = false;
 }
 
-void Services::GraphicsClose() {
+void Shell::GraphicsClose() {
     if (!graphicsOpen_) return;
     graphicsOpen_ = false;
-    device.CloseDisplay();
+    device_.CloseDisplay();
 }
 
-void Services::ClearTextScreen() {}
+void Shell::ClearTextScreen() {}
 
-void Services::SetBreakCheck(bool on) { device.SetInterruptKeyEnabled(on); }
+void Shell::SetBreakCheck(bool on) { device_.SetInterruptKeyEnabled(on); }
 
-Services::FrameKey Services::CurrentFrameKey() const {
-    const bool visible = driver.PointerVisible();
+Shell::FrameKey Shell::CurrentFrameKey() const {
+    const bool visible = mouse.driver.PointerVisible();
     // A pointer the device shows itself is no part of the picture.
-    const bool drawn = visible && !device.ShowsPointerItself();
-    return FrameKey{gfx.Version(), visible, drawn ? driver.PointerX() : 0, drawn ? driver.PointerY() : 0};
+    const bool drawn = visible && !device_.ShowsPointerItself();
+    return FrameKey{screen.Version(), visible, drawn ? mouse.driver.PointerX() : 0,
+                    drawn ? mouse.driver.PointerY() : 0};
 }
 
-Services::IdleKey Services::CurrentIdleKey() const {
-    return IdleKey{CurrentFrameKey(), driver.Revision(), keys_.size(), scanCodeNext_};
+Shell::IdleKey Shell::CurrentIdleKey() const {
+    return IdleKey{CurrentFrameKey(), mouse.driver.Revision(), keys_.size(), scanCodeNext_};
 }
 
-bool Services::DrainEvents() {
+bool Shell::DrainEvents() {
     bool any = false;
     InputEvent event;
-    while (device.PollEvent(event)) {
+    while (device_.PollEvent(event)) {
         any = true;
         switch (event.kind) {
-            case InputEvent::Kind::PointerMove: driver.OnMove(event.x, event.y); break;
+            case InputEvent::Kind::PointerMove: mouse.driver.OnMove(event.x, event.y); break;
             case InputEvent::Kind::ButtonDown:
             case InputEvent::Kind::ButtonUp:
-                driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
+                mouse.driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
                 break;
             case InputEvent::Kind::Key: QueueKey(event.character, event.scanCode); break;
             case InputEvent::Kind::Text:
@@ -66,31 +67,32 @@ bool Services::DrainEvents() {
     return any;
 }
 
-TimeUs Services::PresentDeadline() const {
+TimeUs Shell::PresentDeadline() const {
     if (!graphicsOpen_ || (frameShown_ && shownKey_ == CurrentFrameKey())) return kNoDeadline;
-    return lastPresent_ + device.MinFrameIntervalMs() * 1000;
+    return lastPresent_ + device_.MinFrameIntervalMs() * 1000;
 }
 
-void Services::PresentIfDue() {
-    const PointerArea area = driver.Area();
+void Shell::PresentIfDue() {
+    const PointerArea area = mouse.driver.Area();
     if (!(area == confinedTo_)) {
-        device.ConfinePointer(area);
+        device_.ConfinePointer(area);
         confinedTo_ = area;
     }
     if (!graphicsOpen_) return;
     const FrameKey key = CurrentFrameKey();
     if (frameShown_ && key == shownKey_) return;
-    const TimeUs now = device.NowUs();
+    const TimeUs now = device_.NowUs();
     // Show a change caused by input at once; otherwise at most once a refresh.
-    if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device.MinFrameIntervalMs() * 1000) return;
-    device.Present(Frame{gfx.Pixels(), key.pointerVisible, driver.PointerX(), driver.PointerY(), gfx.Version()});
+    if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device_.MinFrameIntervalMs() * 1000) return;
+    device_.Present(
+        Frame{screen.Pixels(), key.pointerVisible, mouse.driver.PointerX(), mouse.driver.PointerY(), screen.Version()});
     frameShown_ = true;
     shownKey_ = key;
     lastPresent_ = now;
     inputSincePresent_ = false;
 }
 
-void Services::Pump(unsigned query) {
+void Shell::Pump(unsigned query) {
     // Input just taken in is shown together with the game's answer to it,
     // at the next pass: shown at once, it would hold the answer back for
     // a whole frame interval.
@@ -100,7 +102,7 @@ void Services::Pump(unsigned query) {
     if (query != kPollNone && (queriedSinceChange_ & query) != 0) {
         // This query came round again and nothing changed: nothing can
         // change until input arrives, so sleep until it does.
-        device.WaitForEvent(PresentDeadline());
+        device_.WaitForEvent(PresentDeadline());
         if (!DrainEvents()) PresentIfDue();
         queriedSinceChange_ = 0;
     }
@@ -108,27 +110,27 @@ void Services::Pump(unsigned query) {
     keyAfterLastPump_ = CurrentIdleKey();
 }
 
-void Services::QueueKey(std::uint8_t character, std::uint8_t scanCode) {
+void Shell::QueueKey(std::uint8_t character, std::uint8_t scanCode) {
     if (keys_.size() < kKeyBufferSize) keys_.push_back({character, scanCode});
 }
 
-void Services::WaitMs(int milliseconds) {
-    const TimeUs deadline = device.NowUs() + std::max(milliseconds, 0) * TimeUs{1000};
+void Shell::WaitMs(int milliseconds) {
+    const TimeUs deadline = device_.NowUs() + std::max(milliseconds, 0) * TimeUs{1000};
     DrainEvents();
     PresentIfDue();
-    while (device.NowUs() < deadline) {
-        device.WaitForEvent(std::min(deadline, PresentDeadline()));
+    while (device_.NowUs() < deadline) {
+        device_.WaitForEvent(std::min(deadline, PresentDeadline()));
         DrainEvents();
         PresentIfDue();
     }
     // The fast-click latch is for clicks between two polls; nobody polled
     // during the wait, and a button still held is reported as held.
-    driver.ForgetReleasedClicks();
+    mouse.driver.ForgetReleasedClicks();
     queriedSinceChange_ = 0;
     keyAfterLastPump_ = CurrentIdleKey();
 }
 
-int Services::ReadKeyCode() {
+int Shell::ReadKeyCode() {
     while (keys_.empty()) Pump(kPollKeyWaiting);
     const Keystroke key = keys_.front();
     if (key.character == 0 && !scanCodeNext_) {
@@ -140,21 +142,21 @@ int Services::ReadKeyCode() {
     return key.character == 0 ? key.scanCode : key.character;
 }
 
-void Services::FlushKeys() {
+void Shell::FlushKeys() {
     // What is on its way in was typed before the prompt too.
     DrainEvents();
     keys_.clear();
     scanCodeNext_ = false;
 }
 
-bool Services::KeyWaiting() {
+bool Shell::KeyWaiting() {
     Pump(kPollKeyWaiting);
     return !keys_.empty();
 }
 
-void Services::InstallExitStep(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
+void Shell::InstallExitStep(std::function<void()> step) { exitSteps_.push_back(std::move(step)); }
 
-void Services::RunExitSteps() {
+void Shell::RunExitSteps() {
     while (!exitSteps_.empty()) {
         auto step = std::move(exitSteps_.back());
         exitSteps_.pop_back();

@@ -1,4 +1,4 @@
-#include "tools/LevelFiles.h"
+#include "tools/DiskFiles.h"
 
 #include <cctype>
 

@@ -1,5 +1,8 @@
-// The graphics, keyboard and timing services the game draws and waits
-// through, built on a Device.
+// The shell: the services the game runs on, built on a Device, with one
+// road to each: the picture (screen), the mouse unit (mouse, with the
+// driver beneath it), and the keyboard, the clock and its waits. It knows
+// nothing of the game: the rules, screens and flow are built on top of
+// it, never the other way round.
 //
 // Every wait of the game passes Pump(): it takes in the device's input,
 // shows the picture when it changed, and, when a polling loop finds
@@ -16,20 +19,19 @@
 
 #include "platform/Device.h"
 #include "platform/Keys.h"
-#include "shell/MouseDriver.h"
+#include "shell/MouseUnit.h"
 #include "shell/Surface.h"
 
 namespace zx {
 
-class Services {
+class Shell {
 public:
-    explicit Services(Device& device);
-    Services(const Services&) = delete;
-    Services& operator=(const Services&) = delete;
+    explicit Shell(Device& device);
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
 
-    Device& device;
-    Surface gfx;
-    MouseDriver driver;
+    Surface screen;
+    MouseUnit mouse;
 
     // Graphics mode. The driver number, mode and driver path of the old
     // interface are accepted and ignored: there is only one mode, and
@@ -94,6 +96,7 @@ private:
     void PresentIfDue();
     TimeUs PresentDeadline() const;
 
+    Device& device_;
     bool graphicsOpen_ = false;
     void QueueKey(std::uint8_t character, std::uint8_t scanCode);
 

@@ -1,0 +1,92 @@
+#include "screens/PlayerScreens.h"
+
+#include <string>
+
+#include "screens/Credits.h"
+#include "screens/Layout.h"
+#include "shell/Cp437.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Surface.h"
+
+namespace zx {
+
+namespace {
+
+std::string CountLine(int count) {
+    if (count == 1) return std::string("Zur Wahl steht 1 Spieler."_cp);
+    return std::string("Zur Wahl stehen "_cp) + std::to_string(count) + std::string(" Spieler."_cp);
+}
+
+void DrawHeading(Surface& screen, std::string_view title, Colour colour) {
+    screen.ClearScreen();
+    screen.SetPenColour(White);
+    CenterLine(screen, 5, "Zomperix"_cp);
+    screen.SetPenColour(colour);
+    CenterLine(screen, 7, title);
+}
+
+void DrawLoadButtons(Surface& screen) {
+    using namespace layout;
+    screen.SetPenColour(White);
+    DrawBoxOutline(screen, kLoadYesBox);
+    screen.DrawText(kLoadYesText.x, kLoadYesText.y, "Ja"_cp);
+    DrawBoxOutline(screen, kLoadNoBox);
+    screen.DrawText(kLoadNoText.x, kLoadNoText.y, "Nein"_cp);
+    DrawBoxOutline(screen, kLoadCancelBox);
+    screen.DrawText(kLoadCancelText.x, kLoadCancelText.y, "Abbrechen"_cp);
+}
+
+}  // namespace
+
+void DrawLoadPlayerScreen(Surface& screen) { DrawHeading(screen, "Spieler laden"_cp, Yellow); }
+
+void DrawPlayerCount(Surface& screen, int playerCount) {
+    screen.SetPenColour(Yellow);
+    screen.DrawText(layout::kPlayerCount.x, layout::kPlayerCount.y, CountLine(playerCount));
+}
+
+void DrawLoadPlayerEntry(Surface& screen, const PlayerCaption* player) {
+    using namespace layout;
+    screen.SetPenColour(Cyan);
+    screen.SetFill(SolidFill, Black);
+    screen.FillBox(kPlayerEntryArea.left, kPlayerEntryArea.top, kPlayerEntryArea.right, kPlayerEntryArea.bottom);
+    if (player) {
+        screen.DrawText(kEntryLabelX, kEntryNameY, "Name        : "_cp);
+        screen.DrawText(kEntryValueX, kEntryNameY, player->name);
+        screen.DrawText(kEntryLabelX, kEntryBlockY, "Level-Block : "_cp);
+        screen.DrawText(kEntryValueX, kEntryBlockY, player->levelBlock);
+        screen.DrawText(kEntryLabelX, kEntryCountY, "Levelumfang : "_cp);
+        screen.DrawText(kEntryValueX, kEntryCountY, std::to_string(player->levelCount));
+        screen.SetPenColour(LightRed);
+        CenterLine(screen, 20, "Diesen Spieler laden ?"_cp);
+    } else {
+        screen.DrawText(kEntryLabelX, kEntryNameY,
+                        "Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen."_cp);
+    }
+    DrawLoadButtons(screen);
+}
+
+void DrawNewPlayerScreen(Surface& screen) {
+    DrawHeading(screen, "Neustart"_cp, Cyan);
+    screen.SetPenColour(LightRed);
+    screen.DrawText(layout::kNamePrompt.x, layout::kNamePrompt.y, "Wie lautet Ihr Name ?: "_cp);
+}
+
+void DrawTypedName(Surface& screen, std::string_view name) {
+    screen.DrawText(layout::kNameText.x, layout::kNameText.y, name);
+}
+
+void EraseLastLetter(Surface& screen, std::string_view name) {
+    if (name.empty()) return;
+    screen.SetPenColour(Black);
+    screen.DrawText(layout::kNameText.x + 8 * static_cast<int>(name.size() - 1), layout::kNameText.y,
+                    name.substr(name.size() - 1));
+    screen.SetPenColour(LightRed);
+}
+
+void DrawFarewell(Surface& screen) {
+    screen.SetPenColour(Yellow);
+    CenterLine(screen, 25, kFarewellLine);
+}
+
+}  // namespace zx

@@ -1,0 +1,51 @@
+#include "screens/Prompts.h"
+
+#include "screens/Layout.h"
+#include "shell/Cp437.h"
+#include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
+
+namespace zx {
+
+void DrawYesNoBoxes(Surface& screen) {
+    DrawBoxOutline(screen, layout::kYesBox);
+    DrawBoxOutline(screen, layout::kNoBox);
+    screen.DrawText(layout::kYesText.x, layout::kYesText.y, "Ja"_cp);
+    screen.DrawText(layout::kNoText.x, layout::kNoText.y, "Nein"_cp);
+}
+
+bool WaitYesNo(Shell& shell) {
+    for (;;) {
+        const MouseStateRecord& m = shell.mouse.MousePoll();
+        if (!m.Left) continue;
+        if (HitRect(m.X, m.Y, layout::kYesBox)) return true;
+        if (HitRect(m.X, m.Y, layout::kNoBox)) return false;
+    }
+}
+
+bool AskYesNo(Shell& shell, std::string_view question) {
+    shell.screen.ClearScreen();
+    shell.screen.SetPenColour(White);
+    CenterLine(shell.screen, 10, question);
+    DrawYesNoBoxes(shell.screen);
+    shell.mouse.MouseShow();
+    return WaitYesNo(shell);
+}
+
+void WaitMouseKey(Shell& shell) {
+    shell.screen.SetPenColour(White);
+    shell.screen.DrawText(layout::kMouseKeyPrompt.x, layout::kMouseKeyPrompt.y, "Maus-Taste !"_cp);
+    int count = 0;
+    int x = 0;
+    int y = 0;
+    for (;;) {
+        shell.mouse.MousePressInfo(2, count, x, y);
+        if (count > 0) return;
+        shell.mouse.MousePressInfo(0, count, x, y);
+        if (count > 0) return;
+    }
+}
+
+void ShowBlankScreen(Surface& screen) { screen.ClearScreen(); }
+
+}  // namespace zx

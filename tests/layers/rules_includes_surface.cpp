@@ -1,0 +1,2 @@
+// Must not compile: the rules draw nothing.
+#include "shell/Surface.h"
