@@ -489,8 +489,7 @@ int Render(const RenderOptions& options, const Run&) {
     // A player's name has at most 20 characters.
     const std::string playerName = Utf8ToCp437(options.player).substr(0, 20);
     const BlockPlan* shipped = ShippedBlockOf(prefix);
-    const std::string blockName =
-        shipped != nullptr && prefix.size() == 6 ? Utf8ToCp437(shipped->name) : prefix;
+    const std::string blockName = shipped != nullptr && prefix.size() == 6 ? Utf8ToCp437(shipped->name) : prefix;
     const std::string number = stem.substr(digits);
     const int levelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255 ? std::stoi(number) : 0;
     try {
@@ -571,9 +570,8 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
         result = Solve(level, limits);
     }
     const std::string took = Took(run, MsSince(start));
-    const std::string searched =
-        "(" + std::string(ruledOut ? "ruled out by reasoning, " : "") +
-        Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
+    const std::string searched = "(" + std::string(ruledOut ? "ruled out by reasoning, " : "") +
+                                 Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
     if (result.outcome != SolveResult::Outcome::Found) {
         // Where the search by placements runs out, the grader's reasoning
         // over the stone effects often does not; its answer is replayed

@@ -16,12 +16,17 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "game/GameFolder.h"
 #include "game/PlayerFiles.h"
+#include "game/PlayerRecord.h"
 #include "game/ProgramEntry.h"
 #include "platform/Ustar.h"
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
+#include "rules/LevelFile.h"
+#include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
+#include "shell/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +169,34 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_load(const char* bytes, i
 
 namespace {
 
+zx::Game* gGame = nullptr;
+std::string gBlockMessage;
+
+}  // namespace
+
+// For the page's choice of the level block that new players get: empty
+// when they get it from now on, else why not (the choice stays as it was).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8Name) {
+    const std::string name = zx::Utf8ToCp437(utf8Name);
+    int levels = 0;
+    if (!name.empty() && name.size() <= zx::kMaxLevelBlockNameLength && zx::Cp437ToUtf8(name) == utf8Name &&
+        zx::IsPlainFileName(zx::LevelFileName(name, 1))) {
+        levels = zx::CountBlockLevels(name, {".", kShippedLevels}, zx::kMaxLevelCount);
+    }
+    gBlockMessage.clear();
+    if (levels == 0) {
+        gBlockMessage = std::string(utf8Name) + ": no such level block";
+    } else if (gGame == nullptr) {
+        gBlockMessage = "the game is not running";
+    } else {
+        gGame->newPlayerBlock = name;
+        gGame->newPlayerLevelCount = static_cast<std::uint8_t>(levels);
+    }
+    return gBlockMessage.c_str();
+}
+
+namespace {
+
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
     zx::ShowEndOnPage(exitCode, message);
@@ -177,7 +210,8 @@ struct StorageUnavailable {
 
 }  // namespace
 
-int main() {
+// The page passes its choice of the new players' block as --block NAME.
+int main(int argc, char** argv) {
     std::string error;
     auto device = zx::WebDevice::Open("#screen", error);
     if (!device) return End(1, "zomperix: cannot open the game's canvas: " + error);
@@ -192,6 +226,8 @@ int main() {
 
     zx::Game game(*device);
     game.installedLevelFolder = kShippedLevels;
+    gGame = &game;
+    if (argc == 3 && std::string(argv[1]) == "--block") zx_new_player_block(argv[2]);
     std::ostringstream err;
     try {
         const int code = zx::RunProgram(game, err);

@@ -95,14 +95,14 @@ TEST_F(LevelToolCommand, GradesAndProvesLevels) {
     const ToolRun graded = RunTool("grade " + levels + "/Zahlen6.lvl " + levels + "/Zahlen1.lvl");
     EXPECT_EQ(graded.exitCode, 0) << graded.output;
     // In the order of their numbers, each with its steps, then the chart.
-    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 1.0, 0 guesses");
-    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 1.0, 0 guesses");
+    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 2.0, 0 guesses");
+    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 2.0, 0 guesses");
     ASSERT_NE(first, std::string::npos) << graded.output;
     ASSERT_NE(sixth, std::string::npos) << graded.output;
     EXPECT_LT(first, sixth);
     EXPECT_NE(graded.output.find("    forced: Einer plus 1 at (1,1)\n"), std::string::npos) << graded.output;
     EXPECT_NE(graded.output.find("difficulty by level"), std::string::npos);
-    EXPECT_NE(graded.output.find("Zahlen6    1.0 " + std::string(50, '#')), std::string::npos) << graded.output;
+    EXPECT_NE(graded.output.find("Zahlen6    2.0 " + std::string(50, '#')), std::string::npos) << graded.output;
 
     const ToolRun proved = RunTool("verify --prove " + levels + "/Zahlen4.lvl");
     EXPECT_EQ(proved.exitCode, 0) << proved.output;

@@ -46,6 +46,7 @@ constexpr SignMode X = SignMode::Mixed;
 // Zahlengarten. Each stone kind comes alone before it is mixed with the
 // others, in the order a player learns them; the grids and the stocks
 // grow steadily; from 36 on, a climb to the finale.
+// clang-format off
 const Row kGarden[] = {
     // Einer
     {3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, P, 0, 3, 1, "one Einer: the differences point at the cell"},
@@ -75,7 +76,7 @@ const Row kGarden[] = {
     {4, 4, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 3, X, -2, 4, 1, "LockX: keep a finished row out of a Vertikal"},
     {4, 4, {0, 1, 0, 1, 0, 0, 0, 0, 0}, 3, X, -2, 4, 1, "LockY: keep a finished column out of a Horizontal"},
     {5, 5, {1, 1, 0, 0, 0, 1, 0, 0, 0}, 4, X, -3, 4, 1, "both locks and a Kreuz"},
-    {5, 5, {1, 0, 1, 0, 1, 0, 0, 0, 0}, 4, X, -3, 4, 1, "a lock made possible by one stone", 2, false, 224, 0, 0, kTimed},
+    {5, 5, {1, 0, 1, 0, 1, 0, 0, 0, 0}, 4, X, -3, 4, 1, "a lock made possible by one stone", 2, false, 224, 33, 0, kTimed},
     {6, 6, {1, 1, 1, 1, 1, 1, 0, 0, 0}, 5, X, -4, 4, 1, "both locks among four kinds", 2, false, 125, 1},
     // HorizontalA
     {4, 3, {0, 0, 0, 0, 0, 0, 1, 0, 0}, 3, P, 0, 4, 2, "one HorizontalA: less by the distance"},
@@ -93,19 +94,19 @@ const Row kGarden[] = {
     // everything together, climbing to the finale
     {7, 7, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, X, -4, 4, 1, "a lock made possible among the lines", 2, true, 236, 0, 0, kTimed},
     {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 237, 0, 0},
-    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones at the limit", 2, true, 238, 0, 0, kLimit},
-    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 239, 0, 0, kTimed},
-    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 240, 0, 0},
+    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones at the limit", 2, true, 238, 14, 0, kLimit},
+    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 239, 19, 0, kTimed},
+    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 240, 259, 0},
     {8, 8, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "tents with the minus sign", 2, true, 241, 0, 0, kMinus},
-    {9, 8, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks, one made possible", 3, true, 242, 0, 0, kTimed},
-    {9, 9, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "two tents down to the limit", 3, true, 243, 0, 0, kMinus | kLimit},
-    {9, 9, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible among tents", 3, true, 244, 0, 0, kTimed},
+    {9, 8, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks, one made possible", 3, true, 242, 6, 0, kTimed},
+    {9, 9, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "two tents down to the limit", 3, true, 243, 4, 0, kMinus | kLimit},
+    {9, 9, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible among tents", 3, true, 244, 6, 0, kTimed},
     {9, 9, {0, 1, 2, 1, 0, 1, 0, 1, 1}, 6, X, -4, 4, 1, "two falling tents", 3, true, 245, 0, 0, kMinus},
-    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 246, 0, 0, kTimed | kLimit},
+    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 246, 4, 0, kTimed | kLimit},
     {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 247, 0, 0, kMinus},
     {10, 10, {1, 1, 1, 1, 0, 1, 1, 0, 1}, 7, X, -4, 4, 1, "both locks and two tents", 3, true, 248, 0, 0, kTimed},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock, falling tents, the limit", 3, true, 249, 0, 0, kTimed | kLimit | kMinus},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the finale", 3, true, 250, 0, 0, kFinale | kMinus},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock, falling tents, the limit", 3, true, 249, 115, 0, kTimed | kLimit | kMinus},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the finale", 3, true, 250, 298, 0, kFinale | kMinus},
 };
 
 // Gipfelpfad, for those who finish the first block: every stone from the
@@ -114,22 +115,22 @@ const Row kSummit[] = {
     {6, 6, {0, 0, 1, 1, 1, 0, 1, 0, 0}, 5, X, -4, 4, 1, "four kinds to start", 2, false, 1001},
     {6, 6, {0, 0, 1, 0, 1, 1, 0, 1, 0}, 5, X, -4, 4, 1, "a Kreuz and a VertikalA", 2, false, 1002},
     {7, 6, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, X, -4, 4, 1, "a lock and a KreuzA", 2, false, 1003},
-    {7, 7, {1, 0, 1, 0, 1, 0, 1, 0, 0}, 5, X, -4, 4, 1, "a lock made possible", 2, false, 1004, 0, 0, kTimed},
+    {7, 7, {1, 0, 1, 0, 1, 0, 1, 0, 0}, 5, X, -4, 4, 1, "a lock made possible", 2, false, 1004, 1, 0, kTimed},
     {7, 7, {0, 0, 1, 1, 1, 1, 0, 0, 1}, 5, X, -4, 4, 1, "five kinds", 2, false, 1005},
     {7, 7, {0, 1, 1, 1, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and two tents", 2, false, 1006},
     {7, 7, {0, 0, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "two Einer and a tent", 2, false, 1007},
     {7, 7, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 5, X, -4, 4, 1, "both locks", 2, false, 1008},
-    {8, 7, {0, 1, 1, 1, 0, 1, 0, 1, 0}, 6, X, -4, 4, 1, "a lock made possible, a tent", 2, false, 1009, 0, 0, kTimed},
+    {8, 7, {0, 1, 1, 1, 0, 1, 0, 1, 0}, 6, X, -4, 4, 1, "a lock made possible, a tent", 2, false, 1009, 1, 0, kTimed},
     {8, 8, {0, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "two tents over one another", 2, false, 1010},
     {8, 8, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "six stones", 2, true, 1011},
-    {8, 8, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a tent at the limit", 2, true, 1012, 0, 0, kLimit},
+    {8, 8, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a tent at the limit", 2, true, 1012, 7, 0, kLimit},
     {8, 8, {1, 0, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "a lock among six", 2, true, 1013},
-    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 1014, 0, 0, kTimed},
+    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 1014, 2, 0, kTimed},
     {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 1015},
     {9, 8, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "two tents across", 2, true, 1016},
-    {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 0, 0, kLimit},
+    {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 5, 0, kLimit},
     {9, 9, {0, 1, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "LockY and a KreuzA", 2, true, 1018},
-    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 0, 0, kTimed},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 1, 0, kTimed},
     {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 1}, 6, X, -4, 4, 1, "six stones, two tents", 2, true, 1020},
     {9, 9, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks and a tent", 3, true, 1021},
     {9, 9, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a cut Einer", 3, true, 1022, 0, 0, kLimit},
@@ -162,6 +163,7 @@ const Row kSummit[] = {
     {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "the limit, a lock, three tents", 3, true, 1049, 0, 0, kLimit | kTimed | kMinus},
     {10, 10, {1, 0, 1, 1, 1, 1, 1, 0, 1}, 7, X, -4, 4, 1, "the summit", 3, true, 1050, 0, 0, kFinale | kMinus},
 };
+// clang-format on
 
 static_assert(std::size(kGarden) == kDefaultLevelCount);
 static_assert(std::size(kSummit) == kDefaultLevelCount);
@@ -303,7 +305,8 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
         const ProofReport proof = ProveLevel(level);
         if (proof.verdict != ProofReport::Verdict::Unique) problem(i, proof.Describe());
         if (i < plan.levels.size()) {
-            if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty()) problem(i, missing);
+            if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty())
+                problem(i, missing);
         }
         if (number >= plan.lateFrom) {
             const ReadableLines lines = CountReadableLines(level, block[i].solution);

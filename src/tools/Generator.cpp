@@ -79,9 +79,12 @@ int TotalStock(const PuzzleState& p) {
 // this many positions.
 constexpr long kTwoDeepMoves = 1000;
 constexpr long kCheckBudget = 150'000;
-// Graded plans: positions the grader and the prover may try on an attempt.
+// Graded plans: positions the grader and the prover may try on an attempt,
+// and options their deductions may look at (about two seconds each).
 constexpr long kGradeBudget = 3'000;
+constexpr long kGradeWork = 1'000'000'000;
 constexpr long kProofBudget = 20'000;
+constexpr long kProofWork = 800'000'000;
 
 bool SolvableWithin(const PuzzleState& level, int placements) {
     if (placements <= 0) return false;
@@ -140,8 +143,9 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
                 m = MakeMove(kind, lastPlus, lastValue, column, row);
             } else {
                 const bool tent = kind == HorizontalA || kind == VertikalA || kind == KreuzA;
-                const bool plus = !(plan.minusTents && tent) &&
-                                  (plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0));
+                const bool plus =
+                    !(plan.minusTents && tent) &&
+                    (plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0));
                 m = MakeMove(kind, plus, random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue), column,
                              row);
                 if (RepeatsLine(solution, m)) continue;
@@ -153,7 +157,8 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
                 const int sum = kind == LockX ? p.RowSum[m.CenterRow] : p.ColumnSum[m.CenterColumn];
                 if (sum == 0 || p.CellLocked(m.CenterColumn, m.CenterRow)) continue;
                 // Made possible in play: a stone before has moved the line off its start.
-                const int startSum = kind == LockX ? startSums.RowSum[m.CenterRow] : startSums.ColumnSum[m.CenterColumn];
+                const int startSum =
+                    kind == LockX ? startSums.RowSum[m.CenterRow] : startSums.ColumnSum[m.CenterColumn];
                 if (plan.madePossible && sum == startSum) continue;
                 (kind == LockX ? p.RowTarget[m.CenterRow] : p.ColumnTarget[m.CenterColumn]) =
                     static_cast<std::int16_t>(sum);
@@ -190,10 +195,13 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
     if (!ReplaySolution(made.level, made.solution).passed) return reject("not solved by its stones alone");
 
     if (plan.graded) {
-        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough()) return reject("too few readable lines");
+        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough())
+            return reject("too few readable lines");
         if (plan.spread && OneSideShared(made.level)) return reject("one side shares a difference");
         GradeSettings settings;
         settings.maxPositions = kGradeBudget;
+        settings.maxWork = kGradeWork;
+        settings.keepClear = !plan.limit;
         const auto gradeStart = std::chrono::steady_clock::now();
         const GradeReport grade = GradeLevel(made.level, settings);
         if (log != nullptr) log->gradeMs += MsSince(gradeStart);
@@ -202,7 +210,7 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
         if (grade.difficulty < plan.minDifficulty) return reject("too easy");
         if (!MissingFeature(plan, grade).empty()) return reject("a feature is missing");
         const auto proofStart = std::chrono::steady_clock::now();
-        const ProofReport::Verdict verdict = ProveLevel(made.level, kProofBudget).verdict;
+        const ProofReport::Verdict verdict = ProveLevel(made.level, kProofBudget, 0, kProofWork).verdict;
         if (log != nullptr) log->proveMs += MsSince(proofStart);
         if (verdict != ProofReport::Verdict::Unique) return reject("not proven unique and minimal");
         return made;

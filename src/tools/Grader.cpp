@@ -61,7 +61,8 @@ std::set<std::pair<int, int>> LockLines(const std::vector<LockChoice>& locks) {
 
 std::string Features(const GradeReport& r) {
     std::vector<std::string> parts;
-    if (r.locksMadePossible > 0) parts.push_back(r.locksMadePossible == 1 ? "a lock made possible in play" : "locks made possible in play");
+    if (r.locksMadePossible > 0)
+        parts.push_back(r.locksMadePossible == 1 ? "a lock made possible in play" : "locks made possible in play");
     if (r.limitKey) parts.push_back("the limit as the key");
     if (r.ordersFailed > 0) parts.push_back("an order the limit spoils");
     if (r.crowdedTents) parts.push_back("tents over one another");
@@ -100,6 +101,7 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
             Reasoner reasoner(model, use);
             ++report.positions;
             if (reasoner.DeduceOnly()) open.push_back(locks);
+            report.work += reasoner.Work();
         }
         locksReasoned = open.size() < choices.size();
     }
@@ -132,12 +134,15 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
         const LineModel model = BuildLineModel(moves, open[k], modelSettings);
         Reasoner reasoner(model, use);
         const long left = settings.maxPositions - report.positions;
-        if (left <= 0) {
+        const long workLeft = settings.maxWork - report.work;
+        if (left <= 0 || (settings.maxWork > 0 && workLeft <= 0)) {
             report.gaveUp = true;
             break;
         }
+        if (settings.maxWork > 0) reasoner.SetMaxWork(workLeft);
         const Reasoner::Outcome outcome = reasoner.Grade(left);
         report.positions += outcome.positions;
+        report.work += reasoner.Work();
         if (!outcome.solved) {
             if (outcome.gaveUp) {
                 report.gaveUp = true;
@@ -172,7 +177,8 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
                     int removed = step.removed;
                     report.deductions[At(step.deduction)]++;
                     kinds[At(step.deduction)] = true;
-                    if (hardest < 0 || kStoneWeight[At(step.deduction)] > kStoneWeight[static_cast<std::size_t>(hardest)])
+                    if (hardest < 0 ||
+                        kStoneWeight[At(step.deduction)] > kStoneWeight[static_cast<std::size_t>(hardest)])
                         hardest = static_cast<int>(step.deduction);
                     while (i + 1 < outcome.path.size() && outcome.path[i + 1].what == ReasonStep::What::Deduced &&
                            outcome.path[i + 1].deduction == step.deduction) {
@@ -241,8 +247,8 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
                                    " orders of the stones that meet on a cell end off the targets");
             report.difficulty += kOrderTrap;
         }
-        const bool crowded = std::any_of(outcome.path.begin(), outcome.path.end(),
-                                         [](const ReasonStep& step) { return step.crowded; });
+        const bool crowded =
+            std::any_of(outcome.path.begin(), outcome.path.end(), [](const ReasonStep& step) { return step.crowded; });
         if (crowded) {
             report.steps.push_back("tents: two (A) stones lay their tents over the same lines");
             report.difficulty += kCrowdedTents;
@@ -268,16 +274,19 @@ GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) 
         // A player keeps clear of the limit while that works; when it does
         // not, the limit is the key, and every stone may be cut.
         report = GradeWith(moves, settings, CutPlacements::Avoided);
-        if (!report.solved && !report.gaveUp) {
+        if (!report.solved && !report.gaveUp && !settings.keepClear) {
             GradeSettings rest = settings;
             rest.maxPositions -= report.positions;
-            const long before = report.positions;
+            if (rest.maxWork > 0) rest.maxWork -= report.work;
+            const long before = report.positions, workBefore = report.work;
             report = GradeWith(moves, rest, CutPlacements::Exact);
             report.positions += before;
+            report.work += workBefore;
             if (report.solved) {
                 report.limitKey = true;
                 report.steps.insert(report.steps.begin(), "limit: no solution keeps clear of -9..9");
-                if (report.cutStones == 0 && report.ordersFailed == 0) report.difficulty += kKindWeight[At(Deduction::Limit)];
+                if (report.cutStones == 0 && report.ordersFailed == 0)
+                    report.difficulty += kKindWeight[At(Deduction::Limit)];
             }
         }
     }

@@ -21,6 +21,10 @@ namespace zx::tools {
 struct GradeSettings {
     ReasonerSettings reasoner;
     long maxPositions = 200'000;
+    long maxWork = 0;  // > 0: gives up once the deductions have looked at this many options
+    // Only the player who keeps clear of the limit: a level whose every
+    // solution needs a cut stone counts as not solved.
+    bool keepClear = false;
 };
 
 struct GradeReport {
@@ -30,16 +34,17 @@ struct GradeReport {
     int maxOptions = 0;   // the largest of those guesses
     int lockOptions = 0;  // lock choices left after reasoning (0: no locks)
     long positions = 0;   // positions tried, wrong branches included
+    long work = 0;        // options the deductions looked at
     double difficulty = 0;
     std::array<int, kDeductionKinds> deductions{};  // steps of each kind on the way
-    int locksMadePossible = 0;  // locks on a line that is not at 0 at the start
-    int cutStones = 0;          // stones of the solution whose change the limit cuts
-    long ordersTried = 0;       // orders of the stones that meet on a cell the limit can cut
-    long ordersFailed = 0;      // of those, the ones the limit spoils
-    bool limitKey = false;      // no solution keeps clear of -9..9
-    bool crowdedTents = false;  // two (A) stones lay their tents over the same lines
-    std::vector<std::string> steps;  // the way, one line a step
-    std::vector<Move> solution;      // in an order the game accepts
+    int locksMadePossible = 0;                      // locks on a line that is not at 0 at the start
+    int cutStones = 0;                              // stones of the solution whose change the limit cuts
+    long ordersTried = 0;                           // orders of the stones that meet on a cell the limit can cut
+    long ordersFailed = 0;                          // of those, the ones the limit spoils
+    bool limitKey = false;                          // no solution keeps clear of -9..9
+    bool crowdedTents = false;                      // two (A) stones lay their tents over the same lines
+    std::vector<std::string> steps;                 // the way, one line a step
+    std::vector<Move> solution;                     // in an order the game accepts
 };
 
 GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings = {});

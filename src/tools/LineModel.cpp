@@ -103,8 +103,7 @@ LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
     start.ColumnLock = {};
     UpdateDifferences(start);
     for (int r = 1; r <= start.Rows(); ++r) need[At(RowLine(r))] = static_cast<std::int16_t>(start.RowDiff[r]);
-    for (int c = 1; c <= start.Columns(); ++c)
-        need[At(ColumnLine(c))] = static_cast<std::int16_t>(start.ColumnDiff[c]);
+    for (int c = 1; c <= start.Columns(); ++c) need[At(ColumnLine(c))] = static_cast<std::int16_t>(start.ColumnDiff[c]);
     PuzzleState probe = start;
     for (int kind = Einer; kind <= KreuzA; ++kind) {
         if (level.StoneStock[kind] <= 0) continue;
@@ -165,7 +164,8 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
         const bool row = locks[i].kind == LockX;
         if (row ? before.row[At(locks[i].line)] : before.column[At(locks[i].line)]) model.valid = false;
         bool free = false;
-        for (int j = 1; j <= (row ? model.columns : model.rows); ++j) free = free || !(row ? before.column : before.row)[At(j)];
+        for (int j = 1; j <= (row ? model.columns : model.rows); ++j)
+            free = free || !(row ? before.column : before.row)[At(j)];
         model.valid = model.valid && free;
     }
     if (!model.valid) return model;
@@ -189,8 +189,8 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
                 if (settings.cut == CutPlacements::Avoided && p.IsCut()) break;
                 for (int raw = 0; raw <= (settings.cut == CutPlacements::Unknown && p.IsCut() ? 1 : 0); ++raw) {
                     const Variant variant{static_cast<int>(i), phase, raw == 1};
-                    const Effect effect = Masked(raw ? p.rawEffect : p.cutEffect, raw ? p.raw : p.cut, m,
-                                                 model.columns, model.rows);
+                    const Effect effect =
+                        Masked(raw ? p.rawEffect : p.cutEffect, raw ? p.raw : p.cut, m, model.columns, model.rows);
                     const auto [at, fresh] = byEffect.try_emplace(effect, k.options.size());
                     if (fresh) {
                         StoneOption option;

@@ -147,7 +147,8 @@ PlayOutcome PlaySolution(const LineModel& model, const std::vector<StoneOption>&
                     for (const Stone& s : stones) {
                         for (int c = 1; c <= start.Columns(); ++c) {
                             for (int r = 1; r <= start.Rows(); ++r)
-                                uncut[At(c)][At(r)] = static_cast<std::int16_t>(uncut[At(c)][At(r)] + s.raw[At(c)][At(r)]);
+                                uncut[At(c)][At(r)] =
+                                    static_cast<std::int16_t>(uncut[At(c)][At(r)] + s.raw[At(c)][At(r)]);
                         }
                     }
                     solution.cut = !SameGrid(start, uncut, p.Board);

@@ -19,7 +19,7 @@ std::string ProofReport::Describe() const {
     return {};
 }
 
-ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds) {
+ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds, long maxWork) {
     const auto deadline =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
@@ -37,16 +37,20 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
         if (!model.valid) continue;
         Reasoner reasoner(model, ReasonerSettings{});
         if (maxSeconds > 0) reasoner.SetDeadline(deadline);
+        reasoner.SetMaxWork(maxWork);
         reasoner.CountSolutions(maxPositions - count.positions, 2, count);
         if (count.gaveUp || count.positions >= maxPositions) {
             report.positions = count.positions;
+            report.work = count.work;
             report.verdict = ProofReport::Verdict::Unsettled;
             return report;
         }
         if (count.solutions.size() >= 2 || fewer()) break;
     }
     report.positions = count.positions;
-    for (std::size_t i = 0; i < count.solutions.size() && i < 2; ++i) report.solutions.push_back(count.solutions[i].order);
+    report.work = count.work;
+    for (std::size_t i = 0; i < count.solutions.size() && i < 2; ++i)
+        report.solutions.push_back(count.solutions[i].order);
     if (count.solutions.empty()) {
         report.verdict = ProofReport::Verdict::NoSolution;
     } else if (fewer()) {

@@ -18,12 +18,15 @@ struct ProofReport {
     enum class Verdict { Unique, SeveralSolutions, FewerStones, NoSolution, Unsettled };
     Verdict verdict = Verdict::Unsettled;
     long positions = 0;
+    long work = 0;                             // options looked at by the deductions
     std::vector<std::vector<Move>> solutions;  // those found, at most two
     std::string Describe() const;
 };
 
-// maxSeconds > 0 also ends the proof, unsettled, after that time.
-ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000, double maxSeconds = 0);
+// maxSeconds > 0 also ends the proof, unsettled, after that time;
+// maxWork > 0 once the deductions have looked at that many options.
+ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000, double maxSeconds = 0,
+                       long maxWork = 0);
 
 // Whether some solution takes at most this many placements, the locks
 // counted: NoSolution when the reasoning rules it out, Unique when it

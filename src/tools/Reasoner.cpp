@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-
 namespace zx::tools {
 
 const char* DeductionName(Deduction deduction) {
@@ -127,10 +126,9 @@ const StoneOption& Reasoner::OptionOf(int stone, int index) const {
         .options[static_cast<std::size_t>(index)];
 }
 
-int Reasoner::Value(int stone, int index, int projection) const {
+const std::int16_t* Reasoner::Values(int stone, int projection) const {
     const std::size_t kind = static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)]);
-    return values_[kind][static_cast<std::size_t>(projection) * model_.kinds[kind].options.size() +
-                         static_cast<std::size_t>(index)];
+    return values_[kind].data() + static_cast<std::size_t>(projection) * model_.kinds[kind].options.size();
 }
 
 int Reasoner::NeedOf(const State& s, int projection) const {
@@ -160,8 +158,10 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
             v.clear();
             // Distinct values by a mark per value; only those are sorted.
             ++stamp_;
+            const std::int16_t* row = Values(live[i], static_cast<int>(p));
+            work_ += static_cast<long>(s.domain[static_cast<std::size_t>(live[i])].size());
             for (const std::uint16_t o : s.domain[static_cast<std::size_t>(live[i])]) {
-                const int x = Value(live[i], o, static_cast<int>(p));
+                const int x = row[o];
                 std::uint32_t& mark = marks_[static_cast<std::size_t>(x + kMarkOffset)];
                 if (mark == stamp_) continue;
                 mark = stamp_;
@@ -205,7 +205,7 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
             std::vector<std::uint16_t>& d = s.domain[static_cast<std::size_t>(live[i])];
             const std::size_t before = d.size();
             std::erase_if(d, [&](std::uint16_t o) {
-                return !std::binary_search(keep.begin(), keep.end(), Value(live[i], o, static_cast<int>(p)));
+                return !std::binary_search(keep.begin(), keep.end(), Values(live[i], static_cast<int>(p))[o]);
             });
             removed += static_cast<int>(before - d.size());
         }
@@ -237,10 +237,13 @@ int Reasoner::Counting(State& s, bool byValue) {
             if (s.chosen[i] >= 0) continue;
             live.push_back(static_cast<int>(i));
             std::vector<std::uint64_t> l, r;
+            std::vector<const std::int16_t*> rows;
+            for (const int line : lines) rows.push_back(Values(static_cast<int>(i), line));
+            work_ += static_cast<long>(s.domain[i].size() * lines.size());
             for (const std::uint16_t o : s.domain[i]) {
                 std::uint64_t m = 0, residual = 0;
                 for (std::size_t j = 0; j < lines.size(); ++j) {
-                    const int v = Value(static_cast<int>(i), o, lines[j]);
+                    const int v = rows[j][o];
                     if (v != 0) m |= std::uint64_t{1} << j;
                     if (v != need[j]) residual |= std::uint64_t{1} << j;
                 }
@@ -303,10 +306,13 @@ int Reasoner::Subsets(State& s) {
             live.push_back(static_cast<int>(i));
             std::vector<std::uint64_t> r;
             std::uint64_t u = 0;
+            std::vector<const std::int16_t*> rows;
+            for (const int line : lines) rows.push_back(Values(static_cast<int>(i), line));
+            work_ += static_cast<long>(s.domain[i].size() * lines.size());
             for (const std::uint16_t o : s.domain[i]) {
                 std::uint64_t m = 0;
                 for (std::size_t j = 0; j < lines.size(); ++j) {
-                    if (Value(static_cast<int>(i), o, lines[j]) != 0) m |= std::uint64_t{1} << j;
+                    if (rows[j][o] != 0) m |= std::uint64_t{1} << j;
                 }
                 r.push_back(m & off);
                 u |= m & off;
@@ -493,7 +499,7 @@ bool AllPlaced(const std::vector<int>& chosen) {
 }  // namespace
 
 bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome) {
-    if (++positions_ > maxPositions) {
+    if (++positions_ > maxPositions || (maxWork_ > 0 && work_ > maxWork_)) {
         gaveUp_ = true;
         return false;
     }
@@ -613,6 +619,7 @@ Reasoner::State Reasoner::StartState() const {
 Reasoner::Outcome Reasoner::Grade(long maxPositions) {
     State s = StartState();
     positions_ = 0;
+    work_ = 0;
     gaveUp_ = false;
     Outcome outcome;
     outcome.solved = GradeFrom(std::move(s), 0, maxPositions, outcome);
@@ -628,7 +635,7 @@ bool Reasoner::DeduceOnly() {
 
 void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& count) {
     if (count.solutions.size() >= enough || gaveUp_) return;
-    if (++positions_ > maxPositions ||
+    if (++positions_ > maxPositions || (maxWork_ > 0 && work_ > maxWork_) ||
         (hasDeadline_ && positions_ % 64 == 0 && std::chrono::steady_clock::now() > deadline_)) {
         gaveUp_ = true;
         return;
@@ -658,8 +665,10 @@ void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& coun
     State s = StartState();
     positions_ = 0;
     gaveUp_ = false;
+    work_ = count.work;
     CountFrom(std::move(s), maxPositions, enough, count);
     count.positions += positions_;
+    count.work = work_;
     count.gaveUp = count.gaveUp || gaveUp_;
 }
 

@@ -45,9 +45,9 @@ struct ReasonStep {
     int options = 0;  // Guess: how many it had
     int tried = 0;    // Guess: the option taken, 1..options
     Move move;
-    bool cut = false;  // Forced, Guess: the limit cuts the stone's change
+    bool cut = false;      // Forced, Guess: the limit cuts the stone's change
     bool crowded = false;  // Deduced: two open (A) stones could lay their tents over one another
-    int depth = 0;     // how many guesses lie above
+    int depth = 0;         // how many guesses lie above
 };
 
 // The state of a search: the options each stone still has.
@@ -78,6 +78,7 @@ public:
     struct Count {
         std::vector<PlayedSolution> solutions;
         long positions = 0;
+        long work = 0;  // options looked at by the deductions
         bool gaveUp = false;
     };
     void CountSolutions(long maxPositions, std::size_t enough, Count& count);
@@ -87,6 +88,10 @@ public:
         deadline_ = deadline;
         hasDeadline_ = true;
     }
+    // Also gives up once the deductions have looked at this many options
+    // in all (a bound on the time that does not depend on the machine).
+    void SetMaxWork(long maxWork) { maxWork_ = maxWork; }
+    long Work() const { return work_; }
 
     // Deduction only, from the start: false when it runs into a contradiction.
     bool DeduceOnly();
@@ -104,7 +109,8 @@ private:
     };
 
     const StoneOption& OptionOf(int stone, int index) const;
-    int Value(int stone, int index, int projection) const;
+    // A stone's values on a projection, by option.
+    const std::int16_t* Values(int stone, int projection) const;
     // Nothing placed, every option of every stone still open.
     State StartState() const;
     int NeedOf(const State& s, int projection) const;
@@ -134,6 +140,8 @@ private:
     std::uint32_t stamp_ = 0;
     std::vector<std::vector<int>> families_;  // projections per family, for counting
     long positions_ = 0;
+    long work_ = 0;
+    long maxWork_ = 0;
     bool gaveUp_ = false;
     bool hasDeadline_ = false;
     std::chrono::steady_clock::time_point deadline_{};
