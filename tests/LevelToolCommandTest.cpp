@@ -104,6 +104,10 @@ TEST_F(LevelToolCommand, GradesAndProvesLevels) {
     EXPECT_NE(graded.output.find("difficulty by level"), std::string::npos);
     EXPECT_NE(graded.output.find("Zahlen6    2.0 " + std::string(50, '#')), std::string::npos) << graded.output;
 
+    // What a level asks beyond the deductions is said on its line.
+    const ToolRun timed = RunTool("grade --brief " + levels + "/Zahlen25.lvl");
+    EXPECT_NE(timed.output.find("; locks made possible in play, "), std::string::npos) << timed.output;
+
     const ToolRun proved = RunTool("verify --prove " + levels + "/Zahlen4.lvl");
     EXPECT_EQ(proved.exitCode, 0) << proved.output;
     EXPECT_NE(proved.output.find("solved by its 2 placements; exactly one solution, and none with fewer stones"),
@@ -142,11 +146,15 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_EQ(solved.exitCode, 0) << solved.output;
     EXPECT_NE(solved.output.find("solved with 2 placements"), std::string::npos) << solved.output;
 
-    // Five stones on 10 x 10 are beyond the search by placements, not
-    // beyond reasoning; what it prints replays to solved.
-    const ToolRun reasoned = RunTool("solve --positions 1000 " + levels + "/Zahlen50.lvl");
+    // Six stones on 10 x 10 are beyond the search by placements, not
+    // beyond reasoning, which also rules out any solution of three stones
+    // without a search; what it prints replays to solved.
+    const ToolRun reasoned = RunTool("solve " + levels + "/Zahlen50.lvl");
     EXPECT_EQ(reasoned.exitCode, 0) << reasoned.output;
-    EXPECT_NE(reasoned.output.find("solved by reasoning with all 5 stones"), std::string::npos) << reasoned.output;
+    EXPECT_NE(reasoned.output.find("no solution of at most 3 placements found (ruled out by reasoning"),
+              std::string::npos)
+        << reasoned.output;
+    EXPECT_NE(reasoned.output.find("solved by reasoning with all 6 stones"), std::string::npos) << reasoned.output;
     std::filesystem::copy_file(levels + "/Zahlen50.lvl", "Zahlen50.lvl");
     std::filesystem::create_directories("solutions");
     std::ofstream(std::filesystem::path("solutions") / "Zahlen50.sol")
@@ -163,6 +171,8 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_FALSE(std::filesystem::exists("-"));
 
     EXPECT_EQ(RunTool("generate --size 3x3 --stock LockX=1 Lock1.lvl").exitCode, 1);
+    EXPECT_EQ(RunTool("generate --block . --name Fremde --only 1").exitCode, 2);
+    EXPECT_EQ(RunTool("generate --name Gipfelpfad").exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists("Lock1.lvl"));
 }
 

@@ -83,9 +83,10 @@ TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
     EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
 }
 
-// One case a level: a graded level is graded and proven again as it is
-// made, which takes a while under the sanitizers, so the cases can run
-// side by side.
+// One case a level, so that the cases can run side by side: a graded
+// level is graded and proven again as it is made. Under the sanitizers,
+// where that takes minutes for a large grid, the graded levels of up to
+// 6 x 6 are made; the optimised run makes them all.
 class ShippedLevelMade : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
@@ -93,6 +94,9 @@ TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
     const int number = GetParam().second;
     ASSERT_EQ(block.levels.size(), kDefaultLevelCount);
     const LevelPlan& plan = block.levels[static_cast<std::size_t>(number - 1)];
+#if defined(__SANITIZE_ADDRESS__)
+    if (plan.graded && plan.columns * plan.rows > 36) GTEST_SKIP() << "made in the optimised build";
+#endif
     const std::optional<MadeLevel> made = MakeLevel(plan);
     ASSERT_TRUE(made.has_value());
     EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(block, number)), FormatLevelFile(made->level, plan.note));

@@ -80,9 +80,9 @@ int TotalStock(const PuzzleState& p) {
 constexpr long kTwoDeepMoves = 1000;
 constexpr long kCheckBudget = 150'000;
 // Graded plans: positions the grader and the prover may try on an attempt,
-// and options their deductions may look at (about two seconds each).
+// and options their deductions may look at (a second or two each).
 constexpr long kGradeBudget = 3'000;
-constexpr long kGradeWork = 1'000'000'000;
+constexpr long kGradeWork = 400'000'000;
 constexpr long kProofBudget = 20'000;
 constexpr long kProofWork = 800'000'000;
 
