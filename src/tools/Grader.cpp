@@ -88,7 +88,7 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
     const ModelSettings modelSettings{false, cut};
     std::vector<std::vector<LockChoice>> choices;
     for (const std::vector<LockChoice>& locks : LockChoices(level, false)) {
-        if (BuildLineModel(moves, locks, modelSettings).valid) choices.push_back(locks);
+        if (LocksCanGoDown(level, locks)) choices.push_back(locks);
     }
     // Where the locks go, and when, is reasoned out first: a choice that
     // reasoning alone refutes is no choice.

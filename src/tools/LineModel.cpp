@@ -1,21 +1,12 @@
 #include "tools/LineModel.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "rules/Placement.h"
 
 namespace zx::tools {
 
 namespace {
-
-struct EffectHash {
-    std::size_t operator()(const Effect& e) const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const std::int16_t v : e) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
@@ -61,6 +52,40 @@ Effect EffectOf(const PuzzleState& level, const CellDelta& cells) {
     return e;
 }
 
+// The weights of the cells in the two hashes: fixed, so that a level's
+// model is the same on every run.
+struct CellWeights {
+    std::array<std::array<std::array<std::uint64_t, kMaxRows + 1>, kMaxColumns + 1>, 2> w{};
+    CellWeights() {
+        std::uint64_t state = 0x2545F4914F6CDD1Dull;
+        for (auto& plane : w) {
+            for (auto& column : plane) {
+                for (std::uint64_t& x : column) {
+                    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+                    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+                    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+                    x = (z ^ (z >> 31)) | 1u;
+                }
+            }
+        }
+    }
+};
+const CellWeights kWeights;
+
+std::uint64_t Term(int plane, int c, int r, int d) {
+    return kWeights.w[At(plane)][At(c)][At(r)] * static_cast<std::uint64_t>(static_cast<std::int64_t>(d));
+}
+
+CellsHash HashOf(const PuzzleState& level, const CellDelta& cells) {
+    CellsHash h{};
+    for (int c = 1; c <= level.Columns(); ++c) {
+        for (int r = 1; r <= level.Rows(); ++r) {
+            for (int plane = 0; plane < 2; ++plane) h[At(plane)] += Term(plane, c, r, cells[At(c)][At(r)]);
+        }
+    }
+    return h;
+}
+
 struct Masks {
     std::array<bool, kMaxRows + 1> row{};
     std::array<bool, kMaxColumns + 1> column{};
@@ -74,6 +99,30 @@ Masks LockedBefore(const std::vector<LockChoice>& locks, int phase) {
         (lock.kind == LockX ? m.row[At(lock.line)] : m.column[At(lock.line)]) = true;
     }
     return m;
+}
+
+// The hash less the cells of the locked lines.
+CellsHash MaskedHash(CellsHash h, const CellDelta& cells, const Masks& m, int columns, int rows) {
+    const auto drop = [&](int c, int r) {
+        for (int plane = 0; plane < 2; ++plane) h[At(plane)] -= Term(plane, c, r, cells[At(c)][At(r)]);
+    };
+    for (int r = 1; r <= rows; ++r) {
+        if (!m.row[At(r)]) continue;
+        for (int c = 1; c <= columns; ++c) drop(c, r);
+    }
+    for (int c = 1; c <= columns; ++c) {
+        if (!m.column[At(c)]) continue;
+        for (int r = 1; r <= rows; ++r) {
+            if (!m.row[At(r)]) drop(c, r);
+        }
+    }
+    return h;
+}
+
+std::uint64_t EffectKey(const Effect& e) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::int16_t v : e) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
+    return h;
 }
 
 // The whole effect less what the cells of the locked lines gave to it.
@@ -124,6 +173,8 @@ LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
                         }
                         p.cutEffect = EffectOf(start, p.cut);
                         p.rawEffect = EffectOf(start, p.raw);
+                        p.cutHash = HashOf(start, p.cut);
+                        p.rawHash = HashOf(start, p.raw);
                         byKind[At(kind)].push_back(p);
                     }
                 }
@@ -150,6 +201,20 @@ bool IsCut(const LineModel& model, const StoneOption& option) {
     return model.moves->byKind[option.move.SelectedStone][At(option.variant.placement)].IsCut();
 }
 
+bool LocksCanGoDown(const PuzzleState& level, const std::vector<LockChoice>& locks) {
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+        const Masks before = LockedBefore(locks, static_cast<int>(i));
+        const bool row = locks[i].kind == LockX;
+        if (row ? before.row[At(locks[i].line)] : before.column[At(locks[i].line)]) return false;
+        // Its center must lie on a free cell of its line.
+        bool free = false;
+        for (int j = 1; j <= (row ? level.Columns() : level.Rows()); ++j)
+            free = free || !(row ? before.column : before.row)[At(j)];
+        if (!free) return false;
+    }
+    return true;
+}
+
 LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>& locks, ModelSettings settings) {
     LineModel model;
     model.moves = &moves;
@@ -158,16 +223,7 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
     model.need = moves.need;
     model.locks = locks;
 
-    // Each lock needs a free center on its line when it goes down.
-    for (std::size_t i = 0; i < locks.size(); ++i) {
-        const Masks before = LockedBefore(locks, static_cast<int>(i));
-        const bool row = locks[i].kind == LockX;
-        if (row ? before.row[At(locks[i].line)] : before.column[At(locks[i].line)]) model.valid = false;
-        bool free = false;
-        for (int j = 1; j <= (row ? model.columns : model.rows); ++j)
-            free = free || !(row ? before.column : before.row)[At(j)];
-        model.valid = model.valid && free;
-    }
+    model.valid = LocksCanGoDown(moves.start, locks);
     if (!model.valid) return model;
 
     std::vector<Masks> phases;
@@ -178,7 +234,16 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
         StoneKindOptions k;
         k.kind = kind;
         if (settings.unplaced) k.options.push_back(StoneOption{});
-        std::unordered_map<Effect, std::size_t, EffectHash> byEffect;
+        // Every placement at every moment with its effect and the hash of
+        // its cells; grouped by effect, each group an option in the order
+        // of its first placement, the group's other cell changes its alike.
+        struct Entry {
+            Effect effect;
+            std::uint64_t key;  // of the effect, to sort by
+            CellsHash cells;
+            Variant variant;
+        };
+        std::vector<Entry> entries;
         const std::vector<LevelMoves::Placement>& placements = moves.byKind[At(kind)];
         for (std::size_t i = 0; i < placements.size(); ++i) {
             const LevelMoves::Placement& p = placements[i];
@@ -188,27 +253,47 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
                 if (m.row[p.move.CenterRow] || m.column[p.move.CenterColumn]) break;
                 if (settings.cut == CutPlacements::Avoided && p.IsCut()) break;
                 for (int raw = 0; raw <= (settings.cut == CutPlacements::Unknown && p.IsCut() ? 1 : 0); ++raw) {
-                    const Variant variant{static_cast<int>(i), phase, raw == 1};
-                    const Effect effect =
-                        Masked(raw ? p.rawEffect : p.cutEffect, raw ? p.raw : p.cut, m, model.columns, model.rows);
-                    const auto [at, fresh] = byEffect.try_emplace(effect, k.options.size());
-                    if (fresh) {
-                        StoneOption option;
-                        option.effect = effect;
-                        option.move = p.move;
-                        option.phase = phase;
-                        option.variant = variant;
-                        k.options.push_back(std::move(option));
-                        continue;
-                    }
-                    StoneOption& option = k.options[at->second];
-                    const CellDelta cells = CellsOf(model, kind, variant);
-                    bool known = CellsOf(model, kind, option.variant) == cells;
-                    for (const Variant& other : option.alike) known = known || CellsOf(model, kind, other) == cells;
-                    if (!known) option.alike.push_back(variant);
+                    const CellDelta& cells = raw ? p.raw : p.cut;
+                    Entry e;
+                    e.effect = Masked(raw ? p.rawEffect : p.cutEffect, cells, m, model.columns, model.rows);
+                    e.key = EffectKey(e.effect);
+                    e.cells = phase == 0 ? (raw ? p.rawHash : p.cutHash)
+                                         : MaskedHash(raw ? p.rawHash : p.cutHash, cells, m, model.columns, model.rows);
+                    e.variant = Variant{static_cast<int>(i), phase, raw == 1};
+                    entries.push_back(e);
                 }
             }
         }
+        std::vector<std::size_t> order(entries.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const Entry& x = entries[a];
+            const Entry& y = entries[b];
+            if (x.key != y.key) return x.key < y.key;
+            if (x.effect != y.effect) return x.effect < y.effect;
+            return a < b;
+        });
+        std::vector<std::pair<std::size_t, StoneOption>> grouped;  // by the first entry of each group
+        for (std::size_t g = 0; g < order.size();) {
+            const Entry& first = entries[order[g]];
+            StoneOption option;
+            option.effect = first.effect;
+            option.move = placements[At(first.variant.placement)].move;
+            option.phase = first.variant.phase;
+            option.variant = first.variant;
+            std::vector<CellsHash> seen{first.cells};
+            std::size_t end = g + 1;
+            for (; end < order.size() && entries[order[end]].effect == first.effect; ++end) {
+                const Entry& e = entries[order[end]];
+                if (std::find(seen.begin(), seen.end(), e.cells) != seen.end()) continue;
+                seen.push_back(e.cells);
+                option.alike.push_back(e.variant);
+            }
+            grouped.emplace_back(order[g], std::move(option));
+            g = end;
+        }
+        std::sort(grouped.begin(), grouped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [first, option] : grouped) k.options.push_back(std::move(option));
         const int index = static_cast<int>(model.kinds.size());
         model.kinds.push_back(std::move(k));
         for (int i = 0; i < moves.start.StoneStock[kind]; ++i) model.stoneKind.push_back(index);

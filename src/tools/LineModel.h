@@ -30,6 +30,11 @@ struct LockChoice {
     bool operator==(const LockChoice&) const = default;
 };
 
+// Two independent sums of a cell change's weighted cells: cells that
+// change alike have equal hashes, and different ones (but for a chance of
+// one in 2^128) different hashes.
+using CellsHash = std::array<std::uint64_t, 2>;
+
 // Every placement of the level's set stones and what it does to each
 // cell and line, on the level's start.
 struct LevelMoves {
@@ -39,6 +44,8 @@ struct LevelMoves {
         CellDelta raw{};  // as if nothing were cut
         Effect cutEffect{};
         Effect rawEffect{};
+        CellsHash cutHash{};
+        CellsHash rawHash{};
         bool IsCut() const { return cut != raw; }
     };
     explicit LevelMoves(const PuzzleState& level);
@@ -100,6 +107,10 @@ struct ModelSettings {
 };
 
 LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>& locks, ModelSettings settings);
+
+// Whether the locks can go down in this order: each on a line not locked
+// yet, with a free cell on it for its center.
+bool LocksCanGoDown(const PuzzleState& level, const std::vector<LockChoice>& locks);
 
 // The cells a variant changes, with the lines locked before it left as
 // they are.
