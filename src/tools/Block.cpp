@@ -89,14 +89,14 @@ const Row kGarden[] = {
     {5, 5, {0, 0, 0, 0, 0, 0, 0, 0, 1}, 3, X, -2, 4, 2, "one KreuzA"},
     {5, 5, {0, 0, 1, 0, 0, 0, 0, 0, 2}, 4, X, -3, 4, 1, "two KreuzA and an Einer"},
     {6, 6, {0, 0, 0, 0, 0, 0, 1, 1, 1}, 4, X, -3, 4, 1, "the three (A) stones"},
-    {7, 6, {1, 0, 1, 0, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "a lock before the (A) stones", 0, false, 35},
+    {7, 6, {1, 0, 1, 0, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "a lock before the (A) stones", 0, false, 35, 0},
     {6, 6, {0, 0, 0, 1, 1, 0, 0, 0, 2}, 5, X, -4, 4, 1, "KreuzA among the lines", 2, false, 134, 13},
     // everything together, climbing to the finale
     {7, 7, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, X, -4, 4, 1, "a lock made possible among the lines", 2, true, 236, 0, 0, kTimed},
-    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 237, 0, 0},
+    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 237, 0},
     {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones at the limit", 2, true, 238, 14, 0, kLimit},
     {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 239, 19, 0, kTimed},
-    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 240, 259, 0},
+    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 240, 259},
     {8, 8, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "tents with the minus sign", 2, true, 241, 0, 0, kMinus},
     {9, 8, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks, one made possible", 3, true, 242, 6, 0, kTimed},
     {9, 9, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "two tents down to the limit", 3, true, 243, 89, 0, kMinus | kLimit},
@@ -106,7 +106,7 @@ const Row kGarden[] = {
     {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 247, 1650, 0, kMinus},
     {10, 10, {0, 1, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "a lock made possible, three tents", 3, true, 248, 0, 0, kTimed},
     {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock, falling tents, the limit", 3, true, 249, 115, 0, kTimed | kLimit | kMinus},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the finale", 3, true, 250, 298, 0, kFinale | kMinus},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the finale", 3, true, 250, 0, 95, kFinale | kMinus},
 };
 
 // Gipfelpfad, for those who finish the first block: every stone from the
@@ -131,32 +131,32 @@ const Row kSummit[] = {
     {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 5, 0, kLimit},
     {9, 9, {0, 1, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "LockY and a KreuzA", 2, true, 1018, 1},
     {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 1, 0, kTimed},
-    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 1}, 6, X, -4, 4, 1, "six stones, two tents", 2, true, 1020},
+    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 1}, 6, X, -4, 4, 1, "six stones, two tents", 2, true, 1020, 3318},
     {9, 9, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks and a tent", 3, true, 1021, 0},
     {9, 9, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a cut Einer", 3, true, 1022, 2, 0, kLimit},
     {9, 9, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY among six kinds", 3, true, 1023, 3},
     {9, 9, {1, 0, 1, 1, 0, 1, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1024, 0, 0, kTimed},
-    {9, 9, {0, 0, 1, 1, 1, 1, 1, 1, 1}, 7, X, -4, 4, 1, "seven kinds", 3, true, 1025},
-    {10, 9, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock and a KreuzA", 3, true, 1026},
-    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit", 3, true, 1027, 0, 0, kLimit},
-    {10, 9, {0, 0, 2, 1, 1, 1, 1, 0, 1}, 7, X, -4, 4, 1, "seven stones", 3, true, 1028},
+    {9, 9, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "six kinds, three tents", 3, true, 1025, 2292},
+    {10, 9, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock and a KreuzA", 3, true, 1026, 1},
+    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit", 3, true, 1027, 1, 0, kLimit},
+    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer and two tents", 3, true, 1028, 0},
     {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible by a KreuzA", 3, true, 1029, 0, 0, kTimed},
-    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks among the lines", 3, true, 1030},
-    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three tents", 3, true, 1031},
+    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks among the lines", 3, true, 1030, 14},
+    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three tents", 3, true, 1031, 0},
     {10, 10, {1, 0, 2, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 1032, 0, 0, kLimit},
-    {10, 10, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two tents", 3, true, 1033},
+    {10, 10, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two tents", 3, true, 1033, 13},
     {10, 10, {1, 0, 1, 1, 1, 1, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible among tents", 3, true, 1034, 0, 0, kTimed},
-    {10, 10, {0, 0, 2, 1, 1, 1, 0, 1, 1}, 7, X, -4, 4, 1, "seven stones, two tents", 3, true, 1035},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "LockY and falling tents", 3, true, 1036},
+    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "six stones, two tents", 3, true, 1035, 0},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "LockY and falling tents", 3, true, 1036, 74},
     {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "a lock, three tents, the limit", 3, true, 1037, 0, 0, kLimit},
-    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks, seven kinds", 3, true, 1038},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, seven stones", 3, true, 1039, 0, 0, kTimed},
-    {10, 10, {0, 0, 2, 1, 1, 1, 1, 1, 1}, 7, X, -4, 4, 1, "eight stones", 3, true, 1040},
+    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks, seven kinds", 3, true, 1038, 0},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, seven stones", 3, true, 1039, 5, 0, kTimed},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "seven stones, three tents", 3, true, 1040, 0},
     {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "falling tents around a lock", 3, true, 1041, 0, 0, kMinus | kLimit},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "falling tents at the limit", 3, true, 1042, 0, 0, kMinus | kLimit},
-    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "both locks and a KreuzA", 3, true, 1043},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "falling tents at the limit", 3, true, 1042, 54, 0, kMinus | kLimit},
+    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "both locks and a KreuzA", 3, true, 1043, 0},
     {10, 10, {1, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1044, 0, 0, kTimed | kMinus | kLimit},
-    {10, 10, {0, 0, 2, 1, 1, 1, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 1045, 0, 0, kMinus | kLimit},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 1045, 0, 0, kMinus | kLimit},
     {10, 10, {0, 1, 1, 1, 1, 1, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit, two tents", 3, true, 1046, 0, 0, kLimit},
     {10, 10, {1, 1, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "both locks, falling tents", 3, true, 1047, 0, 0, kMinus | kLimit},
     {10, 10, {1, 0, 1, 1, 1, 1, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1048, 0, 0, kTimed},
@@ -341,7 +341,10 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
             problem(i, "difficulty " + figure(difficulty[i]) + " is more than a step above " +
                            figure(difficulty[i - 1]) + " before it");
         }
-        if (number >= plan.mixedFrom && BlockTier(plan, number) == BlockTier(plan, number - 1) &&
+        // The finale stands apart: it has to be among the three hardest, not
+        // the hardest of all.
+        const bool finale = i < plan.levels.size() && plan.levels[i].finale;
+        if (number >= plan.mixedFrom && !finale && BlockTier(plan, number) == BlockTier(plan, number - 1) &&
             difficulty[i] < difficulty[i - 1]) {
             problem(i, "difficulty " + figure(difficulty[i]) + " is below " + figure(difficulty[i - 1]) +
                            " before it in the same budget");

@@ -24,9 +24,10 @@
 //   is placed with the minus sign in at least two levels;
 // - no level's difficulty lies more than one step (kDifficultyStep)
 //   above the one before it, and from mixedFrom on the levels come in
-//   the order of their difficulty within each budget; the three hardest
-//   levels are the last three, and the last combines a lock made
-//   possible in play, two tents over one another and the limit.
+//   the order of their difficulty within each budget (the finale aside);
+//   the three hardest levels are the last three, and the last, the
+//   finale, combines a lock made possible in play, two tents over one
+//   another and the limit.
 #pragma once
 
 #include <string>
