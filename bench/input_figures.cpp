@@ -2,7 +2,12 @@
 // binary and in a bare SDL window beside it in the same run:
 //   - pointer motion at 125, 500 and 1000 Hz (XTEST motion on a circle):
 //     the CPU share of the process, at the main menu and in the center
-//     loop of level 1 (the pointer confined to the grid);
+//     loop of level 1 (the pointer confined to the grid). Both programs
+//     run at once, one window over the other; they take turns at the
+//     pointer (the one on top gets the motion, the other sleeps), the
+//     order swapped every round, so that both see the same machine. Each
+//     figure is the median of the rounds, with the lowest and highest;
+//     the ratio is the median of the rounds' own ratios;
 //   - a flood of 5000 clicks a second where a click does nothing (the main
 //     menu's top-left corner): resident memory before and after, and how
 //     long the next click after the flood takes to be answered ("Beenden"
@@ -11,13 +16,18 @@
 // Needs an X display of 640 x 480 without a window manager (Xvfb) with
 // XTEST, and the shipped levels. Exits 1 when a figure could not be
 // taken. Usage:
-//     input_figures [path/to/zomperix] [path/to/levels] [motion seconds (10)] [flood seconds (60)]
+//     input_figures [path/to/zomperix] [path/to/levels] [motion seconds (4)] [flood seconds (60)] [rounds (5)]
+//     input_figures --move HERTZ SECONDS   only moves the pointer round the circle (for bench/motion_instructions.sh)
+// BEFORE=path/to/another/zomperix adds that build's turns, the game
+// before a change, measured in the same run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Last: Xlib's macros would clash with the game's names.
 #include "GameTour.h"
@@ -39,20 +49,58 @@ void Circle(XInput& input, int cx, int cy, int radius, int hertz, double seconds
     }
 }
 
-void Motion(const char* what, pid_t pid, XInput& input, int cx, int cy, int radius, double seconds) {
-    std::printf("  %-34s", what);
+// A program at the pointer when its window is on top. The last one of a
+// list is the bare window, the baseline of the others.
+struct Turn {
+    const char* name;
+    pid_t pid;
+    Window window;
+};
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The programs taking turns at the pointer, in an order that turns
+// round every round.
+void MotionTurns(const char* what, XScreen& screen, XInput& input, const std::vector<Turn>& turns, int cx, int cy,
+                 int radius, double seconds, int rounds) {
+    const std::size_t n = turns.size();
     for (const int hertz : {125, 500, 1000}) {
-        input.Move(cx + radius, cy);
-        Pause(300);
-        const Load load = Measure(pid, seconds, [&] { Circle(input, cx, cy, radius, hertz, seconds); });
-        if (load.percent < 0) {
-            Missing(std::string("motion CPU: ") + what + " is gone");
-            return;
+        std::vector<std::vector<double>> shares(n), ratios(n), wakeups(n);
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<double> share(n, -1);
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::size_t i = (k + static_cast<std::size_t>(round)) % n;
+                screen.Raise(turns[i].window);
+                input.Move(cx + radius, cy);
+                Pause(300);
+                const Load load =
+                    Measure(turns[i].pid, seconds, [&] { Circle(input, cx, cy, radius, hertz, seconds); });
+                if (load.percent < 0) {
+                    Missing(std::string("motion CPU: ") + what + ": " + turns[i].name + " is gone");
+                    return;
+                }
+                share[i] = load.percent;
+                shares[i].push_back(load.percent);
+                wakeups[i].push_back(load.wakeupsPerSecond / hertz);
+            }
+            for (std::size_t i = 0; i < n; ++i) ratios[i].push_back(share[n - 1] > 0 ? share[i] / share[n - 1] : 0);
         }
-        std::printf(" %4d Hz: %6.2f %%", hertz, load.percent);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto [low, high] = std::minmax_element(shares[i].begin(), shares[i].end());
+            std::printf("  %-24s %-12s %4d Hz: %5.2f %% (%.2f-%.2f) of a core, %.2f wake-ups a motion", what,
+                        turns[i].name, hertz, Median(shares[i]), *low, *high, Median(wakeups[i]));
+            if (i + 1 < n) {
+                const auto [rlow, rhigh] = std::minmax_element(ratios[i].begin(), ratios[i].end());
+                std::printf("; / bare window %.2f (rounds %.2f-%.2f)", Median(ratios[i]), *rlow, *rhigh);
+            }
+            std::printf("\n");
+        }
+        std::fflush(stdout);
     }
-    std::printf("  of a core\n");
-    std::fflush(stdout);
 }
 
 // Left clicks at (x, y), `perSecond` of them, for `seconds`.
@@ -84,6 +132,13 @@ void FloodRow(const char* what, pid_t pid, long rssBefore, double answerMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--move") {
+        XInput input;
+        if (!input.Open()) return 1;
+        Circle(input, 320, 240, 100, std::max(1, std::atoi(argv[2])), std::atof(argv[3]));
+        input.Sync();
+        return 0;
+    }
     WindowBench bench;
     if (!bench.Open("input_figures", argc, argv)) return 1;
     XScreen& screen = bench.screen;
@@ -91,23 +146,52 @@ int main(int argc, char** argv) {
     const std::string& game = bench.game;
     const std::filesystem::path& levels = bench.levels;
     const std::string& bare = bench.bare;
-    const double motionSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 10.0;
+    const double motionSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 4.0;
     const double floodSeconds = argc > 4 ? std::max(0.5, std::atof(argv[4])) : 60.0;
+    const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
     constexpr int kClicksPerSecond = 5000;
 
-    std::printf("pointer motion, %.1f s at each rate (CPU from schedstat, all threads):\n", motionSeconds);
-    {
-        Program baseline(bare, nullptr);
-        Tour tour(screen, input);
-        if (tour.Dedication())
-            Motion("bare SDL window (baseline)", baseline.Pid(), input, 320, 240, 100, motionSeconds);
-    }
+    // BEFORE=another build of the game takes its turns too.
+    const char* beforeGame = std::getenv("BEFORE");
+    std::printf(
+        "pointer motion, %d rounds of %.1f s at each rate, the programs taking turns "
+        "(CPU from schedstat, all threads):\n",
+        rounds, motionSeconds);
     {
         Program run(game, LayFolder(levels));
         Tour tour(screen, input);
-        if (tour.ToMenu()) Motion("game, main menu", run.Pid(), input, 320, 240, 100, motionSeconds);
-        if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
-            Motion("game, center loop (confined)", run.Pid(), input, 150, 120, 60, motionSeconds);
+        std::vector<Turn> turns;
+        std::vector<std::unique_ptr<Program>> others;
+        bool ready = tour.ToMenu();
+        if (ready) turns.push_back({"game", run.Pid(), screen.Named("Zomperix")});
+        if (ready && beforeGame != nullptr && *beforeGame != 0) {
+            // It comes up over the first one.
+            others.push_back(std::make_unique<Program>(beforeGame, LayFolder(levels)));
+            ready = tour.ToMenu();
+            const auto windows = zx::x11::TopLevelNamed(screen.Raw(), "Zomperix");
+            Window newest = 0;
+            for (const Window w : windows) {
+                if (w != turns.front().window) newest = w;
+            }
+            if (ready) turns.push_back({"game before", others.back()->Pid(), newest});
+        }
+        if (ready) {
+            others.push_back(std::make_unique<Program>(bare, nullptr));
+            // The bare window comes up over the game and shows the dedication's line.
+            ready = tour.Dedication();
+            turns.push_back({"bare window", others.back()->Pid(), screen.Named("bare")});
+        }
+        for (const Turn& turn : turns) {
+            if (ready && turn.window == 0) ready = Missing(std::string("no window of ") + turn.name);
+        }
+        if (ready) {
+            MotionTurns("main menu", screen, input, turns, 320, 240, 100, motionSeconds, rounds);
+            for (std::size_t i = 0; ready && i + 1 < turns.size(); ++i) {
+                screen.Raise(turns[i].window);
+                Pause(300);
+                ready = tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner();
+            }
+            if (ready) MotionTurns("center loop (confined)", screen, input, turns, 150, 120, 60, motionSeconds, rounds);
         }
     }
 

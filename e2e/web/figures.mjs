@@ -91,8 +91,8 @@ try {
     }
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
-    // The game's first picture is the first one it presents (the device
-    // opens on a black canvas); it is on the canvas at the next draw.
+    // The game's first picture is the first one it presents; it is on
+    // the canvas at the next draw.
     const shown = () => {
       const log = window.zxFrameLog;
       return log.presents.length ? log.draws.find((t) => t >= log.presents[0].t) : undefined;
