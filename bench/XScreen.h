@@ -82,8 +82,6 @@ public:
         return windows.empty() ? 0 : windows.front();
     }
 
-    Display* Raw() { return display_; }
-
     // As a window manager closes a window.
     void Close(Window window) { x11::SendClose(display_, window); }
 

@@ -18,8 +18,6 @@
 // taken. Usage:
 //     input_figures [path/to/zomperix] [path/to/levels] [motion seconds (4)] [flood seconds (60)] [rounds (5)]
 //     input_figures --move HERTZ SECONDS   only moves the pointer round the circle (for bench/motion_instructions.sh)
-// BEFORE=path/to/another/zomperix adds that build's turns, the game
-// before a change, measured in the same run.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -151,8 +149,6 @@ int main(int argc, char** argv) {
     const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
     constexpr int kClicksPerSecond = 5000;
 
-    // BEFORE=another build of the game takes its turns too.
-    const char* beforeGame = std::getenv("BEFORE");
     std::printf(
         "pointer motion, %d rounds of %.1f s at each rate, the programs taking turns "
         "(CPU from schedstat, all threads):\n",
@@ -160,38 +156,26 @@ int main(int argc, char** argv) {
     {
         Program run(game, LayFolder(levels));
         Tour tour(screen, input);
-        std::vector<Turn> turns;
-        std::vector<std::unique_ptr<Program>> others;
-        bool ready = tour.ToMenu();
-        if (ready) turns.push_back({"game", run.Pid(), screen.Named("Zomperix")});
-        if (ready && beforeGame != nullptr && *beforeGame != 0) {
-            // It comes up over the first one.
-            others.push_back(std::make_unique<Program>(beforeGame, LayFolder(levels)));
-            ready = tour.ToMenu();
-            const auto windows = zx::x11::TopLevelNamed(screen.Raw(), "Zomperix");
-            Window newest = 0;
-            for (const Window w : windows) {
-                if (w != turns.front().window) newest = w;
-            }
-            if (ready) turns.push_back({"game before", others.back()->Pid(), newest});
-        }
-        if (ready) {
-            others.push_back(std::make_unique<Program>(bare, nullptr));
+        if (tour.ToMenu()) {
+            Program baseline(bare, nullptr);
             // The bare window comes up over the game and shows the dedication's line.
-            ready = tour.Dedication();
-            turns.push_back({"bare window", others.back()->Pid(), screen.Named("bare")});
-        }
-        for (const Turn& turn : turns) {
-            if (ready && turn.window == 0) ready = Missing(std::string("no window of ") + turn.name);
-        }
-        if (ready) {
-            MotionTurns("main menu", screen, input, turns, 320, 240, 100, motionSeconds, rounds);
-            for (std::size_t i = 0; ready && i + 1 < turns.size(); ++i) {
-                screen.Raise(turns[i].window);
-                Pause(300);
-                ready = tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner();
+            const std::vector<Turn> turns{{"game", run.Pid(), screen.Named("Zomperix")},
+                                          {"bare window", baseline.Pid(), 0}};
+            if (tour.Dedication()) {
+                std::vector<Turn> named = turns;
+                named[1].window = screen.Named("bare");
+                if (named[0].window == 0 || named[1].window == 0) {
+                    Missing("a window without its name");
+                } else {
+                    MotionTurns("main menu", screen, input, named, 320, 240, 100, motionSeconds, rounds);
+                    screen.Raise(named[0].window);
+                    Pause(300);
+                    if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
+                        MotionTurns("center loop (confined)", screen, input, named, 150, 120, 60, motionSeconds,
+                                    rounds);
+                    }
+                }
             }
-            if (ready) MotionTurns("center loop (confined)", screen, input, turns, 150, 120, 60, motionSeconds, rounds);
         }
     }
 
