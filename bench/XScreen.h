@@ -85,15 +85,6 @@ public:
     // As a window manager closes a window.
     void Close(Window window) { x11::SendClose(display_, window); }
 
-    // Puts the window over the others and gives it the keys (without a
-    // window manager, the server does both at once), so that it gets the
-    // pointer's motion as the only window there.
-    void Raise(Window window) {
-        XRaiseWindow(display_, window);
-        XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
-        XSync(display_, False);
-    }
-
 private:
     Display* display_;
 };

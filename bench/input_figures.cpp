@@ -2,12 +2,13 @@
 // binary and in a bare SDL window beside it in the same run:
 //   - pointer motion at 125, 500 and 1000 Hz (XTEST motion on a circle):
 //     the CPU share of the process, at the main menu and in the center
-//     loop of level 1 (the pointer confined to the grid). Both programs
-//     run at once, one window over the other; they take turns at the
-//     pointer (the one on top gets the motion, the other sleeps), the
-//     order swapped every round, so that both see the same machine. Each
-//     figure is the median of the rounds, with the lowest and highest;
-//     the ratio is the median of the rounds' own ratios;
+//     loop of level 1 (the pointer confined to the grid). The game and
+//     the bare window take turns, each alone on the display and started
+//     anew every round, the order swapped every round, so that both see
+//     the same machine (a second SDL window, even a covered one, wakes
+//     with every motion too). Each figure is the median of the rounds,
+//     with the lowest and highest; the ratio is the median of the
+//     rounds' own ratios;
 //   - a flood of 5000 clicks a second where a click does nothing (the main
 //     menu's top-left corner): resident memory before and after, and how
 //     long the next click after the flood takes to be answered ("Beenden"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,58 +49,56 @@ void Circle(XInput& input, int cx, int cy, int radius, int hertz, double seconds
     }
 }
 
-// A program at the pointer when its window is on top. The last one of a
-// list is the bare window, the baseline of the others.
-struct Turn {
-    const char* name;
-    pid_t pid;
-    Window window;
-};
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The programs taking turns at the pointer, in an order that turns
-// round every round.
-void MotionTurns(const char* what, XScreen& screen, XInput& input, const std::vector<Turn>& turns, int cx, int cy,
-                 int radius, double seconds, int rounds) {
-    const std::size_t n = turns.size();
-    for (const int hertz : {125, 500, 1000}) {
-        std::vector<std::vector<double>> shares(n), ratios(n), wakeups(n);
-        for (int round = 0; round < rounds; ++round) {
-            std::vector<double> share(n, -1);
-            for (std::size_t k = 0; k < n; ++k) {
-                const std::size_t i = (k + static_cast<std::size_t>(round)) % n;
-                screen.Raise(turns[i].window);
+// One program at a time, started anew for each round and brought to the
+// place measured: `start` returns the running program, or null.
+using Start = std::function<std::unique_ptr<Program>()>;
+
+// The game and the bare window by turns, the order swapped every round.
+void MotionRounds(const char* what, XInput& input, const Start& game, const Start& bare, int cx, int cy, int radius,
+                  double seconds, int rounds) {
+    constexpr int kRates[] = {125, 500, 1000};
+    // [program][rate] over the rounds
+    std::vector<double> shares[2][3], wakeups[2][3], ratios[3];
+    for (int round = 0; round < rounds; ++round) {
+        double share[2][3] = {};
+        for (int k = 0; k < 2; ++k) {
+            const int who = (k + round) % 2;  // 0 game, 1 bare window
+            std::unique_ptr<Program> program = who == 0 ? game() : bare();
+            if (!program) return;
+            for (int r = 0; r < 3; ++r) {
                 input.Move(cx + radius, cy);
                 Pause(300);
                 const Load load =
-                    Measure(turns[i].pid, seconds, [&] { Circle(input, cx, cy, radius, hertz, seconds); });
+                    Measure(program->Pid(), seconds, [&] { Circle(input, cx, cy, radius, kRates[r], seconds); });
                 if (load.percent < 0) {
-                    Missing(std::string("motion CPU: ") + what + ": " + turns[i].name + " is gone");
+                    Missing(std::string("motion CPU: ") + what + ": a program is gone");
                     return;
                 }
-                share[i] = load.percent;
-                shares[i].push_back(load.percent);
-                wakeups[i].push_back(load.wakeupsPerSecond / hertz);
+                share[who][r] = load.percent;
+                shares[who][r].push_back(load.percent);
+                wakeups[who][r].push_back(load.wakeupsPerSecond / kRates[r]);
             }
-            for (std::size_t i = 0; i < n; ++i) ratios[i].push_back(share[n - 1] > 0 ? share[i] / share[n - 1] : 0);
         }
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto [low, high] = std::minmax_element(shares[i].begin(), shares[i].end());
-            std::printf("  %-24s %-12s %4d Hz: %5.2f %% (%.2f-%.2f) of a core, %.2f wake-ups a motion", what,
-                        turns[i].name, hertz, Median(shares[i]), *low, *high, Median(wakeups[i]));
-            if (i + 1 < n) {
-                const auto [rlow, rhigh] = std::minmax_element(ratios[i].begin(), ratios[i].end());
-                std::printf("; / bare window %.2f (rounds %.2f-%.2f)", Median(ratios[i]), *rlow, *rhigh);
-            }
-            std::printf("\n");
-        }
-        std::fflush(stdout);
+        for (int r = 0; r < 3; ++r) ratios[r].push_back(share[1][r] > 0 ? share[0][r] / share[1][r] : 0);
     }
+    for (int r = 0; r < 3; ++r) {
+        const auto range = [](const std::vector<double>& v) { return std::minmax_element(v.begin(), v.end()); };
+        const auto [gameLow, gameHigh] = range(shares[0][r]);
+        const auto [bareLow, bareHigh] = range(shares[1][r]);
+        const auto [ratioLow, ratioHigh] = range(ratios[r]);
+        std::printf(
+            "  %-24s %4d Hz: game %5.2f %% (%.2f-%.2f), bare window %5.2f %% (%.2f-%.2f) of a core; "
+            "game / bare %.2f (rounds %.2f-%.2f); wake-ups a motion %.2f / %.2f\n",
+            what, kRates[r], Median(shares[0][r]), *gameLow, *gameHigh, Median(shares[1][r]), *bareLow, *bareHigh,
+            Median(ratios[r]), *ratioLow, *ratioHigh, Median(wakeups[0][r]), Median(wakeups[1][r]));
+    }
+    std::fflush(stdout);
 }
 
 // Left clicks at (x, y), `perSecond` of them, for `seconds`.
@@ -150,34 +150,27 @@ int main(int argc, char** argv) {
     constexpr int kClicksPerSecond = 5000;
 
     std::printf(
-        "pointer motion, %d rounds of %.1f s at each rate, the programs taking turns "
-        "(CPU from schedstat, all threads):\n",
+        "pointer motion, %d rounds of %.1f s at each rate, the game and the bare window by turns, "
+        "each alone on the display (CPU from schedstat, all threads):\n",
         rounds, motionSeconds);
-    {
-        Program run(game, LayFolder(levels));
+    const Start bareWindow = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(bare, nullptr);
+        if (!Tour(screen, input).Dedication()) return nullptr;
+        return program;
+    };
+    const Start atMenu = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(game, LayFolder(levels));
+        if (!Tour(screen, input).ToMenu()) return nullptr;
+        return program;
+    };
+    const Start inCenterLoop = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(game, LayFolder(levels));
         Tour tour(screen, input);
-        if (tour.ToMenu()) {
-            Program baseline(bare, nullptr);
-            // The bare window comes up over the game and shows the dedication's line.
-            const std::vector<Turn> turns{{"game", run.Pid(), screen.Named("Zomperix")},
-                                          {"bare window", baseline.Pid(), 0}};
-            if (tour.Dedication()) {
-                std::vector<Turn> named = turns;
-                named[1].window = screen.Named("bare");
-                if (named[0].window == 0 || named[1].window == 0) {
-                    Missing("a window without its name");
-                } else {
-                    MotionTurns("main menu", screen, input, named, 320, 240, 100, motionSeconds, rounds);
-                    screen.Raise(named[0].window);
-                    Pause(300);
-                    if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
-                        MotionTurns("center loop (confined)", screen, input, named, 150, 120, 60, motionSeconds,
-                                    rounds);
-                    }
-                }
-            }
-        }
-    }
+        if (!(tour.ToMenu() && tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner())) return nullptr;
+        return program;
+    };
+    MotionRounds("main menu", input, atMenu, bareWindow, 320, 240, 100, motionSeconds, rounds);
+    MotionRounds("center loop (confined)", input, inCenterLoop, bareWindow, 150, 120, 60, motionSeconds, rounds);
 
     std::printf("a flood of %d clicks a second for %.1f s:\n", kClicksPerSecond, floodSeconds);
     {

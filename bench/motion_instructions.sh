@@ -47,11 +47,11 @@ count() {
     sleep 0.1
   done
   sleep 4
-  callgrind_control -i on "$pid" >/dev/null
+  callgrind_control -i on "$pid" >/dev/null 2>&1
   "$build/input_figures" --move 125 $((motions / 125))
   sleep 0.5
-  callgrind_control -i off "$pid" >/dev/null
-  callgrind_control -d "$pid" >/dev/null
+  callgrind_control -i off "$pid" >/dev/null 2>&1
+  callgrind_control -d "$pid" >/dev/null 2>&1
   sleep 0.5
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
