@@ -277,6 +277,9 @@ int main(int argc, char** argv) {
         device = zx::SdlDevice::Open(error, window);
     }
     if (!device) {
+        // The window's own words say what failed; the heading says it already.
+        const std::string prefix = "Grafikfenster nicht verfügbar: ";
+        if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
         return StartUpFailure(zx::StartUpReport("Kein Grafikfenster", "", "", error,
                                                 "Das Spiel in einer grafischen Sitzung starten (DISPLAY oder "
                                                 "WAYLAND_DISPLAY gesetzt)."));
