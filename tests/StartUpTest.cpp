@@ -244,12 +244,14 @@ TEST(Stops, ALongPathIsShortenedInTheMiddleAndTheReasonStillShows) {
         start = end + 1;
     }
     EXPECT_LE(longest, kBoxLineLength) << box;
-    EXPECT_NE(box.find("Datei: /home/anna/xxx"), std::string::npos) << box;
-    EXPECT_NE(box.find("\u2026xxxxxxxx/zomperix/sav1.sav, Zeile 4\n"), std::string::npos) << box;
+    // Whole folders go where they can.
+    EXPECT_NE(box.find("\nDatei: /home/anna/\u2026/zomperix/sav1.sav, Zeile 4\n"), std::string::npos) << box;
     EXPECT_NE(box.find("Grund: \u201Eabc\u201C ist keine ganze Zahl."), std::string::npos) << box;
     EXPECT_NE(TerminalLine(report).find(folder + "/sav1.sav"), std::string::npos) << "stderr keeps the whole path";
 
     EXPECT_EQ(ShortenInTheMiddle("Grundk\u00E4se", 5), "Gr\u2026se") << "counted in characters, not bytes";
+    EXPECT_EQ(ShortenInTheMiddle("/a/" + std::string(100, 'b'), 20), "/a/bbbbbbb\u2026bbbbbbbbb")
+        << "a folder name too long to drop whole is cut inside";
     EXPECT_EQ(ShortenInTheMiddle("kurz", 4), "kurz");
 }
 

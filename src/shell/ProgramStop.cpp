@@ -215,10 +215,17 @@ std::string ShortenInTheMiddle(std::string_view utf8, std::size_t maxCharacters)
     const std::size_t count = CountCharacters(utf8);
     if (count <= maxCharacters || maxCharacters < 3) return std::string(utf8);
     const std::size_t kept = maxCharacters - 1;  // one for the ellipsis
-    const std::size_t head = (kept + 1) / 2;
-    const std::size_t tail = kept - head;
-    return std::string(utf8.substr(0, OffsetOf(utf8, head))) + "\u2026" +
-           std::string(utf8.substr(OffsetOf(utf8, count - tail)));
+    std::size_t headEnd = OffsetOf(utf8, (kept + 1) / 2);
+    std::size_t tailStart = OffsetOf(utf8, count - kept / 2);
+    // A path loses whole folders where it can ("/home/…/zomperix/sav1.sav"),
+    // as long as each side keeps at least half of what it could.
+    const std::size_t slashBefore = utf8.rfind('/', headEnd - 1);
+    if (slashBefore != std::string_view::npos && slashBefore + 1 >= headEnd / 2) headEnd = slashBefore + 1;
+    const std::size_t slashAfter = utf8.find('/', tailStart);
+    if (slashAfter != std::string_view::npos && slashAfter - tailStart <= (utf8.size() - tailStart) / 2) {
+        tailStart = slashAfter;
+    }
+    return std::string(utf8.substr(0, headEnd)) + "\u2026" + std::string(utf8.substr(tailStart));
 }
 
 ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder) {
