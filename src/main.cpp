@@ -49,7 +49,8 @@ std::string ScaleProblem(const std::string& text) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
         return "\"" + text + "\" is not a whole number; " + range;
     }
-    if (text.size() > 3 || std::stoi(text) < 1 || std::stoi(text) > kScaleMax) return text + " is out of range; " + range;
+    if (text.size() > 3 || std::stoi(text) < 1 || std::stoi(text) > kScaleMax)
+        return text + " is out of range; " + range;
     return {};
 }
 
@@ -201,10 +202,9 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
     if (ec) {
-        return StartUpFailure(zx::StartUpReport("Kein Spielordner", "", "",
-                                                "der aktuelle Ordner ist nicht lesbar: " +
-                                                    zx::SystemReason(ec.value()).german,
-                                                "Das Spiel aus einem lesbaren Ordner starten."));
+        return StartUpFailure(zx::StartUpReport(
+            "Kein Spielordner", "", "", "der aktuelle Ordner ist nicht lesbar: " + zx::SystemReason(ec.value()).german,
+            "Das Spiel aus einem lesbaren Ordner starten."));
     }
     zx::FolderFacts facts;
     facts.dataDirOption = line.dataDir;

@@ -164,8 +164,8 @@ int main(int argc, char** argv) {
             for (int c = 0; c < 2; ++c) {
                 int status = 0;
                 waitpid(child[c], &status, 0);
-                Expect(WIFEXITED(status), childName[c] + " did not end by itself (status " + std::to_string(status) +
-                                              ")");
+                Expect(WIFEXITED(status),
+                       childName[c] + " did not end by itself (status " + std::to_string(status) + ")");
                 const int code = WEXITSTATUS(status);
                 if (code == kRefused && startLock) {
                     ++refused;
@@ -187,9 +187,9 @@ int main(int argc, char** argv) {
             } catch (const zx::RunTimeError& error) {
                 throw Failure{std::string("spin.dat does not parse: ") + error.what()};
             }
-            Expect(entries.size() == before + added.size(),
-                   "spin.dat holds " + std::to_string(entries.size()) + " players, not " +
-                       std::to_string(before + added.size()) + ":\n" + list);
+            Expect(entries.size() == before + added.size(), "spin.dat holds " + std::to_string(entries.size()) +
+                                                                " players, not " +
+                                                                std::to_string(before + added.size()) + ":\n" + list);
             std::vector<std::string> grown = names;
             for (std::size_t k = before; k < entries.size(); ++k) grown.push_back(entries[k].PlayerName);
             for (const std::string& name : added) {
@@ -204,8 +204,8 @@ int main(int argc, char** argv) {
             // Every save file: the player at that number, nobody else's.
             for (std::size_t k = 1; k <= names.size(); ++k) {
                 const std::string save = Read(zx::SaveFileName(static_cast<int>(k)));
-                Expect(save == NewSave(names[k - 1]), zx::SaveFileName(static_cast<int>(k)) + " is not " +
-                                                          names[k - 1] + "'s:\n" + save);
+                Expect(save == NewSave(names[k - 1]),
+                       zx::SaveFileName(static_cast<int>(k)) + " is not " + names[k - 1] + "'s:\n" + save);
             }
             Expect(!fs::exists(zx::SaveFileName(static_cast<int>(names.size()) + 1)),
                    "a save file beyond the list: " + zx::SaveFileName(static_cast<int>(names.size()) + 1));

@@ -102,9 +102,8 @@ TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
 TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // A 25-character name, an umlaut byte in the block, marks other than 1,
     // a blank line before a number, Ctrl-Z ending the file after the last mark.
-    test::WriteFile(
-        "sav2.sav",
-        "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  7\r\n1\r\n0\x1A\r\n1\r\n");
+    test::WriteFile("sav2.sav",
+                    "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  7\r\n1\r\n0\x1A\r\n1\r\n");
     PlayerRecord p;
     ReadSaveFile(2, p);
     EXPECT_EQ(p.PlayerName, "Abcdefghijklmnopqrst");
@@ -189,8 +188,10 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
         {"spin.dat", "1\r\nAnna\r\n" + std::string(256, 'Z') + "\r\n50\r\n", kRangeCheckError,
          "spin.dat, line 3: the level block name has 256 characters, more than 255"},
         {"spin.dat", "1\r\nAnna\r\n\r\n50\r\n", kRangeCheckError, "spin.dat, line 3: the level block name is empty"},
-        {"sav1.sav", "Anna\r\nZahlen\x1B" "Evil\r\n2\r\n1\r\n0\r\n", kRangeCheckError,
-         "sav1.sav, line 2: the level block name holds a control character (code 27)"},
+        {"sav1.sav",
+         "Anna\r\nZahlen\x1B"
+         "Evil\r\n2\r\n1\r\n0\r\n",
+         kRangeCheckError, "sav1.sav, line 2: the level block name holds a control character (code 27)"},
         {"sav1.sav", "Anna\r\nZahlen\xE9t\xE9\r\n2\r\n1\r\n0\r\n", kRangeCheckError,
          "sav1.sav, line 2: the level block name holds a character the game cannot show at position 7"},
     };

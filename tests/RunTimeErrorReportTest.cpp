@@ -103,8 +103,8 @@ TEST(RunTimeErrorReports, EveryErrorNamesItsFileItsLineWhyAndWhatToDoInTheBoxAnd
          at + "Zahlen1.lvl, Zeile 2", "die Datei endet hier, der Wert der Zelle in Spalte 1, Reihe 1 fehlt"},
         {"an empty level", [] { Write("Zahlen1.lvl", ""); }, ReadLevel, kDiskReadError, at + "Zahlen1.lvl",
          "die Datei ist leer, die Spaltenzahl fehlt"},
-        {"a FIFO under a level's name", [] { ASSERT_EQ(mkfifo("Zahlen1.lvl", 0644), 0); }, ReadLevel,
-         kFileAccessDenied, at + "Zahlen1.lvl", "benannte Pipe (FIFO), keine gewöhnliche Datei"},
+        {"a FIFO under a level's name", [] { ASSERT_EQ(mkfifo("Zahlen1.lvl", 0644), 0); }, ReadLevel, kFileAccessDenied,
+         at + "Zahlen1.lvl", "benannte Pipe (FIFO), keine gewöhnliche Datei"},
         {"a folder under a level's name", [] { fs::create_directory("Zahlen1.lvl"); }, ReadLevel, kFileAccessDenied,
          at + "Zahlen1.lvl", "ein Ordner, keine Datei"},
         {"a huge sparse file under a level's name",
@@ -158,8 +158,7 @@ TEST(RunTimeErrorReports, EveryErrorNamesItsFileItsLineWhyAndWhatToDoInTheBoxAnd
         {"a full disk", [] {}, SaveAnnaOnAFullDisk, kDiskWriteError, at + "sav1.sav", "die Datei wäre zu groß"},
         {"a symbolic link that names itself", [] { fs::create_symlink("sav1.sav", "sav1.sav"); }, SaveAnna,
          kPathNotFound, at + "sav1.sav", "zu viele symbolische Verknüpfungen"},
-        {"a text that would break the lines",
-         [] {},
+        {"a text that would break the lines", [] {},
          [] {
              PlayerRecord p = Anna();
              p.PlayerName = "Anna\r\n3";
@@ -236,9 +235,9 @@ TEST(ExitCodes, TheManualPageHasTheProgramsTable) {
     for (const ExitCodeEntry& entry : ExitCodeTable()) program.emplace_back(entry.code, std::string(entry.meaning));
     EXPECT_EQ(manual, program);
 
-    const int every[] = {kExitOrderly,      kExitCannotStart,  kExitUsage,       kExitFolderInUse,
-                         kFileNotFound,     kPathNotFound,     kFileAccessDenied, kDiskReadError,
-                         kDiskWriteError,   kInvalidNumericFormat, kRangeCheckError, kHeapOverflow};
+    const int every[] = {kExitOrderly,    kExitCannotStart,      kExitUsage,        kExitFolderInUse,
+                         kFileNotFound,   kPathNotFound,         kFileAccessDenied, kDiskReadError,
+                         kDiskWriteError, kInvalidNumericFormat, kRangeCheckError,  kHeapOverflow};
     for (const int code : every) {
         EXPECT_TRUE(std::any_of(program.begin(), program.end(), [&](const auto& e) { return e.first == code; }))
             << code << " is not in the table";

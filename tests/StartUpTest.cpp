@@ -190,7 +190,8 @@ TEST(Stops, TheEnglishMessageNamesTheFileTheLineAndTheProblem) {
         {RunTimeError(kDiskWriteError, "spin.dat", 0, SystemReason(ENOSPC)),
          "Runtime error 101 (disk write error): spin.dat: No space left on device"},
         {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""), "Runtime error 2 (file not found): Schätze1.lvl"},
-        {RunTimeError(kDiskReadError, "spin.dat", FileEndsAt{6}, {"der Level-Block von Spieler 2", "the level block of player 2", {}}),
+        {RunTimeError(kDiskReadError, "spin.dat", FileEndsAt{6},
+                      {"der Level-Block von Spieler 2", "the level block of player 2", {}}),
          "Runtime error 100 (disk read error): spin.dat ends at line 6; the level block of player 2 is missing"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.error.what(), c.expected);
@@ -220,19 +221,21 @@ TEST(Stops, TheBoxSaysTheSameWordsAsTheLineOnLinesOfTheirOwn) {
     EXPECT_EQ(cut.place, "/d/spin.dat, Zeile 6");
     EXPECT_EQ(cut.reason, "die Datei endet hier, der Level-Block von Spieler 2 fehlt");
     // A file read from elsewhere (the installed levels) is named there.
-    EXPECT_EQ(ReportOf(RunTimeError(kFileNotFound, "Zahlen1.lvl", 0, SystemReason(ENOENT), "/usr/share/zomperix/levels"),
-                       "/d")
-                  .place,
-              "/usr/share/zomperix/levels/Zahlen1.lvl");
+    EXPECT_EQ(
+        ReportOf(RunTimeError(kFileNotFound, "Zahlen1.lvl", 0, SystemReason(ENOENT), "/usr/share/zomperix/levels"),
+                 "/d")
+            .place,
+        "/usr/share/zomperix/levels/Zahlen1.lvl");
     // No file: the game folder.
-    const ErrorReport heap = ReportOf(RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", {}}), "/d");
+    const ErrorReport heap =
+        ReportOf(RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", {}}), "/d");
     EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Spielordner: /d");
 }
 
 TEST(Stops, ALongPathIsShortenedInTheMiddleAndTheReasonStillShows) {
     const std::string folder = "/home/anna/" + std::string(2100, 'x') + "/zomperix";
-    const ErrorReport report =
-        ReportOf(RunTimeError(kInvalidNumericFormat, "sav1.sav", 4, {"\u201Eabc\u201C ist keine ganze Zahl", "", {}}), folder);
+    const ErrorReport report = ReportOf(
+        RunTimeError(kInvalidNumericFormat, "sav1.sav", 4, {"\u201Eabc\u201C ist keine ganze Zahl", "", {}}), folder);
     const std::string box = BoxText(report);
     std::size_t longest = 0;
     for (std::size_t start = 0; start <= box.size();) {

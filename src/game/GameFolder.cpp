@@ -118,7 +118,8 @@ long HolderOf(int fd) {
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
     long pid = 0;
-    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9' && pid < 100000000; ++i) pid = pid * 10 + (text[i] - '0');
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9' && pid < 100000000; ++i)
+        pid = pid * 10 + (text[i] - '0');
     return pid;
 }
 
@@ -175,9 +176,12 @@ void GameFolderLock::Take(const std::string& folder) {
 }
 
 ErrorReport GameFolderLock::InUseReport(const std::string& folder, long holderPid) {
-    return ErrorReport{"Zomperix spielt schon in diesem Spielordner.", "Der Spielordner ist belegt", "Ordner", folder,
-                       "ein anderes Spiel" + (holderPid > 0 ? " (Prozess " + std::to_string(holderPid) + ")"
-                                                            : std::string()) +
+    return ErrorReport{"Zomperix spielt schon in diesem Spielordner.",
+                       "Der Spielordner ist belegt",
+                       "Ordner",
+                       folder,
+                       "ein anderes Spiel" +
+                           (holderPid > 0 ? " (Prozess " + std::to_string(holderPid) + ")" : std::string()) +
                            " spielt schon darin; zwei Spiele würden einander den Fortschritt überschreiben",
                        "Das andere Spiel beenden und dieses neu starten, oder mit --data-dir ORDNER einen anderen "
                        "Spielordner wählen."};

@@ -21,12 +21,15 @@ int ReadCount(TextFileReader& reader, int max, const Reason& what) {
     if (value < 0 || value > max) {
         const std::string range = "0.." + std::to_string(max);
         reader.Fail(kRangeCheckError, {what.german + " " + std::to_string(value) + " liegt nicht in " + range,
-                                       what.english + " " + std::to_string(value) + " is outside " + range, {}});
+                                       what.english + " " + std::to_string(value) + " is outside " + range,
+                                       {}});
     }
     return static_cast<int>(value);
 }
 
-int ReadLevelCount(TextFileReader& reader) { return ReadCount(reader, kMaxLevelCount, {"die Levelzahl", "level count", {}}); }
+int ReadLevelCount(TextFileReader& reader) {
+    return ReadCount(reader, kMaxLevelCount, {"die Levelzahl", "level count", {}});
+}
 
 // Every field a file promises must be there: a file cut short would be
 // read with invented values and written back with them for good.
@@ -78,8 +81,9 @@ std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName) {
         const std::string n = std::to_string(k);
         const std::string of = std::to_string(count);
         PlayerEntry entry;
-        entry.PlayerName = ReadWholeText(reader, kMaxLevelBlockNameLength,
-                                         {"der Name von Spieler " + n + " (von " + of + ")", "player " + n + " of " + of, {}});
+        entry.PlayerName =
+            ReadWholeText(reader, kMaxLevelBlockNameLength,
+                          {"der Name von Spieler " + n + " (von " + of + ")", "player " + n + " of " + of, {}});
         entry.LevelBlockName =
             ReadBlockName(reader, {"der Level-Block von Spieler " + n, "the level block of player " + n, {}});
         entry.LevelCount = static_cast<std::uint8_t>(
@@ -158,14 +162,14 @@ void ReadSaveFile(int playerNumber, PlayerRecord& record) {
     TextFileReader reader(SaveFileName(playerNumber));
     read.PlayerName = ReadWholeText(reader, kMaxPlayerNameLength, {"der Name des Spielers", "the player's name", {}});
     read.LevelBlockName = ReadBlockName(reader, {"der Level-Block", "the level block", {}});
-    read.LevelCount =
-        static_cast<std::uint8_t>(ReadWholeLevelCount(reader, {"die Levelzahl", "the level count", {}}));
+    read.LevelCount = static_cast<std::uint8_t>(ReadWholeLevelCount(reader, {"die Levelzahl", "the level count", {}}));
     for (int i = 1; i <= read.LevelCount; ++i) {
         const std::string level = std::to_string(i);
         const std::string of = std::to_string(read.LevelCount);
         if (reader.OnlyBlanksLeft()) {
             reader.FailMissing({"die Markierung von Level " + level + " (von " + of + ")",
-                                "the mark of level " + level + " (of " + of + ")", {}});
+                                "the mark of level " + level + " (of " + of + ")",
+                                {}});
         }
         // Only 1 means solved; any other mark is open and is kept as it
         // was written, so that the file is written back as read.

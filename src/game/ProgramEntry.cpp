@@ -50,7 +50,8 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
         } catch (const RunTimeError& error) {
             failure = error;
         } catch (const std::bad_alloc&) {
-            failure = RunTimeError(kHeapOverflow, "", 0, Reason{"der Arbeitsspeicher reicht nicht aus", "out of memory", {}});
+            failure =
+                RunTimeError(kHeapOverflow, "", 0, Reason{"der Arbeitsspeicher reicht nicht aus", "out of memory", {}});
         }
         if (failure) {
             err << TerminalLine(ReportOf(*failure, game.gameFolder)) << '\n';

@@ -132,8 +132,7 @@ bool SdlDevice::ShowErrorBox(const std::string& title, const std::string& messag
     SDL_Window* parent = over != nullptr ? over->window_ : nullptr;
     if (parent != nullptr && (SDL_GetWindowFlags(parent) & SDL_WINDOW_SHOWN) == 0) parent = nullptr;
     gBoxParent.store(getpid());
-    const bool shown =
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownTitle.c_str(), text.c_str(), parent) == 0;
+    const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, shownTitle.c_str(), text.c_str(), parent) == 0;
     gBoxParent.store(0);
     return shown;
 }

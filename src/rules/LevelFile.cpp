@@ -34,9 +34,10 @@ long ReadInRange(TextFileReader& file, long low, long high, const Value& what) {
     const long value = file.ReadNumber();
     if (value < low || value > high) {
         const std::string range = std::to_string(low) + ".." + std::to_string(high);
-        file.Fail(kRangeCheckError, {what.german + " ist " + std::to_string(value) + " und muss in " + range + " liegen",
-                                     what.english + " is " + std::to_string(value) + ", and must be in " + range,
-                                     {}});
+        file.Fail(kRangeCheckError,
+                  {what.german + " ist " + std::to_string(value) + " und muss in " + range + " liegen",
+                   what.english + " is " + std::to_string(value) + ", and must be in " + range,
+                   {}});
     }
     return value;
 }
@@ -71,11 +72,11 @@ std::optional<Reason> LevelBlockNameProblem(std::string_view cp437) {
         const auto b = static_cast<unsigned char>(cp437[i]);
         const std::string at = std::to_string(i + 1);
         if (b < 32 || b == 127) {
-            return Reason{"der Name des Level-Blocks enthält an Stelle " + at + " ein Steuerzeichen (Code " +
-                              std::to_string(b) + ")",
-                          "the level block name holds a control character (code " + std::to_string(b) +
-                              ") at position " + at,
-                          advice};
+            return Reason{
+                "der Name des Level-Blocks enthält an Stelle " + at + " ein Steuerzeichen (Code " + std::to_string(b) +
+                    ")",
+                "the level block name holds a control character (code " + std::to_string(b) + ") at position " + at,
+                advice};
         }
         if (b == '/' || b == '\\' || b == ':') {
             return Reason{"der Name des Level-Blocks enthält an Stelle " + at + " das Trennzeichen " +

@@ -150,8 +150,7 @@ std::string AdviceFor(int code) {
             return "Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist "
                    "erhalten.";
         case kInvalidNumericFormat:
-        case kRangeCheckError:
-            return "Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.";
+        case kRangeCheckError: return "Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.";
         case kHeapOverflow: return "Andere Programme beenden und das Spiel neu starten.";
         default: return "Das Spiel neu starten.";
     }
@@ -234,8 +233,8 @@ ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder) {
     report.heading = "Laufzeitfehler " + std::to_string(error.code()) + " (" +
                      std::string(GermanRunTimeErrorName(error.code())) + ")";
     if (!error.file().empty()) {
-        const std::string folder = error.folder().empty() || error.folder() == "." ? std::string(gameFolder)
-                                                                                    : error.folder();
+        const std::string folder =
+            error.folder().empty() || error.folder() == "." ? std::string(gameFolder) : error.folder();
         report.placeLabel = "Datei";
         report.place = JoinPath(folder, Cp437ToUtf8(error.file()));
         if (error.line() > 0) report.place += ", Zeile " + std::to_string(error.line());
@@ -243,16 +242,20 @@ ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder) {
         report.placeLabel = "Spielordner";
         report.place = std::string(gameFolder);
     }
-    report.reason = error.reason().german.empty() ? std::string(GermanRunTimeErrorName(error.code()))
-                                                  : error.reason().german;
+    report.reason =
+        error.reason().german.empty() ? std::string(GermanRunTimeErrorName(error.code())) : error.reason().german;
     report.advice = error.reason().advice.empty() ? AdviceFor(error.code()) : error.reason().advice;
     return report;
 }
 
 ErrorReport StartUpReport(std::string heading, std::string placeLabel, std::string place, std::string reason,
                           std::string advice) {
-    return ErrorReport{"Zomperix kann nicht starten.", std::move(heading), std::move(placeLabel), std::move(place),
-                       std::move(reason), std::move(advice)};
+    return ErrorReport{"Zomperix kann nicht starten.",
+                       std::move(heading),
+                       std::move(placeLabel),
+                       std::move(place),
+                       std::move(reason),
+                       std::move(advice)};
 }
 
 std::string TerminalLine(const ErrorReport& report) {

@@ -36,9 +36,9 @@ enum RunTimeErrorCode : int {
 // The exit codes of the game's own stops, beside the run-time errors'.
 enum ExitCode : int {
     kExitOrderly = 0,
-    kExitCannotStart = 1,    // no window, a game folder that cannot be made or used
-    kExitUsage = 2,          // a bad command line (before any file is read)
-    kExitFolderInUse = 75,   // another game plays in the game folder
+    kExitCannotStart = 1,   // no window, a game folder that cannot be made or used
+    kExitUsage = 2,         // a bad command line (before any file is read)
+    kExitFolderInUse = 75,  // another game plays in the game folder
 };
 
 // One line of the exit-code table of the manual page.
@@ -98,12 +98,12 @@ std::string_view GermanRunTimeErrorName(int code);
 // in German: what happened, where, why, and what to do. The message box
 // and the stderr line are both made from it, so they say the same.
 struct ErrorReport {
-    std::string summary;    // "Das Spiel wurde wegen eines Fehlers beendet."
-    std::string heading;    // "Laufzeitfehler 106 (ungültiges Zahlenformat)"
-    std::string placeLabel; // "Datei", "Ordner"
-    std::string place;      // the file's full path and line, or a folder; may be empty
-    std::string reason;     // why, always there
-    std::string advice;     // what to do
+    std::string summary;     // "Das Spiel wurde wegen eines Fehlers beendet."
+    std::string heading;     // "Laufzeitfehler 106 (ungültiges Zahlenformat)"
+    std::string placeLabel;  // "Datei", "Ordner"
+    std::string place;       // the file's full path and line, or a folder; may be empty
+    std::string reason;      // why, always there
+    std::string advice;      // what to do
 };
 
 // gameFolder is the folder the game plays in (absolute), for files that

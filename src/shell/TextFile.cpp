@@ -92,8 +92,9 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 
 // Why a file cannot be read or replaced: empty for a regular file.
 Reason NotRegularProblem(mode_t mode) {
-    const std::string advice = "Das, was unter diesem Namen im Ordner liegt, umbenennen oder entfernen und das Spiel "
-                               "neu starten.";
+    const std::string advice =
+        "Das, was unter diesem Namen im Ordner liegt, umbenennen oder entfernen und das Spiel "
+        "neu starten.";
     if (S_ISREG(mode)) return {};
     if (S_ISDIR(mode)) return {"unter dem Namen liegt ein Ordner, keine Datei", "is a folder, not a file", advice};
     if (S_ISFIFO(mode)) {
@@ -101,8 +102,7 @@ Reason NotRegularProblem(mode_t mode) {
                 "is a FIFO (named pipe), not a regular file", advice};
     }
     if (S_ISSOCK(mode)) {
-        return {"unter dem Namen liegt ein Socket, keine gewöhnliche Datei", "is a socket, not a regular file",
-                advice};
+        return {"unter dem Namen liegt ein Socket, keine gewöhnliche Datei", "is a socket, not a regular file", advice};
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
         return {"unter dem Namen liegt ein Gerät, keine gewöhnliche Datei", "is a device, not a regular file", advice};
@@ -310,8 +310,9 @@ long TextFileReader::ReadNumber() {
         digits = true;
         value = value * 10 + (token[i] - '0');
         if (value > 2147483647L) {
-            Fail(kInvalidNumericFormat,
-                 {"\u201E" + shown() + "\u201C ist eine zu große Zahl", "\"" + shown() + "\" is too large a number", {}});
+            Fail(kInvalidNumericFormat, {"\u201E" + shown() + "\u201C ist eine zu große Zahl",
+                                         "\"" + shown() + "\" is too large a number",
+                                         {}});
         }
     }
     if (!digits) {
