@@ -3,9 +3,14 @@
 // fill of the whole screen. Usage: draw_figures [benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "game/Game.h"
 #include "game/LoadLevel.h"
+#include "platform/Palette.h"
 #include "platform/ScriptedDevice.h"
+#include "platform/SharpScale.h"
 #include "screens/GameScreen.h"
 #include "shell/Surface.h"
 
@@ -60,6 +65,26 @@ void FloodRegionFullScreen(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * zx::kScreenWidth * zx::kScreenHeight);
 }
 BENCHMARK(FloodRegionFullScreen)->Unit(benchmark::kMicrosecond);
+
+// The window's scaling of a whole picture: whole factors, and sharp
+// scaling to a 1366 x 768 screen's height and a 1920 x 1080 one's.
+void ScalePicture(benchmark::State& state) {
+    zx::Surface gfx;
+    gfx.SetPenColour(zx::Yellow);
+    for (int y = 0; y < 480; y += 8) gfx.DrawText(0, y, std::string(80, static_cast<char>('A' + y / 8 % 26)));
+    std::uint32_t colours[16];
+    for (std::size_t i = 0; i < 16; ++i) colours[i] = 0xFF000000u | zx::kPalette[i];
+    const int width = static_cast<int>(state.range(0));
+    const int height = width * 3 / 4;
+    zx::SharpScaler scaler(width, height);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * height);
+    for (auto _ : state) {
+        scaler.Scale(gfx.Pixels(), colours, reinterpret_cast<std::uint8_t*>(out.data()), width * 4);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+BENCHMARK(ScalePicture)->Arg(640)->Arg(1280)->Arg(1024)->Arg(1440)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

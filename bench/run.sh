@@ -5,7 +5,9 @@
 # measured in the same run: WaitMs accuracy, CPU and wake-ups at every
 # kind of wait, start-up, memory and SIGTERM with both renderers, pointer
 # motion and a click flood, click to picture; then the soak before and
-# after the direct fill of ClearScreen.
+# after the direct fill of ClearScreen; and the cost of a present at 1x,
+# 2x, 3x and on a 1366 x 768 full screen (under evilwm), before and
+# after the present path of the sharp scaling, on Xvfbs of those sizes.
 #
 #   bench/run.sh            the full figures (about 15 minutes)
 #   bench/run.sh --short    a short form for CI (a few minutes), without
@@ -37,6 +39,27 @@ work="$(mktemp -d)"
 xvfb=""
 trap '[ -n "$xvfb" ] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
+# present_figures CASES...: on an Xvfb of its own, SIZE, with evilwm
+# when WM=1.
+present_figures() {
+  local size="$1" wm="$2" pid wm_pid="" code=0
+  shift 2
+  Xvfb -displayfd 5 -screen 0 "${size}x24" -br -nolisten tcp 5>"$work/display-$size" 2>"$work/xvfb-$size.log" &
+  pid=$!
+  for _ in $(seq 100); do [ -s "$work/display-$size" ] && break; sleep 0.1; done
+  [ -s "$work/display-$size" ] || { echo "FIGURE NOT TAKEN: Xvfb $size did not start"; kill $pid; return 1; }
+  if [ "$wm" = 1 ]; then
+    DISPLAY=":$(head -1 "$work/display-$size")" evilwm -fn fixed >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+  fi
+  DISPLAY=":$(head -1 "$work/display-$size")" "$build/present_figures" "$@" || code=1
+  [ -n "$wm_pid" ] && kill $wm_pid 2>/dev/null
+  kill $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  return $code
+}
+
 if [ $soak_only = 1 ]; then
   :
 elif [ $short = 1 ]; then
@@ -61,12 +84,16 @@ elif [ $short = 1 ]; then
   run "$build/input_figures" "$build/zomperix" "$root/levels" 2 5
   run "$build/click_figures" "$build/zomperix" "$root/levels" 20
   run "$build/play_figures" 4
+  run present_figures 1920x1440 0 60 1 2 3
+  run present_figures 1366x768 1 60 fullscreen
 else
   run "$build/wait_figures" "$build/zomperix" "$root/levels" 10
   run "$build/window_figures" "$build/zomperix" "$root/levels" 10
   run "$build/input_figures" "$build/zomperix" "$root/levels" 10 60
   run "$build/click_figures" "$build/zomperix" "$root/levels" 200
   run "$build/play_figures" 40
+  run present_figures 1920x1440 0 300 1 2 3
+  run present_figures 1366x768 1 300 fullscreen
 fi
 
 # The soak, 10^6 events, before and after, alternating, on the same build flags.

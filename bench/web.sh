@@ -3,7 +3,9 @@
 # first frame after opening the page, idle CPU at the main menu, and the
 # intro's length against its nominal length (headless, bench/intro_length),
 # in Debian's headless Chromium against a server on 127.0.0.1.
-# SKIP_INTRO=1 leaves out the intro (it plays for four minutes).
+# SKIP_INTRO=1 leaves out the intro (it plays for four minutes); BEFORE=DIR
+# (another build's build-web/, for example of the commit before a change)
+# measures that page's first frame too, alternating.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -25,7 +27,12 @@ server_pid=""
 trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source=../e2e/web/serve.sh
 . "$root/e2e/web/serve.sh"
-start_web_server "$web" "$work/server.log" || { echo "bench: the web server did not start" >&2; exit 1; }
+# The page and, beside it, the trivial canvas page that is its baseline.
+cp -r "$web" "$work/site"
+cp "$root/e2e/web/trivial.html" "$work/site/"
+[ -n "${BEFORE:-}" ] && cp -r "$BEFORE" "$work/site/before"
+start_web_server "$work/site" "$work/server.log" || { echo "bench: the web server did not start" >&2; exit 1; }
 cd "$root/e2e/web"
+[ -n "${BEFORE:-}" ] && export BEFORE_URL="http://127.0.0.1:$port/before/index.html"
 node figures.mjs "http://127.0.0.1:$port/index.html" "${LOADS:-10}" "$nominal" "$hash" \
-  "$([ "${SKIP_INTRO:-0}" = 1 ] && echo skip-intro)"
+  "http://127.0.0.1:$port/trivial.html" "$([ "${SKIP_INTRO:-0}" = 1 ] && echo skip-intro)"

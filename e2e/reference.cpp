@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
                 {"Delete", zx::kScanDel}, {"KP_Home", zx::kScanHome}, {"KP_Up", zx::kScanUp}};
             // Chords with Shift, Ctrl and Alt, as a PC's keyboard gave them.
             static const std::map<std::string, int> kChords = {
-                {"shift+F1", 84},  {"shift+F3", 86},   {"ctrl+F10", 103}, {"alt+F1", 104},  {"alt+F10", 113},
+                {"shift+F1", 84},   {"shift+F3", 86},    {"ctrl+F10", 103}, {"alt+F1", 104},    {"alt+F10", 113},
                 {"ctrl+Left", 115}, {"ctrl+Right", 116}, {"ctrl+End", 117}, {"ctrl+Next", 118}, {"ctrl+Home", 119}};
             if (key == "Return")
                 device.Pause(kStepMs).Key(13);

@@ -19,8 +19,14 @@ if [ -z "$cxx" ]; then
   echo "fuzz: clang++ not found (scripts/deps.sh fuzz installs it)" >&2
   exit 1
 fi
-cmake -S "$root" -B "$build" -DZX_FUZZ=ON -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz -j "$jobs" >/dev/null
+# Warning-free with the project's warnings, as every other build.
+cmake -S "$root" -B "$build" -DZX_FUZZ=ON -DZX_WERROR=ON -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  >/dev/null
+if ! cmake --build "$build" --target fuzz -j "$jobs" >"$build/build.log" 2>&1; then
+  echo "fuzz: the build failed; the end of $build/build.log:" >&2
+  tail -40 "$build/build.log" >&2
+  exit 1
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,20 +1,63 @@
 #!/usr/bin/env bash
-# Builds the Debian package in build-package/ (installed under /usr) and
-# checks what it carries: the desktop entry and the AppStream data.
-# RelWithDebInfo, stripped by CPack: GCC 12 warns falsely about string
-# copies at -O3.
-# Prints the path of the .deb on its last line.
+# Builds the Debian package the Debian way (debian/, dpkg-buildpackage -b,
+# unsigned) in build-package/, checks what it carries (the desktop entry,
+# the AppStream data) and runs lintian on it, which must find no error and
+# no warning. The checkout itself is left as it is: the build runs in a
+# copy of the tracked files, build-package/zomperix-VERSION/.
+# Prints the path of the .deb on its last line. -v shows every step's
+# output; otherwise each step's goes to build-package/*.log, shown when it
+# fails.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-package"
-"$root/scripts/deps.sh" play package
-desktop-file-validate "$root/packaging/zomperix.desktop"
-appstreamcli validate --no-net "$root/packaging/zomperix.metainfo.xml" >/dev/null
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" >/dev/null
-rm -f "$build"/zomperix_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb="$(ls "$build"/zomperix_*.deb)"
+out="$root/build-package"
+verbose="${ZX_VERBOSE:-0}"
+if [ "${1:-}" = -v ]; then verbose=1; shift; fi
+export ZX_VERBOSE="$verbose"
+
+# step NAME COMMAND...: one line, and the command's output on failure.
+step() {
+  local name="$1" log="$out/$1.log"
+  shift
+  echo "package: $name"
+  if [ "$verbose" = 1 ]; then "$@"; return; fi
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    echo "package: FAILED: $name; the end of $log:" >&2
+    tail -40 "$log" >&2
+    exit 1
+  fi
+}
+
+"$root/scripts/deps.sh" package
+mkdir -p "$out"
+step validate bash -c "desktop-file-validate '$root/packaging/zomperix.desktop' &&
+  appstreamcli validate --no-net '$root/packaging/zomperix.metainfo.xml'"
+
+version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+arch="$(dpkg --print-architecture)"
+src="$out/zomperix-$version"
+rm -rf "$src" "$out"/zomperix_* "$out"/zomperix-dbgsym_*
+mkdir -p "$src"
+# The tracked files (all files but the build folders without git).
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null -T - -cf -) | tar -xf - -C "$src"
+else
+  (cd "$root" && tar --exclude='./build' --exclude='./build-*' --exclude='./play' --exclude='./.git' \
+    --exclude='node_modules' -cf - .) | tar -xf - -C "$src"
+fi
+
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc)}"
+step build bash -c "cd '$src' && dpkg-buildpackage -b -us -uc"
+deb="$out/zomperix_${version}_${arch}.deb"
+changes="$out/zomperix_${version}_${arch}.changes"
+[ -f "$deb" ] || { echo "package: FAILED: no $deb" >&2; exit 1; }
+rm -rf "$src"
+
+# lintian: no error and no warning; the informational tags are listed
+# (docs/packaging.md says why each stays).
+step lintian lintian --fail-on error,warning --display-info --no-tag-display-limit "$changes"
+grep -E '^[EWIP]: ' "$out/lintian.log" | sed 's/^/package: lintian: /' || true
 echo "package: $(dpkg-deb -f "$deb" Package) $(dpkg-deb -f "$deb" Version), $(du -k "$deb" | cut -f1) KiB"
 echo "package: Depends: $(dpkg-deb -f "$deb" Depends)"
 echo "$deb"

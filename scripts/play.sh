@@ -3,16 +3,36 @@
 # it in the player's data folder, ${XDG_DATA_HOME:-~/.local/share}/zomperix,
 # outside the checkout, so that `git clean` cannot touch the players'
 # progress. The shipped levels come from levels/ through the build folder.
-# Options are passed to the game (zomperix --help).
+# Options are passed to the game (zomperix --help); -v, first, shows
+# apt's and the build's own output instead of one line a step.
 #
 # The players of an older checkout lived in play/; they are moved into the
 # data folder once, if it has no players yet, and no file is overwritten.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-play"
+verbose="${ZX_VERBOSE:-0}"
+if [ "${1:-}" = -v ]; then verbose=1; shift; fi
+export ZX_VERBOSE="$verbose"
+
+# step NAME LOG COMMAND...: one line; the output in LOG, shown on failure.
+step() {
+  local name="$1" log="$2"
+  shift 2
+  echo "play: $name"
+  if [ "$verbose" = 1 ]; then "$@"; return; fi
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    echo "play: FAILED: $name; the end of $log:" >&2
+    tail -40 "$log" >&2
+    exit 1
+  fi
+}
+
 "$root/scripts/deps.sh" play
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target zomperix zomperix-levels -j "$(nproc)"
+mkdir -p "$build"
+step "configuring $build" "$build/configure.log" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+step "building the game and the level tool" "$build/build.log" \
+  cmake --build "$build" --target zomperix zomperix-levels -j "${JOBS:-$(nproc)}"
 
 data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac
@@ -20,4 +40,5 @@ data="$data_home/zomperix"
 
 "$root/scripts/move-old-play.sh" "$root/play" "$data" "$root/levels"
 
+echo "play: starting the game in $data"
 exec "$build/zomperix" --data-dir "$data" "$@"

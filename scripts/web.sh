@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # The game in a browser.
-#   scripts/web.sh          builds build-web/: index.html, zomperix.js, zomperix.wasm
+#   scripts/web.sh          builds build-web/: index.html, zomperix.js, zomperix.wasm,
+#                           the manifest, the service worker and the icons
 #   scripts/web.sh serve    builds, then serves build-web/ on 127.0.0.1 only
 #                           (PORT, default 8016), until Ctrl+C
 # Installs Debian's emscripten on first use. The CMake build itself goes
-# to build-emscripten/; the native build never needs emscripten.
+# to build-emscripten/; the native build never needs emscripten. The
+# icons are drawn by the level tool from the game's own figure, built
+# natively in build-play/ (as scripts/play.sh builds it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-web"
 "$root/scripts/web-deps.sh"
+"$root/scripts/deps.sh" play
 # Debian's emcc loads Debian's node modules (acorn) through a Node that
 # may not be Debian's.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
@@ -17,9 +21,23 @@ flags=(-DCMAKE_BUILD_TYPE=Release "-DZX_WERROR=${ZX_WERROR:-OFF}")
 emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}" >/dev/null 2>&1 ||
   emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}"
 cmake --build "$root/build-emscripten" --target zomperix -j "${JOBS:-$(nproc)}"
+cmake -S "$root" -B "$root/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build-play" --target zomperix-levels -j "${JOBS:-$(nproc)}" >/dev/null
+
+rm -rf "$out"
 mkdir -p "$out"
-cp "$root/build-emscripten/zomperix.js" "$root/build-emscripten/zomperix.wasm" "$root/web/"*.html "$out/"
-echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')"
+cp "$root/build-emscripten/zomperix.js" "$root/build-emscripten/zomperix.wasm" "$root/web/manifest.webmanifest" "$out/"
+# The page's how-to-play is made from the one in docs/.
+python3 "$root/docs/md-to-html.py" "$root/docs/how-to-play.md" "$out/how-to-play.html"
+for size in 192 512; do
+  "$root/build-play/zomperix-levels" icon --size "$size" "$out/icon-$size.png"
+done
+# The build's version names the offline cache: a new build, a new cache.
+version="$(cat "$out"/* "$root/web/index.html" "$root/web/sw.js" | sha256sum | cut -c1-16)"
+wasm_bytes="$(stat -c %s "$out/zomperix.wasm")"
+sed -e "s/@VERSION@/$version/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" >"$out/index.html"
+sed -e "s/@VERSION@/$version/g" "$root/web/sw.js" >"$out/sw.js"
+echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')(version $version)"
 if [ "${1:-}" = serve ]; then
   port="${PORT:-8016}"
   echo "web: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"

@@ -39,6 +39,7 @@ constexpr int kScaleMax = 16;
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool fullscreen = false;
+    bool integerScale = false;
     int scale = 0;
     std::optional<std::string> block;
 };
@@ -67,6 +68,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
     app.add_option("--data-dir", line.dataDir, "Play in DIR (made if missing): its player list, save files and levels")
         ->type_name("DIR");
     app.add_flag("--fullscreen", line.fullscreen, "Start on the whole screen (Alt+Enter or F11 switch back)");
+    app.add_flag("--integer-scale", line.integerScale,
+                 "Show the picture at whole factors only (else it fills the window, sharply scaled)");
     app.add_option("--scale", line.scale,
                    "Start the window at N times 640 x 480 (1 to " + std::to_string(kScaleMax) +
                        ") instead of the largest that fits")
@@ -269,6 +272,7 @@ int main(int argc, char** argv) {
     zx::WindowOptions window;
     window.scale = line.scale;
     window.fullscreen = line.fullscreen;
+    window.integerScale = line.integerScale;
     window.icon = zx::IconImage(64);
     std::string error;
     std::unique_ptr<zx::SdlDevice> device;
@@ -277,9 +281,6 @@ int main(int argc, char** argv) {
         device = zx::SdlDevice::Open(error, window);
     }
     if (!device) {
-        // The window's own words say what failed; the heading says it already.
-        const std::string prefix = "Grafikfenster nicht verfügbar: ";
-        if (error.rfind(prefix, 0) == 0) error.erase(0, prefix.size());
         return StartUpFailure(zx::StartUpReport("Kein Grafikfenster", "", "", error,
                                                 "Das Spiel in einer grafischen Sitzung starten (DISPLAY oder "
                                                 "WAYLAND_DISPLAY gesetzt)."));

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -218,31 +220,50 @@ TEST(RunTimeErrorReports, TheSecondGameOnAFolderIsToldWhichFolderAndWhatToDo) {
     EXPECT_NE(BoxText(report).find("Ordner: /srv/spiel\n"), std::string::npos) << BoxText(report);
 }
 
-// The manual's table of exit statuses is the program's, line for line,
-// and holds every code the program can end with.
+// The manual's table of exit statuses is the program's: the same codes,
+// each entry starting with the program's words for it, and a run-time
+// error's entry naming it in English and German as the program does.
 TEST(ExitCodes, TheManualPageHasTheProgramsTable) {
     std::istringstream page(test::ReadFile(std::string(ZX_SOURCE_DIR) + "/docs/zomperix.6"));
-    std::vector<std::pair<int, std::string>> manual;
+    std::map<int, std::string> manual;  // code -> the entry's text, on one line
     bool inSection = false;
+    int code = -1;
     for (std::string line; std::getline(page, line);) {
         if (line.rfind(".SH", 0) == 0) inSection = line == ".SH EXIT STATUS";
-        if (!inSection || line.rfind(".B ", 0) != 0) continue;
-        std::string meaning;
-        std::getline(page, meaning);
-        manual.emplace_back(std::stoi(line.substr(3)), meaning);
+        if (!inSection) continue;
+        if (line == ".TP" || line == ".PP") {
+            code = -1;
+        } else if (line.rfind(".B ", 0) == 0 && code == -1 && !manual.count(std::stoi(line.substr(3)))) {
+            code = std::stoi(line.substr(3));
+            manual[code];
+        } else if (code != -1) {
+            std::string& text = manual[code];
+            if (!text.empty()) text += ' ';
+            text += line;
+        }
     }
-    std::vector<std::pair<int, std::string>> program;
-    for (const ExitCodeEntry& entry : ExitCodeTable()) program.emplace_back(entry.code, std::string(entry.meaning));
-    EXPECT_EQ(manual, program);
+    std::vector<int> manualCodes;
+    for (const auto& entry : manual) manualCodes.push_back(entry.first);
+    std::vector<int> programCodes;
+    for (const ExitCodeEntry& entry : ExitCodeTable()) programCodes.push_back(entry.code);
+    EXPECT_EQ(manualCodes, programCodes) << "the same codes, once each, in order";
 
-    const int every[] = {kExitOrderly,    kExitCannotStart,      kExitUsage,        kExitFolderInUse,
-                         kFileNotFound,   kPathNotFound,         kFileAccessDenied, kDiskReadError,
-                         kDiskWriteError, kInvalidNumericFormat, kRangeCheckError,  kHeapOverflow};
-    for (const int code : every) {
-        EXPECT_TRUE(std::any_of(program.begin(), program.end(), [&](const auto& e) { return e.first == code; }))
-            << code << " is not in the table";
+    for (const ExitCodeEntry& entry : ExitCodeTable()) {
+        const std::string& text = manual[entry.code];
+        EXPECT_EQ(text.rfind(std::string(entry.meaning), 0), 0u) << entry.code << ": " << text;
     }
-    EXPECT_TRUE(std::is_sorted(program.begin(), program.end()));
+    for (const int error : {kFileNotFound, kPathNotFound, kFileAccessDenied, kDiskReadError, kDiskWriteError,
+                            kInvalidNumericFormat, kRangeCheckError, kHeapOverflow}) {
+        std::string english(RunTimeErrorName(error));
+        english[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(english[0])));
+        const std::string named = english + " (\"" + std::string(GermanRunTimeErrorName(error)) + "\")";
+        // The manual breaks its lines anywhere: compare without them.
+        std::string text = manual[error];
+        EXPECT_NE(text.find(named), std::string::npos) << error << ": " << text << " lacks " << named;
+    }
+    for (const int stop : {kExitOrderly, kExitCannotStart, kExitUsage, kExitFolderInUse}) {
+        EXPECT_TRUE(manual.count(stop)) << stop;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ target_link_options(zomperix PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
   ${ZX_WEB_EMBED})
 set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES})

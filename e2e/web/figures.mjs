@@ -1,18 +1,22 @@
 // Figures of the web build in Debian's headless Chromium (see bench/web.sh):
 //   - first frame: from opening the page (navigation start) to the first
 //     picture of the game on the canvas, each load in a fresh browser
-//     context (nothing cached, nothing stored);
+//     context (nothing cached, nothing stored), alternating with a
+//     trivial page that draws a canvas at once (TRIVIAL_URL), its
+//     baseline in the same run, and, with BEFORE_URL set, with another
+//     build's page (the one before a change);
 //   - idle CPU at the main menu over 10 s: the page's main-thread task
 //     time (DevTools Performance metrics) and the renderer process's CPU
 //     time (SystemInfo), both as a share of one core;
 //   - the intro with its title: from the press on "Ja" to the title's last
 //     picture, against the headless device's nominal length.
 //
-//   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH [skip-intro]
+//   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH TRIVIAL_URL [skip-intro]
 import fs from 'node:fs';
 import puppeteer from 'puppeteer-core';
+import {chromiumFlags} from './chromium.mjs';
 
-const [url, loadsArg, nominalArg, hashArg, skip] = process.argv.slice(2);
+const [url, loadsArg, nominalArg, hashArg, trivialUrl, skip] = process.argv.slice(2);
 const loads = Number(loadsArg || 10);
 const nominalMs = Number(nominalArg);
 const lastHash = parseInt(hashArg, 16) >>> 0;
@@ -24,17 +28,17 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: profileMark,
-  args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-gpu'],
+  args: chromiumFlags(),
 });
 
-async function openPage(context) {
+async function openPage(context, where = url) {
   const page = await context.newPage();
   await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
   await page.evaluateOnNewDocument(() => {
     window.zxFrameLog = {presents: [], draws: [], pressAt: 0};
     addEventListener('mousedown', () => { window.zxFrameLog.pressAt = performance.now(); }, true);
   });
-  await page.goto(url, {waitUntil: 'load'});
+  await page.goto(where, {waitUntil: 'load'});
   return page;
 }
 
@@ -61,9 +65,30 @@ async function settle(page, quietMs, limitMs) {
 }
 
 try {
-  // First frame.
-  const firsts = [];
+  // First frame, alternating with the trivial page.
+  const firsts = [], trivials = [], befores = [];
+  const beforeUrl = process.env.BEFORE_URL;
   for (let i = 0; i < loads; ++i) {
+    if (beforeUrl) {
+      const context = await browser.createBrowserContext();
+      const page = await openPage(context, beforeUrl);
+      const shown = () => {
+        const log = window.zxFrameLog;
+        return log.presents.length ? log.draws.find((t) => t >= log.presents[0].t) : undefined;
+      };
+      await page.waitForFunction(shown, {timeout: 10000});
+      befores.push(await page.evaluate(shown));
+      await context.close();
+    }
+    {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
+      await page.goto(trivialUrl, {waitUntil: 'load'});
+      await page.waitForFunction(() => window.drawnAt, {timeout: 10000});
+      trivials.push(await page.evaluate(() => window.drawnAt));
+      await context.close();
+    }
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
     // The game's first picture is the first one it presents (the device
@@ -76,8 +101,12 @@ try {
     firsts.push(await page.evaluate(shown));
     await context.close();
   }
-  console.log(`web_figures: first frame after opening the page, ${loads} fresh loads: ` +
-              `median ${median(firsts).toFixed(1)} ms, max ${Math.max(...firsts).toFixed(1)} ms`);
+  console.log(`web_figures: first frame after opening the page, ${loads} fresh loads each, alternating: ` +
+              `median ${median(firsts).toFixed(1)} ms, max ${Math.max(...firsts).toFixed(1)} ms; ` +
+              `a trivial canvas page: median ${median(trivials).toFixed(1)} ms, max ${Math.max(...trivials).toFixed(1)} ms; ` +
+              `the game - trivial: ${(median(firsts) - median(trivials)).toFixed(1)} ms` +
+              (befores.length ? `; the page before (${beforeUrl}): median ${median(befores).toFixed(1)} ms, ` +
+                                `max ${Math.max(...befores).toFixed(1)} ms` : ''));
 
   // Idle at the main menu.
   {
@@ -90,6 +119,7 @@ try {
     await settle(page, 2000, 60000);     // the presenters and the title
     await click(page, 320, 300);         // "Maus-Taste !"
     await settle(page, 2000, 10000);     // the main menu, waiting
+    await sleep(2000);                   // and the menu button faded, 3 s after the last motion
     const session = await page.createCDPSession();
     await session.send('Performance.enable');
     const browserSession = await browser.target().createCDPSession();

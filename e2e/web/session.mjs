@@ -15,6 +15,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {chromiumFlags} from './chromium.mjs';
 
 const [url, outDir, filesDir, ...parts] = process.argv.slice(2);
 if (!url || !outDir || !filesDir || parts.length === 0) {
@@ -37,7 +38,7 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true,
   userDataDir: profile,
-  args: ['--no-sandbox', '--no-first-run', '--no-default-browser-check', '--disable-gpu'],
+  args: chromiumFlags(),
 });
 let page;
 try {
@@ -47,9 +48,11 @@ try {
 
   let pointer = {x: W / 2, y: H / 2};  // where the page's mouse is, in picture pixels
   for (let p = 0; p < parts.length; ++p) {
-    // Every other visit in a larger window: the canvas at twice the size.
+    // Every other visit in a larger window: the canvas at twice the size
+    // (the window's height a whole factor of the picture's, room for the
+    // controls beside it).
     const factor = p % 2 + 1;
-    await page.setViewport({width: 640 * factor + 160, height: 480 * factor + 160, deviceScaleFactor: 1});
+    await page.setViewport({width: 640 * factor + 300, height: 480 * factor, deviceScaleFactor: 1});
     if (p === 0) await page.goto(url, {waitUntil: 'load'});
     else await page.reload({waitUntil: 'load'});
     const look = await page.evaluate(() => {
@@ -133,8 +136,8 @@ try {
     await other.waitForFunction(() => document.getElementById('message').textContent !== '', {timeout: 5000})
       .catch(() => {});
     const seen = await other.evaluate(() => ({text: document.getElementById('message').textContent,
-                                               game: typeof window.Module}));
-    if (!says.test(seen.text) || seen.game !== 'undefined') fail(`${what}: the page says ${JSON.stringify(seen)}`);
+                                               game: window.Module && Module.zxWeb ? 'started' : 'not started'}));
+    if (!says.test(seen.text) || seen.game !== 'not started') fail(`${what}: the page says ${JSON.stringify(seen)}`);
     console.log(`web-session: ${what}, the page says: ${seen.text.split(' · ')[0]}`);
     await other.close();
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <limits>
 #include <system_error>
@@ -21,12 +22,6 @@
 namespace zx {
 namespace {
 
-constexpr std::array<std::uint32_t, 16> kArgb = [] {
-    std::array<std::uint32_t, 16> argb{};
-    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = 0xFF000000u | kPalette[i];
-    return argb;
-}();
-
 constexpr char kTitle[] = "Zomperix";
 
 // Room left for title bar and borders when picking the window's scale.
@@ -35,6 +30,12 @@ constexpr int kDecorationHeight = 64;
 
 // The last stretch of a timed wait that is spun rather than slept.
 constexpr TimeUs kSpinUs = 200;
+
+// A poll with nothing queued asks the display again only this long after
+// the last time: a loop that polls without pause then costs no round of
+// reads on the display's socket per pass, and input still comes in
+// well within a frame.
+constexpr TimeUs kPumpIntervalUs = 1000;
 
 bool gDeviceOpen = false;
 
@@ -102,9 +103,11 @@ bool IsInvisibleDriver(const char* name) {
 
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-// Positions in the letterbox come out of SDL beyond the picture.
-int ClampX(int x) { return Clamp(x, 0, kScreenWidth - 1); }
-int ClampY(int y) { return Clamp(y, 0, kScreenHeight - 1); }
+// A texture format whose pixels the scaler can write: four 8-bit
+// channels in 32 bits, in any order.
+bool ScalerCanWrite(Uint32 format) {
+    return SDL_PIXELTYPE(format) == SDL_PIXELTYPE_PACKED32 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+}
 
 void SetIcon(SDL_Window* window, const RgbImage& icon) {
     if (icon.width <= 0 || icon.height <= 0 || !icon.alpha) return;
@@ -138,10 +141,9 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error, const WindowOptio
     // The device owns termination; SDL's own handlers would turn SIGINT
     // into a quit and keep SIGTERM from us.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // A puzzle left open on the desktop should not keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // A 640 x 480 picture scaled by whole factors needs no GPU: the
+    // A 640 x 480 picture, scaled by the device itself, needs no GPU: the
     // software renderer starts in a fraction of the time and memory that
     // loading an OpenGL stack takes, and presents faster where that
     // stack renders in software itself. SDL_RENDER_DRIVER still chooses.
@@ -183,17 +185,26 @@ std::unique_ptr<SdlDevice> SdlDevice::Open(std::string& error, const WindowOptio
     // No vsync: a present must never stall the game; the shell paces frames.
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, 0);
     if (device->renderer_ == nullptr) return fail("SDL_CreateRenderer");
-    // SDL letterboxes from the renderer's output size, so hi-DPI stays
-    // sharp, and maps mouse positions into the logical picture.
-    if (SDL_RenderSetLogicalSize(device->renderer_, kScreenWidth, kScreenHeight) != 0) {
-        return fail("SDL_RenderSetLogicalSize");
+    // The picture is scaled into a texture of its shown size in the
+    // window's own pixel format, so that the renderer only copies it.
+    device->integerScale_ = options.integerScale;
+    device->textureFormat_ = SDL_GetWindowPixelFormat(device->window_);
+    if (!ScalerCanWrite(device->textureFormat_)) device->textureFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PixelFormat* format = SDL_AllocFormat(device->textureFormat_);
+    if (format == nullptr) return fail("SDL_AllocFormat");
+    for (std::size_t i = 0; i < 16; ++i) {
+        const std::uint32_t rgb = kPalette[i];
+        device->colours_[i] = SDL_MapRGBA(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                                          static_cast<Uint8>(rgb), 255);
     }
-    if (SDL_RenderSetIntegerScale(device->renderer_, SDL_TRUE) != 0) {
-        return fail("SDL_RenderSetIntegerScale");
-    }
-    device->texture_ = SDL_CreateTexture(device->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         kScreenWidth, kScreenHeight);
-    if (device->texture_ == nullptr) return fail("SDL_CreateTexture");
+    SDL_FreeFormat(format);
+    // The software renderer draws into the window's own buffer, which
+    // keeps the black borders; others start each frame anew.
+    SDL_RendererInfo info{};
+    device->clearEveryFrame_ =
+        SDL_GetRendererInfo(device->renderer_, &info) != 0 || SDL_strcmp(info.name, "software") != 0;
+    device->picture_.assign(static_cast<std::size_t>(kScreenWidth) * kScreenHeight, 0);
+    if (!device->Layout()) return fail("SDL_CreateTexture");
 
     if (!device->signals_->Watch()) {
         error = "Grafikfenster nicht verfügbar: Signale lassen sich nicht einrichten";
@@ -229,7 +240,7 @@ TimeUs SdlDevice::NowUs() {
 }
 
 bool SdlDevice::PollEvent(InputEvent& event) {
-    if (queue_.empty()) Pump();
+    if (queue_.empty() && NowUs() - lastPumpUs_ >= kPumpIntervalUs) Pump();
     if (queue_.empty()) return false;
     event = queue_.front();
     queue_.pop_front();
@@ -238,13 +249,17 @@ bool SdlDevice::PollEvent(InputEvent& event) {
 
 void SdlDevice::WaitForEvent(TimeUs deadline) {
     using namespace std::chrono;
+    // SDL's wait asks the display itself before it sleeps; after it the
+    // rest of what came is in SDL's queue already.
     for (;;) {
-        Pump();
+        TakeQueued();
         if (!queue_.empty()) return;
         if (deadline == kNoDeadline) {
             // No timeout: a termination signal arrives as an event too.
             SDL_Event event;
-            if (SDL_WaitEvent(&event) == 1) Handle(event);
+            const bool got = SDL_WaitEvent(&event) == 1;
+            lastPumpUs_ = NowUs();
+            if (got) Handle(event);
             continue;
         }
         const TimeUs remainingUs = deadline - NowUs();
@@ -262,8 +277,15 @@ void SdlDevice::WaitForEvent(TimeUs deadline) {
         }
         SDL_Event event;
         const TimeMs wait = std::min<TimeMs>(remaining - 2, std::numeric_limits<int>::max());
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1) Handle(event);
+        const bool got = SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1;
+        lastPumpUs_ = NowUs();
+        if (got) Handle(event);
     }
+}
+
+void SdlDevice::TakeQueued() {
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Handle(event);
 }
 
 void SdlDevice::Present(const Frame& frame) {
@@ -280,10 +302,10 @@ void SdlDevice::Present(const Frame& frame) {
         }
         if (uploaded_ && frame.version != 0 && frame.version == uploadedVersion_) return;
     }
-    if (!Upload(frame)) return;
+    Keep(frame);
     uploaded_ = true;
     uploadedVersion_ = frame.version;
-    Show();
+    Render();
 }
 
 void SdlDevice::ConfinePointer(const PointerArea& area) {
@@ -304,7 +326,8 @@ void SdlDevice::KeepPointerInside() {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) == 0) return;
     int windowX = 0;
     int windowY = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(x), static_cast<float>(y), &windowX, &windowY);
+    windowX = WindowX(x);
+    windowY = WindowY(y);
     SDL_WarpMouseInWindow(window_, windowX, windowY);
     // Until the warp's own motion arrives, the pointer counts as there.
     pointerX_ = x;
@@ -325,8 +348,9 @@ void SdlDevice::CloseDisplay() {
 }
 
 void SdlDevice::Pump() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) Handle(event);
+    lastPumpUs_ = NowUs();
+    SDL_PumpEvents();
+    TakeQueued();
 }
 
 void SdlDevice::Handle(const SDL_Event& event) {
@@ -335,7 +359,11 @@ void SdlDevice::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: Push({.kind = InputEvent::Kind::Quit}); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdatePointerShape(); [[fallthrough]];
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (Layout() && uploaded_) Render();
+                    UpdatePointerShape();
+                    Push({.kind = InputEvent::Kind::Expose});
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
@@ -351,19 +379,19 @@ void SdlDevice::Handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET:
             // Textures are gone with the device.
             if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                         kScreenHeight);
-            // The shell presents the picture again for the Expose.
-            uploaded_ = false;
+            texture_ = nullptr;
+            outputWidth_ = 0;
+            if (Layout() && uploaded_) Render();
             Push({.kind = InputEvent::Kind::Expose});
             break;
         case SDL_RENDER_TARGETS_RESET:
+            clearBorders_ = true;
             Show();
             Push({.kind = InputEvent::Kind::Expose});
             break;
         case SDL_MOUSEMOTION:
-            pointerX_ = ClampX(event.motion.x);
-            pointerY_ = ClampY(event.motion.y);
+            pointerX_ = PictureX(event.motion.x);
+            pointerY_ = PictureY(event.motion.y);
             havePointer_ = true;
             Push({.kind = InputEvent::Kind::PointerMove, .x = pointerX_, .y = pointerY_});
             KeepPointerInside();
@@ -378,8 +406,8 @@ void SdlDevice::Handle(const SDL_Event& event) {
                 default: return;
             }
             Push({.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp,
-                  .x = ClampX(event.button.x),
-                  .y = ClampY(event.button.y),
+                  .x = PictureX(event.button.x),
+                  .y = PictureY(event.button.y),
                   .button = button});
             break;
         }
@@ -423,6 +451,13 @@ void SdlDevice::Push(const InputEvent& event) {
             if (queued.kind == event.kind) return;
         }
     }
+    // Motion that came in a row ends where the last one does; the game
+    // reads only where the pointer is.
+    if (event.kind == InputEvent::Kind::PointerMove && !queue_.empty() &&
+        queue_.back().kind == InputEvent::Kind::PointerMove) {
+        queue_.back() = event;
+        return;
+    }
     queue_.push_back(event);
 }
 
@@ -433,53 +468,97 @@ void SdlDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
 void SdlDevice::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (Layout() && uploaded_) Render();
     UpdatePointerShape();
-    if (uploaded_) Show();
 }
 
-// Converts the picture straight into the texture: no copy of it is kept,
-// as the texture shows it again on expose.
-bool SdlDevice::Upload(const Frame& frame) {
+// Keeps the picture, with the arrow drawn in where the system shows none.
+void SdlDevice::Keep(const Frame& frame) {
+    if (frame.pixels == nullptr) {
+        std::fill(picture_.begin(), picture_.end(), std::uint8_t{0});
+    } else {
+        std::copy(frame.pixels, frame.pixels + picture_.size(), picture_.begin());
+    }
+    if (frame.pointerVisible && cursor_ == nullptr) {
+        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
+            picture_[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = rgb == 0 ? 0 : 15;
+        });
+    }
+}
+
+bool SdlDevice::Layout() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    windowPerOutput_ = windowWidth > 0 ? static_cast<double>(windowWidth) / width : 1.0;
+    if (texture_ != nullptr && width == outputWidth_ && height == outputHeight_) return true;
+    const PictureFit fit = FitPicture(width, height, integerScale_);
+    if (texture_ == nullptr || fit.width != fit_.width || fit.height != fit_.height) {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, fit.width, fit.height);
+        if (texture == nullptr) return false;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = texture;
+        scaler_ = SharpScaler(fit.width, fit.height);
+    }
+    fit_ = fit;
+    outputWidth_ = width;
+    outputHeight_ = height;
+    clearBorders_ = true;
+    return true;
+}
+
+// Scales the kept picture into the texture, then shows it.
+bool SdlDevice::Render() {
     if (texture_ == nullptr) return false;
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return false;
-    auto* bytes = static_cast<std::uint8_t*>(locked);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch);
-        if (frame.pixels == nullptr) {
-            std::fill(row, row + kScreenWidth, kArgb[0]);
-            continue;
-        }
-        const std::uint8_t* in = frame.pixels + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = kArgb[in[x] & 0x0F];
-    }
-    if (frame.pointerVisible && cursor_ == nullptr) {
-        ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
-            reinterpret_cast<std::uint32_t*>(bytes + static_cast<std::ptrdiff_t>(y) * pitch)[x] = 0xFF000000u | rgb;
-        });
-    }
+    scaler_.Scale(picture_.data(), colours_, static_cast<std::uint8_t*>(locked), pitch);
     SDL_UnlockTexture(texture_);
+    Show();
     return true;
+}
+
+int SdlDevice::PictureX(int windowX) const {
+    const double output = windowX / windowPerOutput_ - fit_.x;
+    return Clamp(static_cast<int>(std::floor(output * kScreenWidth / fit_.width)), 0, kScreenWidth - 1);
+}
+int SdlDevice::PictureY(int windowY) const {
+    const double output = windowY / windowPerOutput_ - fit_.y;
+    return Clamp(static_cast<int>(std::floor(output * kScreenHeight / fit_.height)), 0, kScreenHeight - 1);
+}
+// The first window point that maps to the picture pixel.
+int SdlDevice::WindowX(int pictureX) const {
+    const double output = fit_.x + std::ceil(static_cast<double>(pictureX) * fit_.width / kScreenWidth);
+    return static_cast<int>(std::ceil(output * windowPerOutput_));
+}
+int SdlDevice::WindowY(int pictureY) const {
+    const double output = fit_.y + std::ceil(static_cast<double>(pictureY) * fit_.height / kScreenHeight);
+    return static_cast<int>(std::ceil(output * windowPerOutput_));
 }
 
 // The system pointer in the arrow's shape at the window's scale, so that
 // a move costs no picture. Where the system offers no colour pointer, the
 // device draws the arrow into the picture.
 void SdlDevice::UpdatePointerShape() {
-    float scaleX = 1;
-    float scaleY = 1;
-    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-    const int scale = std::max(1, static_cast<int>(scaleX));
-    if (cursor_ != nullptr && scale == cursorScale_) return;
-    SDL_Surface* shape =
-        SDL_CreateRGBSurfaceWithFormat(0, kPointerWidth * scale, kPointerHeight * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In window points, which is what the system sizes pointers in.
+    const double scale = std::max(1.0, fit_.width * windowPerOutput_ / kScreenWidth);
+    const int width = static_cast<int>(std::lround(kPointerWidth * scale));
+    const int height = static_cast<int>(std::lround(kPointerHeight * scale));
+    if (cursor_ != nullptr && width == cursorWidth_) return;
+    SDL_Surface* shape = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (shape == nullptr) return;
     for (int y = 0; y < shape->h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shape->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * shape->pitch);
         for (int x = 0; x < shape->w; ++x) {
-            const std::uint8_t p = PointerPixel(x / scale, y / scale);
+            const std::uint8_t p = PointerPixel(static_cast<int>(x * kPointerWidth / width),
+                                                static_cast<int>(y * kPointerHeight / height));
             row[x] = p == 0 ? 0u : p == 1 ? 0xFF000000u : 0xFFFFFFFFu;
         }
     }
@@ -489,13 +568,19 @@ void SdlDevice::UpdatePointerShape() {
     SDL_SetCursor(cursor);
     if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
     cursor_ = cursor;
-    cursorScale_ = scale;
+    cursorWidth_ = width;
 }
 
 void SdlDevice::Show() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    // The picture covers its rectangle whole; only the borders need black,
+    // and they keep it until the size changes.
+    if (clearBorders_ || clearEveryFrame_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        clearBorders_ = false;
+    }
+    const SDL_Rect target{fit_.x, fit_.y, fit_.width, fit_.height};
+    if (texture_ != nullptr) SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
 

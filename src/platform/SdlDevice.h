@@ -1,6 +1,7 @@
-// The real window: an SDL2 window showing the 640 x 480 picture at a
-// whole scale factor, with the game's arrow as the system's pointer (or,
-// where the system has no colour pointer, drawn over the picture).
+// The real window: an SDL2 window showing the 640 x 480 picture as large
+// as it allows, sharp (see SharpScale.h), with the game's arrow as the
+// system's pointer (or, where the system has no colour pointer, drawn
+// over the picture).
 //
 // SDL stays inside this file's .cpp; the shell sees only a Device.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "platform/Device.h"
 #include "platform/RgbImage.h"
+#include "platform/SharpScale.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,9 +28,10 @@ class TerminationSignals;
 
 // How the window starts.
 struct WindowOptions {
-    int scale = 0;            // a whole factor; 0: the largest that fits
-    bool fullscreen = false;  // on the whole desktop
-    RgbImage icon;            // with alpha; none when empty
+    int scale = 0;              // a whole factor; 0: the largest that fits
+    bool fullscreen = false;    // on the whole desktop
+    bool integerScale = false;  // whole factors only, never sharp scaled
+    RgbImage icon;              // with alpha; none when empty
 };
 
 class SdlDevice : public Device {
@@ -68,8 +71,19 @@ private:
     void PushKey(std::uint8_t character, std::uint8_t scanCode);
 
     void ToggleFullscreen();
-    bool Upload(const Frame& frame);
+    void Keep(const Frame& frame);
+    // Fits the picture to the window's present size; a new size means a
+    // new texture and one clear of the borders.
+    bool Layout();
+    bool Render();
     void Show();
+    // Between window points and picture pixels.
+    int PictureX(int windowX) const;
+    int PictureY(int windowY) const;
+    int WindowX(int pictureX) const;
+    int WindowY(int pictureY) const;
+    // Takes what SDL has queued, without asking the display for more.
+    void TakeQueued();
     void UpdateFrameInterval();
     void UpdatePointerShape();
     void KeepPointerInside();
@@ -81,15 +95,28 @@ private:
     bool sdlStarted_ = false;
     bool hidden_ = false;
 
-    // The texture holds the last picture (without a system pointer) and
-    // shows it again on expose and resize without the shell.
+    // The last picture (without a system pointer), so that an expose or a
+    // resize shows it again without the shell. The texture holds it
+    // scaled to the fit, in the window's own pixel format.
+    std::vector<std::uint8_t> picture_;
     bool uploaded_ = false;
     std::uint64_t uploadedVersion_ = 0;
+    bool integerScale_ = false;
+    std::uint32_t textureFormat_ = 0;
+    std::uint32_t colours_[16] = {};
+    PictureFit fit_;
+    SharpScaler scaler_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+    double windowPerOutput_ = 1.0;  // window points per output pixel (hi-DPI)
+    bool clearBorders_ = true;
+    bool clearEveryFrame_ = false;  // renderers whose back buffer is not kept
+    TimeUs lastPumpUs_ = 0;
 
     // The system pointer in the arrow's shape, or null when the arrow is
     // drawn into the picture.
     SDL_Cursor* cursor_ = nullptr;
-    int cursorScale_ = 0;
+    int cursorWidth_ = 0;
     bool cursorShown_ = false;
 
     // The last pointer position SDL reported, and the confinement.

@@ -1,6 +1,7 @@
 #include "platform/WebDevice.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -19,23 +20,54 @@
 // The page's side. Module.zxWake ends the current wait; the canvas is
 // drawn from the last presented picture at the next display refresh, so
 // there is at most one putImageData per refresh however often the game
-// presents.
+// presents. The page sizes the canvas: 640 x 480 for a whole factor
+// (the browser enlarges it without smoothing), or that times the next
+// whole factor for sharp scaling, enlarged here without smoothing and
+// reduced by the browser with it. Module.zxWeb.redraw() draws the last
+// picture again after the page has sized the canvas anew.
 // clang-format off
 EM_JS(int, zx_web_open, (const char* selector), {
     var canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas || !canvas.getContext) return 0;
     var context = canvas.getContext('2d', {alpha: false});
     if (!context) return 0;
-    canvas.width = 640;
-    canvas.height = 480;
+    var source = document.createElement('canvas');
+    source.width = 640;
+    source.height = 480;
     canvas.style.cursor = 'none';
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    // A press on the picture gives it the keys, as a click on a window does.
+    var focus = function() { if (document.activeElement !== canvas) canvas.focus({preventScroll: true}); };
+    canvas.addEventListener('mousedown', focus);
+    canvas.addEventListener('touchstart', focus, {passive: true});
     var channel = new MessageChannel();
     channel.port1.onmessage = function() { var wake = Module.zxWake; if (wake) wake(); };
-    Module.zxWeb = {canvas: canvas, context: context, image: context.createImageData(640, 480),
-                    frame: 0, scheduled: false, channel: channel, presented: 0, firstPresentAt: 0,
-                    lastPresentAt: 0};
+    var web = {canvas: canvas, context: context, source: source, sourceContext: source.getContext('2d'),
+               image: context.createImageData(640, 480), frame: 0, scheduled: false, channel: channel,
+               presented: 0, firstPresentAt: 0, lastPresentAt: 0, keysOff: false};
+    web.draw = function() {
+        if (canvas.width === 640 && canvas.height === 480) {
+            context.putImageData(web.image, 0, 0);
+            return;
+        }
+        web.sourceContext.putImageData(web.image, 0, 0);
+        context.imageSmoothingEnabled = false;
+        context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    };
+    web.redraw = function() { if (web.presented) web.draw(); };
+    Module.zxWeb = web;
+    if (Module.zxOnCanvas) Module.zxOnCanvas();
     return 1;
+});
+
+// Keys are the game's unless one of the page's controls has them (or a
+// dialog of the page is open).
+EM_JS(int, zx_web_keys_are_games, (), {
+    var web = Module.zxWeb;
+    var active = document.activeElement;
+    if (web.keysOff) return 0;
+    return !active || active === document.body || active === document.documentElement || active === web.canvas
+        ? 1 : 0;
 });
 
 EM_JS(void, zx_web_present, (const unsigned char* rgba), {
@@ -46,9 +78,10 @@ EM_JS(void, zx_web_present, (const unsigned char* rgba), {
     requestAnimationFrame(function() {
         web.scheduled = false;
         web.image.data.set(HEAPU8.subarray(web.frame, web.frame + 640 * 480 * 4));
-        web.context.putImageData(web.image, 0, 0);
+        web.draw();
         web.presented++;
         web.lastPresentAt = performance.now();
+        if (web.presented === 1 && Module.zxOnFirstPicture) Module.zxOnFirstPicture();
         if (!web.firstPresentAt) web.firstPresentAt = web.lastPresentAt;
         if (window.zxFrameLog && window.zxFrameLog.draws.length < 64) window.zxFrameLog.draws.push(web.lastPresentAt);
     });
@@ -148,12 +181,62 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* userData) {
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData);
 
+// Each finger that changed, as a touch point on the picture.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* userData) {
+    WebDevice& device = DeviceOf(userData);
+    TouchMouse& touch = device.Touch();
+    const TimeUs now = device.NowUs();
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        const TouchMouse::Point point{t.identifier, zx_web_canvas_x(static_cast<double>(t.clientX)),
+                                      zx_web_canvas_y(static_cast<double>(t.clientY)), static_cast<double>(t.clientX),
+                                      static_cast<double>(t.clientY)};
+        switch (type) {
+            case EMSCRIPTEN_EVENT_TOUCHSTART: touch.Start(point, now); break;
+            case EMSCRIPTEN_EVENT_TOUCHMOVE: touch.Move(point, now); break;
+            case EMSCRIPTEN_EVENT_TOUCHEND: touch.End(point.id, now); break;
+            default: touch.Cancel(); break;
+        }
+    }
+    device.ArmTouchTimer();
+    // Taken: no scrolling or zooming on the picture, and no mouse events
+    // made up from the touch on top.
+    return EM_TRUE;
+}
+
+void OnTouchTimer(void* userData) {
+    WebDevice& device = DeviceOf(userData);
+    device.Touch().Tick(device.NowUs());
+    device.ArmTouchTimer();
+}
+
 const char* OnBeforeUnload(int, const void*, void* userData) {
     DeviceOf(userData).Push({.kind = InputEvent::Kind::Quit});
     return nullptr;
 }
 
 }  // namespace
+
+WebDevice::WebDevice()
+    : touch_([this](const InputEvent& event) {
+          if (event.kind == InputEvent::Kind::ButtonDown || event.kind == InputEvent::Kind::ButtonUp) {
+              PushButton(event.kind == InputEvent::Kind::ButtonDown, event.button, event.x, event.y);
+          } else {
+              Push(event);
+          }
+      }) {}
+
+void WebDevice::ArmTouchTimer() {
+    const TimeUs due = touch_.Deadline();
+    if (due == touchTimerAt_) return;
+    if (touchTimer_ != 0) emscripten_clear_timeout(touchTimer_);
+    touchTimer_ = 0;
+    touchTimerAt_ = due;
+    if (due == kNoDeadline) return;
+    const double ms = std::max(0.0, static_cast<double>(due - NowUs()) / 1000.0);
+    touchTimer_ = emscripten_set_timeout(OnTouchTimer, ms, this);
+}
 
 std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::string& error) {
     if (gDeviceOpen) {
@@ -174,6 +257,10 @@ std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::stri
     void* self = device.get();
     emscripten_set_mousedown_callback(canvas, self, EM_FALSE, OnMouse);
     emscripten_set_mousemove_callback(canvas, self, EM_FALSE, OnMouse);
+    emscripten_set_touchstart_callback(canvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchmove_callback(canvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(canvas, self, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(canvas, self, EM_FALSE, OnTouch);
     // Released outside the picture is still released.
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnKeyDown);
@@ -189,23 +276,34 @@ WebDevice::~WebDevice() {
         const char* canvas = selector_.c_str();
         emscripten_set_mousedown_callback(canvas, nullptr, EM_FALSE, nullptr);
         emscripten_set_mousemove_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_touchstart_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_touchmove_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_touchend_callback(canvas, nullptr, EM_FALSE, nullptr);
+        emscripten_set_touchcancel_callback(canvas, nullptr, EM_FALSE, nullptr);
         emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
         emscripten_set_beforeunload_callback(nullptr, nullptr);
     }
+    if (touchTimer_ != 0) emscripten_clear_timeout(touchTimer_);
     gDeviceOpen = false;
 }
 
 TimeUs WebDevice::NowUs() { return static_cast<TimeUs>(std::floor(emscripten_get_now() * 1000.0)); }
 
 bool WebDevice::PollEvent(InputEvent& event) {
-    if (queue_.empty()) return false;
+    if (hold_ || queue_.empty()) return false;
     event = queue_.front();
     queue_.pop_front();
     return true;
 }
 
 void WebDevice::WaitForEvent(TimeUs deadline) {
+    if (hold_) {
+        const std::function<void()> ready = std::move(hold_);
+        hold_ = nullptr;
+        ready();
+        return;
+    }
     if (!queue_.empty()) return;
     if (deadline == kNoDeadline) {
         zx_web_wait(-1);
@@ -273,14 +371,16 @@ namespace {
 // stay the browser's too (reload, close, copy).
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
     WebDevice& device = DeviceOf(userData);
-    if (e->metaKey) return EM_FALSE;
+    if (e->metaKey || zx_web_keys_are_games() == 0) return EM_FALSE;
     const DomKeyPress press = ReadDomKeyDown({.key = e->key,
                                               .code = e->code,
                                               .shift = e->shiftKey != 0,
                                               .ctrl = e->ctrlKey != 0,
                                               .alt = e->altKey != 0,
                                               .repeat = e->repeat != 0});
-    if (press.modifierOnly) return EM_FALSE;
+    // Tab and Shift+Tab, which the game has no use for, go through the
+    // page's controls.
+    if (press.modifierOnly || press.chord.key == Key::Tab) return EM_FALSE;
     if (press.toggleFullscreen) {
         zx_web_toggle_fullscreen();
         return EM_TRUE;

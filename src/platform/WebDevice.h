@@ -1,18 +1,22 @@
-// The browser: a 640 x 480 canvas showing the picture, scaled by the
-// page's CSS, with the game's own pointer drawn over it; input from the
-// page's events; waits that give the browser its turn (Asyncify), so a
-// waiting game costs nothing.
+// The browser: a canvas showing the picture with the game's own pointer
+// drawn over it, at the size the page fits it to (a whole factor, or
+// sharp scaled: enlarged here by the next whole factor, reduced by the
+// browser); input from the page's mouse, touch and key events; waits
+// that give the browser its turn (Asyncify), so a waiting game costs
+// nothing.
 //
 // Emscripten stays inside this file's .cpp; the shell sees only a Device.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/TouchMouse.h"
 
 namespace zx {
 
@@ -45,9 +49,16 @@ public:
     void PushButton(bool down, MouseButton button, int x, int y);
     void PushKey(std::uint8_t character, std::uint8_t scanCode);
     const std::string& CanvasSelector() const { return selector_; }
+    TouchMouse& Touch() { return touch_; }
+    // Input waits until `ready` has run: the first picture may be shown
+    // before the game may act on anything (its files still loading).
+    // `ready` runs at the game's first wait; what it throws, the wait does.
+    void HoldInputUntil(std::function<void()> ready) { hold_ = std::move(ready); }
+    // Sets the page's timer for the next long press, if one is due.
+    void ArmTouchTimer();
 
 private:
-    WebDevice() = default;
+    WebDevice();
 
     std::string selector_;
     std::deque<InputEvent> queue_;
@@ -56,6 +67,10 @@ private:
     std::vector<std::uint8_t> shown_;
     bool callbacksSet_ = false;
     unsigned buttonsDown_ = 0;  // pressed on the picture, not yet released
+    TouchMouse touch_;
+    std::function<void()> hold_;
+    long touchTimer_ = 0;
+    TimeUs touchTimerAt_ = kNoDeadline;
 };
 
 }  // namespace zx

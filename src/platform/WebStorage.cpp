@@ -6,20 +6,29 @@
 
 #include "platform/KeepFiles.h"
 
-// Both return 0 when all went well, else 1 with the browser's message in
-// the buffer given.
+// The waits return 0 when all went well, else 1 with the browser's
+// message in the buffer given.
 // clang-format off
-EM_ASYNC_JS(int, zx_storage_mount, (const char* path, char* message, int size), {
+EM_JS(void, zx_storage_start, (const char* path), {
     var folder = UTF8ToString(path);
-    var problem = await new Promise(function(resolve) {
+    Module.zxLoaded = new Promise(function(resolve) {
         try {
             FS.mkdir(folder);
             FS.mount(IDBFS, {}, folder);
-            FS.syncfs(true, function(error) { resolve(error ? String(error.message || error) : null); });
+            FS.syncfs(true, function(error) {
+                if (error) return resolve(String(error.message || error));
+                if (!FS.analyzePath(folder + "/spin.dat").exists) FS.writeFile(folder + "/spin.dat", "");
+                Module.zxFolderLoaded = true;
+                resolve(null);
+            });
         } catch (error) {
             resolve(String(error.message || error));
         }
     });
+});
+
+EM_ASYNC_JS(int, zx_storage_finish, (char* message, int size), {
+    var problem = await Module.zxLoaded;
     if (problem === null) return 0;
     stringToUTF8(problem || "unknown error", message, size);
     return 1;
@@ -48,9 +57,11 @@ using Message = std::array<char, 512>;
 
 }  // namespace
 
-bool MountStoredFolder(const char* path, std::string& error) {
+void StartLoadingStoredFolder(const char* path) { zx_storage_start(path); }
+
+bool FinishLoadingStoredFolder(std::string& error) {
     Message message{};
-    if (zx_storage_mount(path, message.data(), static_cast<int>(message.size())) == 0) return true;
+    if (zx_storage_finish(message.data(), static_cast<int>(message.size())) == 0) return true;
     error = message.data();
     return false;
 }

@@ -10,18 +10,18 @@ namespace zx {
 
 const std::vector<ExitCodeEntry>& ExitCodeTable() {
     static const std::vector<ExitCodeEntry> table = {
-        {kExitOrderly, "the game was ended from one of its quit questions, or its window was closed"},
-        {kExitCannotStart, "the game cannot start: no display, or a game folder that cannot be made or used"},
+        {kExitOrderly, "The game was ended from one of its quit questions"},
+        {kExitCannotStart, "The game cannot start"},
         // The command line is read before any file: the two never meet.
-        {kExitUsage, "a bad option or value on the command line; while playing, run-time error 2: a file is missing"},
-        {kPathNotFound, "run-time error: a file name that names no file in the folder"},
-        {kFileAccessDenied, "run-time error: a file may not be read or written"},
-        {kExitFolderInUse, "another game plays in the same game folder"},
-        {kDiskReadError, "run-time error: a file ends too early or cannot be read"},
-        {kDiskWriteError, "run-time error: a file cannot be written"},
-        {kInvalidNumericFormat, "run-time error: a line that should hold a number does not"},
-        {kRangeCheckError, "run-time error: a value outside what the game can hold"},
-        {kHeapOverflow, "run-time error: out of memory"},
+        {kExitUsage, "A bad command line"},
+        {kPathNotFound, "Path not found"},
+        {kFileAccessDenied, "File access denied"},
+        {kExitFolderInUse, "Another game plays in the same game folder"},
+        {kDiskReadError, "Disk read error"},
+        {kDiskWriteError, "Disk write error"},
+        {kInvalidNumericFormat, "Invalid numeric format"},
+        {kRangeCheckError, "Range check error"},
+        {kHeapOverflow, "Heap overflow"},
     };
     return table;
 }

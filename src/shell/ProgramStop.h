@@ -41,10 +41,10 @@ enum ExitCode : int {
     kExitFolderInUse = 75,  // another game plays in the game folder
 };
 
-// One line of the exit-code table of the manual page.
+// One entry of the exit-status table of the manual page.
 struct ExitCodeEntry {
     int code;
-    std::string_view meaning;  // English, as the manual says it
+    std::string_view meaning;  // the entry's first words, in English
 };
 // Every exit code the game can end with, in order, once each (2 is both a
 // bad command line and the run-time error of a missing file).

@@ -2,9 +2,9 @@
 # The command lines of the game and the level tool, without a display:
 # what --help and --version print, and that every bad option or value
 # ends with exit code 2 and a message naming it, before any window.
-#   options.sh GAME TOOL VERSION
+#   options.sh GAME TOOL VERSION LEVELS_FROM_BIN
 set -u
-game="$1" tool="$2" version="$3"
+game="$1" tool="$2" version="$3" levels_from_bin="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -116,10 +116,10 @@ cmp -s "$work/busy/spin.dat" "$work/busy.before" || { echo "FAILED: the refused 
 # build tree, in an installation moved anywhere, and not at all in a bare
 # copy. --block Zahlengarten counts them before the window would open.
 check 1 "Kein Grafikfenster" err "$game" --data-dir "$work/d" --block Zahlengarten
-mkdir -p moved/bin moved/share/zomperix bare/bin
+mkdir -p moved/bin "$(dirname "moved/bin/$levels_from_bin")" bare/bin
 cp "$game" moved/bin/zomperix
 cp "$game" bare/bin/zomperix
-ln -s "$(dirname "$game")/share/zomperix/levels" moved/share/zomperix/levels
+ln -s "$(dirname "$game")/share/zomperix/levels" "moved/bin/$levels_from_bin"
 check 1 "Kein Grafikfenster" err "$work/moved/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
 check 2 "no level file Zahlen1.lvl in $work/d\$" err "$work/bare/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
 

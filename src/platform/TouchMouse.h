@@ -1,0 +1,66 @@
+// Touch as a mouse with two buttons: a tap is a click of the left
+// button, a long press (half a second without moving) holds the right
+// button until the finger lifts, and a tap with two fingers clicks both.
+// The pointer goes to where a touch lands. A touch that moves is no
+// click: the pointer follows it, so that a player can aim first.
+//
+// Plain logic fed with the page's touch points and the time, built
+// natively too, so that its tests run with the others.
+#pragma once
+
+#include <functional>
+
+#include "platform/Device.h"
+
+namespace zx {
+
+class TouchMouse {
+public:
+    static constexpr TimeUs kLongPressUs = 500000;
+    // A finger that stays this close (page pixels) to where it landed has
+    // not moved.
+    static constexpr double kSlop = 10;
+
+    // Where the input goes.
+    explicit TouchMouse(std::function<void(const InputEvent&)> push) : push_(std::move(push)) {}
+
+    // A touch point: its identifier, its place on the picture (clamped to
+    // it) and on the page.
+    struct Point {
+        long id = 0;
+        int x = 0;
+        int y = 0;
+        double pageX = 0;
+        double pageY = 0;
+    };
+
+    void Start(const Point& point, TimeUs now);
+    void Move(const Point& point, TimeUs now);
+    void End(long id, TimeUs now);
+    // The browser took the touches over (a gesture of its own): nothing
+    // is clicked, a held button is let go.
+    void Cancel();
+    // Call at Deadline() or later: a press held that long is a long press.
+    void Tick(TimeUs now);
+    // When Tick is next due, or kNoDeadline.
+    TimeUs Deadline() const { return deadline_; }
+
+private:
+    void Button(bool down, MouseButton button);
+    void Reset();
+
+    std::function<void(const InputEvent&)> push_;
+    int fingers_ = 0;          // on the glass in this gesture
+    bool twoFingers_ = false;  // a second finger came while the first was still
+    bool moved_ = false;
+    bool rightHeld_ = false;
+    long firstId_ = 0;
+    long secondId_ = 0;
+    Point first_;
+    Point second_;
+    int x_ = 0;  // where the pointer is
+    int y_ = 0;
+    TimeUs deadline_ = kNoDeadline;
+};
+
+}  // namespace zx
