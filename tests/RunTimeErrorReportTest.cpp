@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <new>
 #include <sstream>
 #include <utility>
