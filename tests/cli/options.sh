@@ -54,6 +54,8 @@ wording '--scale: 0 is out of range; N must be a whole number from 1 to 16' --sc
 wording '--scale: 17 is out of range; N must be a whole number from 1 to 16' --scale 17
 wording '--scale: "abc" is not a whole number; N must be a whole number from 1 to 16' --scale abc
 wording '--scale: "-1" is not a whole number; N must be a whole number from 1 to 16' --scale=-1
+wording '--scale: 1 required N missing' --scale
+wording '--block: 1 required NAME missing' --block
 wording 'The following argument was not expected: --bogus' --bogus
 wording 'The following argument was not expected: extra' extra
 wording '--block "": the level block name is empty' --block ""
