@@ -185,8 +185,8 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
          "spin.dat, line 3: the level block name holds a control character (code 9) at position 7"},
         {"spin.dat", "1\r\nAnna\r\n../Zahlen\r\n50\r\n", kRangeCheckError,
          "spin.dat, line 3: the level block name holds the path separator / at position 3"},
-        {"spin.dat", "1\r\nAnna\r\n" + std::string(256, 'Z') + "\r\n50\r\n", kRangeCheckError,
-         "spin.dat, line 3: the level block name has 256 characters, more than 255"},
+        {"spin.dat", "1\r\nAnna\r\n" + std::string(300, 'Z') + "\r\n50\r\n", kRangeCheckError,
+         "spin.dat, line 3: the level block name has more than 255 characters"},
         {"spin.dat", "1\r\nAnna\r\n\r\n50\r\n", kRangeCheckError, "spin.dat, line 3: the level block name is empty"},
         {"sav1.sav",
          "Anna\r\nZahlen\x1B"
@@ -222,6 +222,14 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
             EXPECT_THROW(list.Open(), RunTimeError) << "the load screen refuses it as well";
         }
     }
+}
+
+TEST_F(PlayerFiles, ALevelBlockNameOfTheLongestLengthAndEveryLetterIsKept) {
+    const std::string block = "Gr\x81n \x8E\x99\x9A\xE1" + std::string(246, 'Z');
+    ASSERT_EQ(block.size(), 255u);
+    test::WriteFile("spin.dat", "1\r\nAnna\r\n" + block + "\r\n50\r\n");
+    EXPECT_EQ(AppendPlayer(Player("Bob")), 2);
+    EXPECT_EQ(ReadPlayerList(kPlayerListFile).front().LevelBlockName, block);
 }
 
 TEST_F(PlayerFiles, MissingFilesStopNamingThem) {

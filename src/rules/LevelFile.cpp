@@ -62,11 +62,9 @@ std::optional<Reason> LevelBlockNameProblem(std::string_view cp437) {
                                " Buchstaben, Ziffern und Satzzeichen ohne / \\ und : wählen.";
     if (cp437.empty()) return Reason{"der Name des Level-Blocks ist leer", "the level block name is empty", advice};
     if (cp437.size() > kMaxLevelBlockNameChars) {
-        return Reason{"der Name des Level-Blocks hat " + std::to_string(cp437.size()) + " Zeichen, mehr als " +
-                          std::to_string(kMaxLevelBlockNameChars),
-                      "the level block name has " + std::to_string(cp437.size()) + " characters, more than " +
-                          std::to_string(kMaxLevelBlockNameChars),
-                      advice};
+        const std::string max = std::to_string(kMaxLevelBlockNameChars);
+        return Reason{"der Name des Level-Blocks hat mehr als " + max + " Zeichen",
+                      "the level block name has more than " + max + " characters", advice};
     }
     for (std::size_t i = 0; i < cp437.size(); ++i) {
         const auto b = static_cast<unsigned char>(cp437[i]);

@@ -66,7 +66,7 @@ wording '--block "Zahlen\x1a": the level block name holds a control character (c
 wording '--block "../Zahlen": the level block name holds the path separator / at position 3' --block ../Zahlen
 wording '--block "Zahlen\x7f": the level block name holds a control character (code 127) at position 7' \
   --block "$(printf 'Zahlen\177')"
-wording "--block \"$(printf '%0256d' 0)\": the level block name has 256 characters, more than 255" \
+wording "--block \"$(printf '%0256d' 0)\": the level block name has more than 255 characters" \
   --block "$(printf '%0256d' 0)"
 wording '--block "Ζahlen": the name holds a character the game cannot show' --block "Ζahlen"
 # Not an option's fault: an empty --data-dir is one.
