@@ -2,7 +2,13 @@
 // binary and in a bare SDL window beside it in the same run:
 //   - pointer motion at 125, 500 and 1000 Hz (XTEST motion on a circle):
 //     the CPU share of the process, at the main menu and in the center
-//     loop of level 1 (the pointer confined to the grid);
+//     loop of level 1 (the pointer confined to the grid). The game and
+//     the bare window take turns, each alone on the display and started
+//     anew every round, the order swapped every round, so that both see
+//     the same machine (a second SDL window, even a covered one, wakes
+//     with every motion too). Each figure is the median of the rounds,
+//     with the lowest and highest; the ratio is the median of the
+//     rounds' own ratios;
 //   - a flood of 5000 clicks a second where a click does nothing (the main
 //     menu's top-left corner): resident memory before and after, and how
 //     long the next click after the flood takes to be answered ("Beenden"
@@ -11,13 +17,17 @@
 // Needs an X display of 640 x 480 without a window manager (Xvfb) with
 // XTEST, and the shipped levels. Exits 1 when a figure could not be
 // taken. Usage:
-//     input_figures [path/to/zomperix] [path/to/levels] [motion seconds (10)] [flood seconds (60)]
+//     input_figures [path/to/zomperix] [path/to/levels] [motion seconds (4)] [flood seconds (60)] [rounds (5)]
+//     input_figures --move HERTZ SECONDS   only moves the pointer round the circle (for bench/motion_instructions.sh)
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Last: Xlib's macros would clash with the game's names.
 #include "GameTour.h"
@@ -39,19 +49,55 @@ void Circle(XInput& input, int cx, int cy, int radius, int hertz, double seconds
     }
 }
 
-void Motion(const char* what, pid_t pid, XInput& input, int cx, int cy, int radius, double seconds) {
-    std::printf("  %-34s", what);
-    for (const int hertz : {125, 500, 1000}) {
-        input.Move(cx + radius, cy);
-        Pause(300);
-        const Load load = Measure(pid, seconds, [&] { Circle(input, cx, cy, radius, hertz, seconds); });
-        if (load.percent < 0) {
-            Missing(std::string("motion CPU: ") + what + " is gone");
-            return;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One program at a time, started anew for each round and brought to the
+// place measured: `start` returns the running program, or null.
+using Start = std::function<std::unique_ptr<Program>()>;
+
+// The game and the bare window by turns, the order swapped every round.
+void MotionRounds(const char* what, XInput& input, const Start& game, const Start& bare, int cx, int cy, int radius,
+                  double seconds, int rounds) {
+    constexpr int kRates[] = {125, 500, 1000};
+    // [program][rate] over the rounds
+    std::vector<double> shares[2][3], wakeups[2][3], ratios[3];
+    for (int round = 0; round < rounds; ++round) {
+        double share[2][3] = {};
+        for (int k = 0; k < 2; ++k) {
+            const int who = (k + round) % 2;  // 0 game, 1 bare window
+            std::unique_ptr<Program> program = who == 0 ? game() : bare();
+            if (!program) return;
+            for (int r = 0; r < 3; ++r) {
+                input.Move(cx + radius, cy);
+                Pause(300);
+                const Load load =
+                    Measure(program->Pid(), seconds, [&] { Circle(input, cx, cy, radius, kRates[r], seconds); });
+                if (load.percent < 0) {
+                    Missing(std::string("motion CPU: ") + what + ": a program is gone");
+                    return;
+                }
+                share[who][r] = load.percent;
+                shares[who][r].push_back(load.percent);
+                wakeups[who][r].push_back(load.wakeupsPerSecond / kRates[r]);
+            }
         }
-        std::printf(" %4d Hz: %6.2f %%", hertz, load.percent);
+        for (int r = 0; r < 3; ++r) ratios[r].push_back(share[1][r] > 0 ? share[0][r] / share[1][r] : 0);
     }
-    std::printf("  of a core\n");
+    for (int r = 0; r < 3; ++r) {
+        const auto range = [](const std::vector<double>& v) { return std::minmax_element(v.begin(), v.end()); };
+        const auto [gameLow, gameHigh] = range(shares[0][r]);
+        const auto [bareLow, bareHigh] = range(shares[1][r]);
+        const auto [ratioLow, ratioHigh] = range(ratios[r]);
+        std::printf(
+            "  %-24s %4d Hz: game %5.2f %% (%.2f-%.2f), bare window %5.2f %% (%.2f-%.2f) of a core; "
+            "game / bare %.2f (rounds %.2f-%.2f); wake-ups a motion %.2f / %.2f\n",
+            what, kRates[r], Median(shares[0][r]), *gameLow, *gameHigh, Median(shares[1][r]), *bareLow, *bareHigh,
+            Median(ratios[r]), *ratioLow, *ratioHigh, Median(wakeups[0][r]), Median(wakeups[1][r]));
+    }
     std::fflush(stdout);
 }
 
@@ -84,6 +130,13 @@ void FloodRow(const char* what, pid_t pid, long rssBefore, double answerMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--move") {
+        XInput input;
+        if (!input.Open()) return 1;
+        Circle(input, 320, 240, 100, std::max(1, std::atoi(argv[2])), std::atof(argv[3]));
+        input.Sync();
+        return 0;
+    }
     WindowBench bench;
     if (!bench.Open("input_figures", argc, argv)) return 1;
     XScreen& screen = bench.screen;
@@ -91,25 +144,33 @@ int main(int argc, char** argv) {
     const std::string& game = bench.game;
     const std::filesystem::path& levels = bench.levels;
     const std::string& bare = bench.bare;
-    const double motionSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 10.0;
+    const double motionSeconds = argc > 3 ? std::max(0.5, std::atof(argv[3])) : 4.0;
     const double floodSeconds = argc > 4 ? std::max(0.5, std::atof(argv[4])) : 60.0;
+    const int rounds = argc > 5 ? std::max(1, std::atoi(argv[5])) : 5;
     constexpr int kClicksPerSecond = 5000;
 
-    std::printf("pointer motion, %.1f s at each rate (CPU from schedstat, all threads):\n", motionSeconds);
-    {
-        Program baseline(bare, nullptr);
+    std::printf(
+        "pointer motion, %d rounds of %.1f s at each rate, the game and the bare window by turns, "
+        "each alone on the display (CPU from schedstat, all threads):\n",
+        rounds, motionSeconds);
+    const Start bareWindow = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(bare, nullptr);
+        if (!Tour(screen, input).Dedication()) return nullptr;
+        return program;
+    };
+    const Start atMenu = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(game, LayFolder(levels));
+        if (!Tour(screen, input).ToMenu()) return nullptr;
+        return program;
+    };
+    const Start inCenterLoop = [&]() -> std::unique_ptr<Program> {
+        auto program = std::make_unique<Program>(game, LayFolder(levels));
         Tour tour(screen, input);
-        if (tour.Dedication())
-            Motion("bare SDL window (baseline)", baseline.Pid(), input, 320, 240, 100, motionSeconds);
-    }
-    {
-        Program run(game, LayFolder(levels));
-        Tour tour(screen, input);
-        if (tour.ToMenu()) Motion("game, main menu", run.Pid(), input, 320, 240, 100, motionSeconds);
-        if (tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner()) {
-            Motion("game, center loop (confined)", run.Pid(), input, 150, 120, 60, motionSeconds);
-        }
-    }
+        if (!(tour.ToMenu() && tour.NewPlayerToLevelChoice() && tour.Level(1) && tour.ChooseEiner())) return nullptr;
+        return program;
+    };
+    MotionRounds("main menu", input, atMenu, bareWindow, 320, 240, 100, motionSeconds, rounds);
+    MotionRounds("center loop (confined)", input, inCenterLoop, bareWindow, 150, 120, 60, motionSeconds, rounds);
 
     std::printf("a flood of %d clicks a second for %.1f s:\n", kClicksPerSecond, floodSeconds);
     {

@@ -4,7 +4,8 @@
 # (640 x 480, no window manager), each figure beside a bare SDL window
 # measured in the same run: WaitMs accuracy, CPU and wake-ups at every
 # kind of wait, start-up, memory and SIGTERM with both renderers, pointer
-# motion and a click flood, click to picture; then the soak before and
+# motion (the game and the bare window taking turns) and its instructions
+# (callgrind, full run only) and a click flood, click to picture; then the soak before and
 # after the direct fill of ClearScreen; and the cost of a present at 1x,
 # 2x, 3x and on a 1366 x 768 full screen (under evilwm), before and
 # after the present path of the sharp scaling, on Xvfbs of those sizes.
@@ -81,7 +82,7 @@ if [ $soak_only = 1 ]; then
 elif [ $short = 1 ]; then
   run "$build/wait_figures" "$build/zomperix" "$root/levels" 1
   run "$build/window_figures" "$build/zomperix" "$root/levels" 3
-  run "$build/input_figures" "$build/zomperix" "$root/levels" 2 5
+  run "$build/input_figures" "$build/zomperix" "$root/levels" 1 5 3
   run "$build/click_figures" "$build/zomperix" "$root/levels" 20
   run "$build/play_figures" 4
   run present_figures 1920x1440 0 60 1 2 3
@@ -89,7 +90,8 @@ elif [ $short = 1 ]; then
 else
   run "$build/wait_figures" "$build/zomperix" "$root/levels" 10
   run "$build/window_figures" "$build/zomperix" "$root/levels" 10
-  run "$build/input_figures" "$build/zomperix" "$root/levels" 10 60
+  run "$build/input_figures" "$build/zomperix" "$root/levels" 4 60 5
+  run "$root/bench/motion_instructions.sh"
   run "$build/click_figures" "$build/zomperix" "$root/levels" 200
   run "$build/play_figures" 40
   run present_figures 1920x1440 0 300 1 2 3

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Figures of the web build: the gzipped size of what a browser loads, the
-# first frame after opening the page, idle CPU at the main menu, and the
+# first frame after opening the page (beside a trivial canvas page and a
+# page that only compiles the game's .wasm), idle CPU at the main menu, and the
 # intro's length against its nominal length (headless, bench/intro_length),
 # in Debian's headless Chromium against a server on 127.0.0.1.
 # SKIP_INTRO=1 leaves out the intro (it plays for four minutes); BEFORE=DIR
@@ -29,10 +30,11 @@ trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; rm -rf "$work"' EX
 . "$root/e2e/web/serve.sh"
 # The page and, beside it, the trivial canvas page that is its baseline.
 cp -r "$web" "$work/site"
-cp "$root/e2e/web/trivial.html" "$work/site/"
+cp "$root/e2e/web/trivial.html" "$root/e2e/web/compile-only.html" "$work/site/"
 [ -n "${BEFORE:-}" ] && cp -r "$BEFORE" "$work/site/before"
 start_web_server "$work/site" "$work/server.log" || { echo "bench: the web server did not start" >&2; exit 1; }
 cd "$root/e2e/web"
 [ -n "${BEFORE:-}" ] && export BEFORE_URL="http://127.0.0.1:$port/before/index.html"
+export COMPILE_URL="http://127.0.0.1:$port/compile-only.html"
 node figures.mjs "http://127.0.0.1:$port/index.html" "${LOADS:-10}" "$nominal" "$hash" \
   "http://127.0.0.1:$port/trivial.html" "$([ "${SKIP_INTRO:-0}" = 1 ] && echo skip-intro)"

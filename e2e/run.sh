@@ -23,7 +23,13 @@
 #   8. while the game confines its pointer (the panel pass), the X pointer
 #      is kept inside the area too, so motion back moves it at once, and
 #      is free again once the confinement ends;
-#   9. a click that comes together with the window's focus is a click.
+#   9. a click that comes together with the window's focus is a click;
+#  10. a second game on the folder of a running one shows its box naming
+#      the folder and ends with exit code 75, and the first plays on with
+#      its files byte for byte as they were; a --block with a newline or
+#      a Ctrl-Z is refused before any window opens; a box shown under
+#      env -i is the same picture as under a UTF-8 locale, umlauts and
+#      all; a game killed while its box shows takes the box with it.
 #
 #   INSTALLED=1 e2e/run.sh      the installed game, as its desktop entry
 #   starts it: from an empty folder, with a fresh HOME; the session of 1,
@@ -252,10 +258,10 @@ if [ "$installed" = 1 ]; then
   check_player_files "$data"
   extra="$(cd "$work/home" && find . -mindepth 1 \! -path ./.local \! -path ./.local/share \! -path ./.local/share/zomperix \
             \! -path ./.local/share/zomperix/spin.dat \! -path ./.local/share/zomperix/spin2.dat \
-            \! -path ./.local/share/zomperix/sav1.sav)"
+            \! -path ./.local/share/zomperix/sav1.sav \! -path ./.local/share/zomperix/zomperix.lock)"
   [ -z "$extra" ] || fail "the game left other files in HOME: $extra"
   [ -z "$(ls -A "$work/desktop")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$work/desktop")"
-  echo "e2e: spin.dat, spin2.dat and sav1.sav are in \$HOME/.local/share/zomperix, byte for byte, and nowhere else"
+  echo "e2e: spin.dat, spin2.dat and sav1.sav (and the folder's lock) are in \$HOME/.local/share/zomperix, byte for byte, and nowhere else"
 
   # 2. A second start from another folder loads the same player.
   ref="$out/load-reference"
@@ -278,7 +284,7 @@ expect_exit
 [ "$code" = 0 ] || fail "exit code $code after the session"
 echo "e2e: session ended with exit code 0"
 check_player_files "$work/real"
-extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$' || true)"
+extra="$(cd "$work/real" && ls -A | grep -vE '\.lvl$|^spin\.dat$|^spin2\.dat$|^sav1\.sav$|^zomperix\.lock$' || true)"
 [ -z "$extra" ] || fail "the game left other files: $extra"
 echo "e2e: spin.dat, spin2.dat and sav1.sav are as expected, byte for byte"
 
@@ -366,7 +372,8 @@ kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its error box was
 wait_exit 5
 expect_exit
 [ "$code" = 2 ] || fail "the missing level ended the game with exit code $code, not 2"
-grep -q "Runtime error 2 (file not found): Zahlen1.lvl" "$terminal.log" || fail "no error line on the terminal"
+grep -q "Laufzeitfehler 2 (Datei nicht gefunden): $work/nowhere/home/.local/share/zomperix/Zahlen1.lvl: die Datei ist nicht vorhanden" \
+  "$terminal.log" || fail "no German error line naming the file on the terminal"
 [ -e "$work/nowhere/home/.local/share/zomperix/sav1.sav" ] || fail "the player was not made in \$HOME/.local/share/zomperix"
 echo "e2e: the missing level file: an error box (picture in $out/error-box.png), exit code 2"
 
@@ -446,4 +453,93 @@ snap prompt
 wait_exit 5
 [ "$code" = 0 ] || fail "the focus run ended with exit code $code"
 echo "e2e: the click that gave the window its focus counted"
+
+# 10. Two games on one folder: the second is refused with its box and
+# its own exit code; the first plays on, its files untouched.
+lay_folder "$work/shared"
+printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/shared/spin.dat"
+{ printf 'Anna\r\nZahlengarten\r\n50\r\n1\r\n'; for _ in $(seq 2 50); do printf '0\r\n'; done; } >"$work/shared/sav1.sav"
+start_game "$work/shared"
+snap dedication
+first_window="$window"
+(cd "$work/shared/.." && cp -r shared shared.before)
+# A second game, started as a desktop entry would start it.
+(cd "$work" && env -i DISPLAY="$DISPLAY" HOME="$work/shared-home" "$game" --data-dir "$work/shared" \
+   >"$work/second.out" 2>"$work/second.err" && rc=0 || rc=$?; echo "$rc" >"$work/second.rc") &
+second=$!
+find_window 'Zomperix: Fehler' 10 || fail "the second game on the folder showed no box: $(cat "$work/second.err")"
+box="$found"
+sleep 0.5
+import -window root "$out/second-game-box.png"
+grep -q "^zomperix: Der Spielordner ist belegt: $work/shared: ein anderes Spiel (Prozess [0-9]*) spielt schon darin" \
+  "$work/second.err" || fail "the second game's line does not name the folder: $(cat "$work/second.err")"
+"$build/x_close" "$box"
+wait "$second" || true
+[ "$(cat "$work/second.rc")" = 75 ] || fail "the second game ended with exit code $(cat "$work/second.rc"), not 75"
+kill -0 "$game_pid" 2>/dev/null || fail "the first game ended when the second was refused"
+for file in spin.dat sav1.sav; do
+  cmp -s "$work/shared/$file" "$work/shared.before/$file" || fail "the refused game changed $file"
+done
+[ -z "$(ls -A "$work/shared-home" 2>/dev/null)" ] || fail "the refused game wrote into its HOME"
+window="$first_window"
+xdotool mousemove 320 300 click 1
+snap prompt
+"$build/x_close" "$window"
+wait_exit 5
+[ "$code" = 0 ] || fail "the first game ended with exit code $code"
+for file in spin.dat sav1.sav; do
+  cmp -s "$work/shared/$file" "$work/shared.before/$file" || fail "$file is not byte for byte as it was"
+done
+echo "e2e: a second game on the folder: its box (picture in $out/second-game-box.png), exit code 75; the first played on, its files byte for byte"
+
+# A block name that would break the player files: refused before a
+# window opens or a file is written.
+for bad in 'Zahlen\nEvil' 'Zahlen\032'; do
+  rm -rf "$work/block"
+  name="$(printf "$bad")"
+  "$game" --data-dir "$work/block" --block "$name" >"$work/block.out" 2>"$work/block.err" && code=0 || code=$?
+  [ "$code" = 2 ] || fail "--block $bad ended with exit code $code, not 2"
+  grep -q "the level block name holds a control character" "$work/block.err" || fail "--block $bad: $(cat "$work/block.err")"
+  [ ! -e "$work/block" ] || fail "--block $bad made the game folder"
+  xdotool search --name '^Zomperix' >/dev/null 2>&1 && fail "--block $bad opened a window"
+done
+echo "e2e: --block with a newline or a Ctrl-Z: refused with exit code 2 before any window or file"
+
+# The box under a bare environment shows what it shows under a UTF-8
+# locale, pixel for pixel: the umlauts too, not cut at the first.
+mkdir -p "$work/locked"
+: >"$work/locked/spin.dat"
+box_picture() {
+  local name="$1"
+  shift
+  flock "$work/locked/zomperix.lock" "$@" "$game" --data-dir "$work/locked" >/dev/null 2>&1 &
+  local runner=$!
+  find_window 'Zomperix: Fehler' 10 || fail "no box for $name"
+  local shown="$found"
+  sleep 0.5
+  import -window "$shown" "$out/box-$name.png"
+  "$build/x_close" "$shown"
+  wait "$runner" || true
+}
+box_picture utf8 env LANG=C.UTF-8 LC_ALL= DISPLAY="$DISPLAY"
+box_picture bare env -i DISPLAY="$DISPLAY"
+diff="$(compare -metric AE "$out/box-utf8.png" "$out/box-bare.png" "$out/box.diff.png" 2>&1 || true)"
+[ "$diff" = 0 ] || fail "the box under env -i differs from the one under a UTF-8 locale in $diff pixels ($out/box-bare.png, $out/box-utf8.png)"
+rm -f "$out/box.diff.png"
+echo "e2e: a box under env -i is the same picture as under a UTF-8 locale ($out/box-bare.png)"
+
+# A game killed while its box shows takes the box with it.
+flock "$work/locked/zomperix.lock" "$game" --data-dir "$work/locked" >/dev/null 2>&1 &
+runner=$!
+find_window 'Zomperix: Fehler' 10 || fail "no box to kill"
+pkill_target="$(pgrep -P "$runner" -x zomperix | head -1)"
+[ -n "$pkill_target" ] || fail "no game process under $runner"
+kill -KILL "$pkill_target"
+wait "$runner" 2>/dev/null || true
+for _ in $(seq 20); do
+  "$build/x_close" --find 'Zomperix: Fehler' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+"$build/x_close" --find 'Zomperix: Fehler' >/dev/null 2>&1 && fail "the box outlived its killed game"
+echo "e2e: a game killed during its box: the box went with it"
 echo "e2e: all passed"

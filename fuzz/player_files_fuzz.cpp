@@ -111,7 +111,8 @@ void FuzzSave(const std::uint8_t* data, std::size_t size) {
     Check(record.LevelCount <= zx::kMaxLevelCount);
     for (int i = 1; i <= zx::kMaxLevelCount; ++i) {
         const auto mark = record.LevelDone[static_cast<std::size_t>(i)];
-        Check(i <= record.LevelCount ? (mark == 0 || mark == 1) : mark == 9);
+        // Marks are kept as read; those beyond the count are left alone.
+        Check(i <= record.LevelCount || mark == 9);
     }
     record.PlayerNumber = 8;
     zx::WriteSaveFile(record);

@@ -38,45 +38,7 @@ data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac
 data="$data_home/zomperix"
 
-# The number of players in a player list (its first line), 0 without one.
-players() {
-  local count=""
-  [ -s "$1" ] && count="$(head -n 1 "$1" | tr -dc '0-9' | cut -c1-9)"
-  echo $((10#${count:-0}))
-}
-
-old="$root/play"
-if [ -d "$old" ] && [ "$(players "$old/spin.dat")" -gt 0 ]; then
-  if [ "$(players "$data/spin.dat")" -gt 0 ]; then
-    echo "play: $old still holds players, but $data has its own; both are left as they are." >&2
-  else
-    mkdir -p "$data"
-    clash=""
-    for file in "$old"/* "$old"/.[!.]*; do
-      [ -e "$file" ] || continue
-      name="$(basename "$file")"
-      # A copy of a shipped level is not progress; the game has the original.
-      if [[ "$name" == *.lvl ]] && cmp -s "$file" "$root/levels/$name"; then continue; fi
-      # An empty player list in the data folder holds nothing to keep.
-      if [ -e "$data/$name" ] && ! { [ "$name" = spin.dat ] && [ ! -s "$data/$name" ]; }; then
-        clash="$clash $name"
-      fi
-    done
-    if [ -n "$clash" ]; then
-      echo "play: not moving $old: $data already has:$clash" >&2
-    else
-      for file in "$old"/* "$old"/.[!.]*; do
-        [ -e "$file" ] || continue
-        name="$(basename "$file")"
-        if [[ "$name" == *.lvl ]] && cmp -s "$file" "$root/levels/$name"; then rm -f "$file"; continue; fi
-        [ "$name" = spin.dat ] && [ -e "$data/spin.dat" ] && [ ! -s "$data/spin.dat" ] && rm -f "$data/spin.dat"
-        mv -n "$file" "$data/$name"
-      done
-      rmdir "$old" 2>/dev/null || true
-      echo "play: the players of $old are now in $data"
-    fi
-  fi
-fi
+"$root/scripts/move-old-play.sh" "$root/play" "$data" "$root/levels"
 
 echo "play: starting the game in $data"
 exec "$build/zomperix" --data-dir "$data" "$@"

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -237,9 +238,16 @@ std::string SolutionHead(const std::string& levelName, const PuzzleState& level,
 
 void WriteMadeLevel(const MadeLevel& made, const std::string& note, const fs::path& levelFile,
                     const fs::path& solutionFile) {
-    WriteOutput(levelFile, FormatLevelFile(made.level, note));
+    const std::string level = FormatLevelFile(made.level, note);
     const std::string levelName = levelFile == kStdout ? solutionFile.stem().string() : levelFile.stem().string();
-    WriteOutput(solutionFile, FormatSolution(made.solution, SolutionHead(levelName, made.level, note)));
+    const std::string solution = FormatSolution(made.solution, SolutionHead(levelName, made.level, note));
+    // A level and its solution are written as a pair, or neither.
+    if (levelFile != kStdout && solutionFile != kStdout) {
+        WriteTextPairAt(levelFile, level, solutionFile, solution);
+    } else {
+        WriteOutput(levelFile, level);
+        WriteOutput(solutionFile, solution);
+    }
 }
 
 std::string BlockFileName(const BlockPlan& block, std::size_t number) {
@@ -782,6 +790,9 @@ int main(int argc, char** argv) {
         return tool.exit(e) == 0 ? 0 : 2;
     } catch (const RunTimeError& error) {
         std::fprintf(stderr, "zomperix-levels: %s\n", error.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "zomperix-levels: out of memory\n");
         return 1;
     }
     return run.exitCode;

@@ -24,6 +24,7 @@ TEST(GameFolderChoice, FollowsTheOptionThenTheCurrentFolderThenTheDataFolder) {
         FolderFacts facts;
         std::string folder;  // empty: an error
         From from;
+        std::string error = {};  // its words
     };
     const Case cases[] = {
         {"--data-dir, absolute",
@@ -38,7 +39,11 @@ TEST(GameFolderChoice, FollowsTheOptionThenTheCurrentFolderThenTheDataFolder) {
          {"/srv/spiel", "/home/anna/x", true, "", "/home/anna"},
          "/srv/spiel",
          From::Option},
-        {"--data-dir empty", {"", "/home/anna/x", true, "", "/home/anna"}, "", From::Option},
+        {"--data-dir empty",
+         {"", "/home/anna/x", true, "", "/home/anna"},
+         "",
+         From::Option,
+         "--data-dir: the folder name is empty"},
         {"a player list here: the old way",
          {std::nullopt, "/home/anna/x", true, "/home/anna/d", "/home/anna"},
          "/home/anna/x",
@@ -55,35 +60,55 @@ TEST(GameFolderChoice, FollowsTheOptionThenTheCurrentFolderThenTheDataFolder) {
          {std::nullopt, "/", false, "", "/home/anna"},
          "/home/anna/.local/share/zomperix",
          From::PlayerData},
-        {"no home at all", {std::nullopt, "/", false, "", ""}, "", From::PlayerData},
-        {"HOME relative", {std::nullopt, "/", false, "", "anna"}, "", From::PlayerData},
+        {"no home at all",
+         {std::nullopt, "/", false, "", ""},
+         "",
+         From::PlayerData,
+         "Kein Spielordner: HOME ist nicht gesetzt, und der Heimatordner des Kontos ist unbekannt."},
+        {"HOME relative: not \"not set\"",
+         {std::nullopt, "/", false, "", "anna"},
+         "",
+         From::PlayerData,
+         "Kein Spielordner: HOME=anna: HOME ist kein absoluter Pfad (er beginnt nicht mit /). HOME auf"},
     };
     for (const Case& c : cases) {
         const GameFolderChoice choice = ChooseGameFolder(c.facts);
         EXPECT_EQ(choice.folder, c.folder) << c.what;
         EXPECT_EQ(choice.from, c.from) << c.what;
-        EXPECT_EQ(choice.error.empty(), !c.folder.empty()) << c.what << ": " << choice.error;
+        const std::string error = choice.failure ? TerminalLine(*choice.failure) : choice.usageError;
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "") << c.what;
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+        }
+        EXPECT_FALSE(choice.failure && !choice.usageError.empty()) << "one kind of failure: " << c.what;
     }
 }
 
 TEST(GameFolderPreparation, MakesTheFolderAndAnEmptyListOnceAndRefusesWhatItCannotWrite) {
     test::ScratchDir scratch;
     const std::string folder = (scratch.Path() / "home/.local/share/zomperix").string();
-    std::string error;
-    ASSERT_TRUE(PrepareGameFolder(folder, error)) << error;
+    bool made = false;
+    std::optional<ErrorReport> failure = PrepareGameFolder(folder, &made);
+    ASSERT_FALSE(failure) << TerminalLine(*failure);
+    EXPECT_TRUE(made);
     EXPECT_EQ(test::ReadFile(folder + "/spin.dat"), "");
 
     // A second start keeps the players.
     test::WriteFile(folder + "/spin.dat", "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
-    ASSERT_TRUE(PrepareGameFolder(folder, error)) << error;
+    failure = PrepareGameFolder(folder, &made);
+    ASSERT_FALSE(failure) << TerminalLine(*failure);
+    EXPECT_FALSE(made) << "there before";
     EXPECT_EQ(test::ReadFile(folder + "/spin.dat"), "1\r\nAnna\r\nZahlengarten\r\n50\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing else written";
 
     test::WriteFile("datei", "x");
     for (const std::string& bad : {(scratch.Path() / "datei").string(), (scratch.Path() / "datei/unter").string()}) {
-        error.clear();
-        EXPECT_FALSE(PrepareGameFolder(bad, error)) << bad;
-        EXPECT_NE(error.find(bad), std::string::npos) << error;
+        failure = PrepareGameFolder(bad);
+        ASSERT_TRUE(failure) << bad;
+        EXPECT_EQ(failure->place, bad);
+        EXPECT_NE(TerminalLine(*failure).find("--data-dir ORDNER einen anderen Spielordner wählen."), std::string::npos)
+            << TerminalLine(*failure);
     }
     EXPECT_EQ(test::ReadFile("datei"), "x");
 }

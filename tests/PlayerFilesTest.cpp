@@ -102,21 +102,20 @@ TEST_F(PlayerFiles, SaveFilesAreHeaderAndOneMarkPerLevel) {
 TEST_F(PlayerFiles, SaveFilesAreReadByTheLineRules) {
     // A 25-character name, an umlaut byte in the block, marks other than 1,
     // a blank line before a number, Ctrl-Z ending the file after the last mark.
-    test::WriteFile(
-        "sav2.sav",
-        "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  -1\r\n1\r\n0\x1A\r\n1\r\n");
+    test::WriteFile("sav2.sav",
+                    "Abcdefghijklmnopqrstuvwxy\r\nGr\x81nzeug\r\n5 levels\r\n1\r\n2\r\n\r\n  7\r\n1\r\n0\x1A\r\n1\r\n");
     PlayerRecord p;
     ReadSaveFile(2, p);
     EXPECT_EQ(p.PlayerName, "Abcdefghijklmnopqrst");
     EXPECT_EQ(p.LevelBlockName, "Gr\x81nzeug");
     EXPECT_EQ(p.LevelCount, 5);
-    const int expected[] = {0, 1, 0, 0, 1, 0};
+    const int expected[] = {0, 1, 2, 7, 1, 0};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(p.LevelDone[i], expected[i]) << "level " << i;
 
-    // Written back, the marks are 0 and 1 only.
+    // Written back, the marks are as they were read (only 1 is solved).
     p.PlayerNumber = 2;
     WriteSaveFile(p);
-    EXPECT_EQ(test::ReadFile("sav2.sav"), "Abcdefghijklmnopqrst\r\nGr\x81nzeug\r\n5\r\n1\r\n0\r\n0\r\n1\r\n0\r\n");
+    EXPECT_EQ(test::ReadFile("sav2.sav"), "Abcdefghijklmnopqrst\r\nGr\x81nzeug\r\n5\r\n1\r\n2\r\n7\r\n1\r\n0\r\n");
 }
 
 TEST_F(PlayerFiles, BrowsingCutsNamesToTwentyAndStartsOverWhenOpenedAgain) {
@@ -178,6 +177,23 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
         {"sav1.sav", "Anna\r\nZahlengarten\r\n51\r\n", kRangeCheckError, "sav1.sav, line 3"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n3\r\n1\r\nja\r\n0\r\n", kInvalidNumericFormat, "sav1.sav, line 5"},
         {"sav1.sav", "Anna\r\nZahlengarten\r\n\r\n\r\nvier\r\n", kInvalidNumericFormat, "sav1.sav, line 5"},
+        // A mark the record cannot hold is not written back as another.
+        {"sav1.sav", "Anna\r\nZahlengarten\r\n2\r\n1\r\n-1\r\n", kRangeCheckError,
+         "sav1.sav, line 5: the mark of level 2 -1 is outside 0..255"},
+        // Level block names that the files cannot hold.
+        {"spin.dat", "1\r\nAnna\r\nZahlen\tEvil\r\n50\r\n", kRangeCheckError,
+         "spin.dat, line 3: the level block name holds a control character (code 9) at position 7"},
+        {"spin.dat", "1\r\nAnna\r\n../Zahlen\r\n50\r\n", kRangeCheckError,
+         "spin.dat, line 3: the level block name holds the path separator / at position 3"},
+        {"spin.dat", "1\r\nAnna\r\n" + std::string(300, 'Z') + "\r\n50\r\n", kRangeCheckError,
+         "spin.dat, line 3: the level block name has more than 255 characters"},
+        {"spin.dat", "1\r\nAnna\r\n\r\n50\r\n", kRangeCheckError, "spin.dat, line 3: the level block name is empty"},
+        {"sav1.sav",
+         "Anna\r\nZahlen\x1B"
+         "Evil\r\n2\r\n1\r\n0\r\n",
+         kRangeCheckError, "sav1.sav, line 2: the level block name holds a control character (code 27)"},
+        {"sav1.sav", "Anna\r\nZahlen\xE9t\xE9\r\n2\r\n1\r\n0\r\n", kRangeCheckError,
+         "sav1.sav, line 2: the level block name holds a character the game cannot show at position 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.contents);
@@ -206,6 +222,14 @@ TEST_F(PlayerFiles, BadFilesStopWithFileAndLineAndChangeNothing) {
             EXPECT_THROW(list.Open(), RunTimeError) << "the load screen refuses it as well";
         }
     }
+}
+
+TEST_F(PlayerFiles, ALevelBlockNameOfTheLongestLengthAndEveryLetterIsKept) {
+    const std::string block = "Gr\x81n \x8E\x99\x9A\xE1" + std::string(246, 'Z');
+    ASSERT_EQ(block.size(), 255u);
+    test::WriteFile("spin.dat", "1\r\nAnna\r\n" + block + "\r\n50\r\n");
+    EXPECT_EQ(AppendPlayer(Player("Bob")), 2);
+    EXPECT_EQ(ReadPlayerList(kPlayerListFile).front().LevelBlockName, block);
 }
 
 TEST_F(PlayerFiles, MissingFilesStopNamingThem) {

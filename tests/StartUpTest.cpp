@@ -2,6 +2,8 @@
 // intro prompt, and how the program stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 #include "TestSupport.h"
@@ -155,24 +157,29 @@ TEST_F(NoMouse, AFunctionKeyEndsItToo) {
     EXPECT_TRUE(device.ScriptDone());
 }
 
-TEST(Stops, ARunTimeErrorPrintsOneLineAndStillRunsTheExitStep) {
+TEST(Stops, ARunTimeErrorPrintsOneGermanLineNamingItsFileAndStillRunsTheExitStep) {
     ScriptedDevice device;
     Game game(device);
+    game.gameFolder = "/home/anna/.local/share/zomperix";
     std::ostringstream err;
     const int code = RunWithStops(game, err, [&] {
         game.shell.mouse.StartUp();
         game.shell.mouse.MouseShow();
         game.shell.mouse.MouseSetArea(10, 10, 20, 20);
-        throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, "");
+        throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, SystemReason(ENOENT));
     });
     EXPECT_EQ(code, kFileNotFound);
-    EXPECT_EQ(err.str(), "Runtime error 2 (file not found): ebene1.lvl\n");
+    EXPECT_EQ(err.str(),
+              "zomperix: Laufzeitfehler 2 (Datei nicht gefunden): /home/anna/.local/share/zomperix/ebene1.lvl: die "
+              "Datei ist nicht vorhanden. Die fehlende Datei in den genannten Ordner legen (etwa aus einer "
+              "Sicherung) und das Spiel neu starten.\n");
     EXPECT_FALSE(game.shell.mouse.driver.PointerVisible()) << "the driver's state from before the program is back";
     game.shell.mouse.driver.OnMove(0, 0);
     EXPECT_EQ(game.shell.mouse.driver.PointerX(), 0);
 }
 
-TEST(Stops, MessagesNameTheFileTheLineAndTheProblem) {
+// The level tool's command line speaks English.
+TEST(Stops, TheEnglishMessageNamesTheFileTheLineAndTheProblem) {
     struct Case {
         RunTimeError error;
         const char* expected;
@@ -180,26 +187,75 @@ TEST(Stops, MessagesNameTheFileTheLineAndTheProblem) {
     const Case cases[] = {
         {RunTimeError(kInvalidNumericFormat, "ebene101.lvl", 3, "\"1x\" is not an integer"),
          "Runtime error 106 (invalid numeric format): ebene101.lvl, line 3: \"1x\" is not an integer"},
-        {RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"),
-         "Runtime error 101 (disk write error): spin.dat: disk full"},
+        {RunTimeError(kDiskWriteError, "spin.dat", 0, SystemReason(ENOSPC)),
+         "Runtime error 101 (disk write error): spin.dat: No space left on device"},
         {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""), "Runtime error 2 (file not found): Schätze1.lvl"},
+        {RunTimeError(kDiskReadError, "spin.dat", FileEndsAt{6},
+                      {"der Level-Block von Spieler 2", "the level block of player 2", {}}),
+         "Runtime error 100 (disk read error): spin.dat ends at line 6; the level block of player 2 is missing"},
     };
     for (const Case& c : cases) EXPECT_STREQ(c.error.what(), c.expected);
 }
 
-TEST(Stops, TheMessageForAPlayerIsGermanWithTheFileAndTheLineOnTheirOwn) {
-    struct Case {
-        RunTimeError error;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {RunTimeError(kInvalidNumericFormat, "ebene101.lvl", 3, "\"1x\" is not an integer"),
-         "Laufzeitfehler 106: ungültiges Zahlenformat\nDatei: ebene101.lvl, Zeile 3\n(\"1x\" is not an integer)"},
-        {RunTimeError(kFileNotFound, "Sch\x84tze1.lvl", 0, ""),
-         "Laufzeitfehler 2: Datei nicht gefunden\nDatei: Schätze1.lvl"},
-        {RunTimeError(kHeapOverflow, "", 0, ""), "Laufzeitfehler 203: Speicher erschöpft"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(GermanDescription(c.error), c.expected);
+TEST(Stops, TheBoxSaysTheSameWordsAsTheLineOnLinesOfTheirOwn) {
+    const RunTimeError error(kInvalidNumericFormat, "spin.dat", 7,
+                             {"\u201EEvil\u201C ist keine ganze Zahl", "\"Evil\" is not an integer", {}});
+    const ErrorReport report = ReportOf(error, "/home/anna/spiel");
+    EXPECT_EQ(BoxText(report),
+              "Das Spiel wurde wegen eines Fehlers beendet.\n"
+              "\n"
+              "Laufzeitfehler 106 (ungültiges Zahlenformat)\n"
+              "Datei: /home/anna/spiel/spin.dat, Zeile 7\n"
+              "Grund: \u201EEvil\u201C ist keine ganze Zahl.\n"
+              "\n"
+              "Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu\n"
+              "starten.");
+    EXPECT_EQ(TerminalLine(report),
+              "zomperix: Laufzeitfehler 106 (ungültiges Zahlenformat): /home/anna/spiel/spin.dat, Zeile 7: "
+              "\u201EEvil\u201C ist keine ganze Zahl. Die genannte Zeile mit einem Texteditor berichtigen und das "
+              "Spiel neu starten.");
+
+    // A file that ends early keeps its file, its line and what it lacks.
+    const ErrorReport cut = ReportOf(
+        RunTimeError(kDiskReadError, "spin.dat", FileEndsAt{6}, {"der Level-Block von Spieler 2", "", {}}), "/d");
+    EXPECT_EQ(cut.place, "/d/spin.dat, Zeile 6");
+    EXPECT_EQ(cut.reason, "die Datei endet hier, der Level-Block von Spieler 2 fehlt");
+    // A file read from elsewhere (the installed levels) is named there.
+    EXPECT_EQ(
+        ReportOf(RunTimeError(kFileNotFound, "Zahlen1.lvl", 0, SystemReason(ENOENT), "/usr/share/zomperix/levels"),
+                 "/d")
+            .place,
+        "/usr/share/zomperix/levels/Zahlen1.lvl");
+    // No file: the game folder.
+    const ErrorReport heap =
+        ReportOf(RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", {}}), "/d");
+    EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Spielordner: /d");
+}
+
+TEST(Stops, ALongPathIsShortenedInTheMiddleAndTheReasonStillShows) {
+    const std::string folder = "/home/anna/" + std::string(2100, 'x') + "/zomperix";
+    const ErrorReport report = ReportOf(
+        RunTimeError(kInvalidNumericFormat, "sav1.sav", 4, {"\u201Eabc\u201C ist keine ganze Zahl", "", {}}), folder);
+    const std::string box = BoxText(report);
+    std::size_t longest = 0;
+    for (std::size_t start = 0; start <= box.size();) {
+        std::size_t end = box.find('\n', start);
+        if (end == std::string::npos) end = box.size();
+        std::size_t characters = 0;
+        for (std::size_t i = start; i < end; ++i) characters += (static_cast<unsigned char>(box[i]) & 0xC0) != 0x80;
+        longest = std::max(longest, characters);
+        start = end + 1;
+    }
+    EXPECT_LE(longest, kBoxLineLength) << box;
+    // Whole folders go where they can.
+    EXPECT_NE(box.find("\nDatei: /home/anna/\u2026/zomperix/sav1.sav, Zeile 4\n"), std::string::npos) << box;
+    EXPECT_NE(box.find("Grund: \u201Eabc\u201C ist keine ganze Zahl."), std::string::npos) << box;
+    EXPECT_NE(TerminalLine(report).find(folder + "/sav1.sav"), std::string::npos) << "stderr keeps the whole path";
+
+    EXPECT_EQ(ShortenInTheMiddle("Grundk\u00E4se", 5), "Gr\u2026se") << "counted in characters, not bytes";
+    EXPECT_EQ(ShortenInTheMiddle("/a/" + std::string(100, 'b'), 20), "/a/bbbbbbb\u2026bbbbbbbbb")
+        << "a folder name too long to drop whole is cut inside";
+    EXPECT_EQ(ShortenInTheMiddle("kurz", 4), "kurz");
 }
 
 TEST(Stops, ARunTimeErrorIsShownAfterTheExitStepsAndAnOrderlyStopIsNot) {
@@ -207,14 +263,17 @@ TEST(Stops, ARunTimeErrorIsShownAfterTheExitStepsAndAnOrderlyStopIsNot) {
     Game game(device);
     std::ostringstream err;
     std::string events;
-    const ShowRunTimeError show = [&](const RunTimeError& error) {
-        events += "shown " + std::to_string(error.code()) + " after \"" + err.str() + "\";";
+    const ShowRunTimeError show = [&](const ErrorReport& report) {
+        events += "shown " + report.heading + " after \"" + err.str() + "\";";
     };
     game.shell.InstallExitStep([&] { events += "exit step;"; });
     EXPECT_EQ(RunWithStops(
-                  game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, "disk full"); }, show),
+                  game, err, [] { throw RunTimeError(kDiskWriteError, "spin.dat", 0, SystemReason(ENOSPC)); }, show),
               kDiskWriteError);
-    EXPECT_EQ(events, "exit step;shown 101 after \"Runtime error 101 (disk write error): spin.dat: disk full\n\";");
+    EXPECT_EQ(events,
+              "exit step;shown Laufzeitfehler 101 (Schreibfehler) after \"zomperix: Laufzeitfehler 101 "
+              "(Schreibfehler): spin.dat: auf dem Datenträger ist kein Platz mehr. Platz auf dem Datenträger "
+              "schaffen und das Spiel neu starten; was vorher gespeichert war, ist erhalten.\n\";");
 
     events.clear();
     EXPECT_EQ(RunWithStops(
@@ -232,7 +291,8 @@ TEST(Stops, AnExhaustedHeapIsARunTimeError) {
     std::ostringstream err;
     const int code = RunWithStops(game, err, [] { throw std::bad_alloc(); });
     EXPECT_EQ(code, kHeapOverflow);
-    EXPECT_NE(err.str().find("heap overflow"), std::string::npos);
+    EXPECT_NE(err.str().find("Laufzeitfehler 203 (Speicher erschöpft)"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("der Arbeitsspeicher reicht nicht aus"), std::string::npos) << err.str();
 }
 
 }  // namespace

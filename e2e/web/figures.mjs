@@ -3,8 +3,12 @@
 //     picture of the game on the canvas, each load in a fresh browser
 //     context (nothing cached, nothing stored), alternating with a
 //     trivial page that draws a canvas at once (TRIVIAL_URL), its
-//     baseline in the same run, and, with BEFORE_URL set, with another
-//     build's page (the one before a change);
+//     baseline in the same run, a page that only fetches and compiles the
+//     game's .wasm before it draws (COMPILE_URL: the floor of any page
+//     that must compile the game first), and, with BEFORE_URL set,
+//     another build's page (the one before a change); for the game's
+//     page, where its time goes: the .wasm arrived, compiled, the game's
+//     main started, its first present;
 //   - idle CPU at the main menu over 10 s: the page's main-thread task
 //     time (DevTools Performance metrics) and the renderer process's CPU
 //     time (SystemInfo), both as a share of one core;
@@ -12,6 +16,7 @@
 //     picture, against the headless device's nominal length.
 //
 //   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH TRIVIAL_URL [skip-intro]
+//   (COMPILE_URL, BEFORE_URL from the environment)
 import fs from 'node:fs';
 import puppeteer from 'puppeteer-core';
 import {chromiumFlags} from './chromium.mjs';
@@ -37,6 +42,24 @@ async function openPage(context, where = url) {
   await page.evaluateOnNewDocument(() => {
     window.zxFrameLog = {presents: [], draws: [], pressAt: 0};
     addEventListener('mousedown', () => { window.zxFrameLog.pressAt = performance.now(); }, true);
+    // Where the first picture's time goes: when the code was compiled
+    // and when the game's main began.
+    const marks = window.zxMarks = {};
+    const compile = WebAssembly.compileStreaming;
+    if (compile) {
+      WebAssembly.compileStreaming = function (...args) {
+        return compile.apply(this, args).then((module) => { marks.compiled = performance.now(); return module; });
+      };
+    }
+    let module;
+    Object.defineProperty(window, 'Module', {configurable: true, get() { return module; }, set(value) {
+      module = value;
+      if (value && typeof value === 'object' && !('zxMarked' in value)) {
+        value.zxMarked = true;
+        const before = value.onRuntimeInitialized;
+        value.onRuntimeInitialized = function () { marks.main = performance.now(); if (before) before(); };
+      }
+    }});
   });
   await page.goto(where, {waitUntil: 'load'});
   return page;
@@ -66,8 +89,18 @@ async function settle(page, quietMs, limitMs) {
 
 try {
   // First frame, alternating with the trivial page.
-  const firsts = [], trivials = [], befores = [];
-  const beforeUrl = process.env.BEFORE_URL;
+  const firsts = [], trivials = [], befores = [], compileOnly = [], phases = [];
+  const beforeUrl = process.env.BEFORE_URL, compileUrl = process.env.COMPILE_URL;
+  const drawnAt = async (where) => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
+    await page.goto(where, {waitUntil: 'load'});
+    await page.waitForFunction(() => window.drawnAt, {timeout: 10000});
+    const at = await page.evaluate(() => window.drawnAt);
+    await context.close();
+    return at;
+  };
   for (let i = 0; i < loads; ++i) {
     if (beforeUrl) {
       const context = await browser.createBrowserContext();
@@ -80,33 +113,36 @@ try {
       befores.push(await page.evaluate(shown));
       await context.close();
     }
-    {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
-      await page.goto(trivialUrl, {waitUntil: 'load'});
-      await page.waitForFunction(() => window.drawnAt, {timeout: 10000});
-      trivials.push(await page.evaluate(() => window.drawnAt));
-      await context.close();
-    }
+    trivials.push(await drawnAt(trivialUrl));
+    if (compileUrl) compileOnly.push(await drawnAt(compileUrl));
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
-    // The game's first picture is the first one it presents (the device
-    // opens on a black canvas); it is on the canvas at the next draw.
+    // The game's first picture is the first one it presents; it is on
+    // the canvas at the next draw.
     const shown = () => {
       const log = window.zxFrameLog;
       return log.presents.length ? log.draws.find((t) => t >= log.presents[0].t) : undefined;
     };
     await page.waitForFunction(shown, {timeout: 10000});
     firsts.push(await page.evaluate(shown));
+    phases.push(await page.evaluate(() => {
+      const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/zomperix.wasm'));
+      return {arrived: wasm ? wasm.responseEnd : NaN, compiled: window.zxMarks.compiled, main: window.zxMarks.main,
+              present: window.zxFrameLog.presents[0].t};
+    }));
     await context.close();
   }
+  const at = (key) => median(phases.map((p) => p[key])).toFixed(1);
   console.log(`web_figures: first frame after opening the page, ${loads} fresh loads each, alternating: ` +
               `median ${median(firsts).toFixed(1)} ms, max ${Math.max(...firsts).toFixed(1)} ms; ` +
               `a trivial canvas page: median ${median(trivials).toFixed(1)} ms, max ${Math.max(...trivials).toFixed(1)} ms; ` +
               `the game - trivial: ${(median(firsts) - median(trivials)).toFixed(1)} ms` +
+              (compileOnly.length ? `; a page that only compiles the .wasm, then draws: median ` +
+                                    `${median(compileOnly).toFixed(1)} ms, max ${Math.max(...compileOnly).toFixed(1)} ms` : '') +
               (befores.length ? `; the page before (${beforeUrl}): median ${median(befores).toFixed(1)} ms, ` +
                                 `max ${Math.max(...befores).toFixed(1)} ms` : ''));
+  console.log(`web_figures: the game's page, medians: .wasm arrived ${at('arrived')} ms, compiled ${at('compiled')} ms, ` +
+              `main began ${at('main')} ms, first present ${at('present')} ms, drawn ${median(firsts).toFixed(1)} ms`);
 
   // Idle at the main menu.
   {

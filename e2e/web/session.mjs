@@ -102,7 +102,7 @@ try {
   await page.waitForFunction(() => window.zxEnded, {timeout: 10000}).catch(() => fail('the refused store did not stop the game'));
   const ended = await page.evaluate(() => ({...window.zxEnded, shown: document.getElementById('message').textContent,
                                              visible: getComputedStyle(document.getElementById('message')).display}));
-  if (ended.code !== 101 || !/^Runtime error 101 \(disk write error\): sav2\.sav: not kept: .*QuotaExceededError/.test(ended.message) ||
+  if (ended.code !== 101 || !/^zomperix: Laufzeitfehler 101 \(Schreibfehler\): sav2\.sav: der Browser hat die Datei nicht gespeichert: .*QuotaExceededError/.test(ended.message) ||
       ended.visible === 'none' || !ended.shown.includes(ended.message)) {
     fail(`the refused store ended the game as ${JSON.stringify(ended)}`);
   }

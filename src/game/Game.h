@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/GameFolder.h"
 #include "game/PlayerRecord.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/PuzzleState.h"
@@ -37,6 +38,12 @@ struct Game {
     PlayerRecord CurrentPlayer;
     std::uint8_t LevelNumber = 0;
     bool PlayerChosen = false;
+
+    // The game folder (the current directory), as its path is shown in
+    // messages; empty names files alone. Its lock, when the program took
+    // it for the whole run.
+    std::string gameFolder;
+    GameFolderLock folderLock;
 
     // Where a level file that the game folder lacks is read from, as a
     // path on disk; empty for nowhere.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/ProgramStop.h"
+
 namespace zx {
 
 // What the choice depends on, gathered by the caller from the command
@@ -22,9 +24,13 @@ struct FolderFacts {
 
 struct GameFolderChoice {
     enum class From { Option, CurrentFolder, PlayerData };
-    std::string folder;  // absolute; empty when error is set
+    std::string folder;  // absolute; empty when no folder was chosen
     From from = From::CurrentFolder;
-    std::string error;
+    // No folder: a bad --data-dir is the command line's fault (English,
+    // usageError); a HOME that is missing or not absolute is the game's
+    // start-up failure, told to the player (failure).
+    std::string usageError;
+    std::optional<ErrorReport> failure;
 };
 
 // --data-dir if given; else the current folder if it holds a player list,
@@ -34,8 +40,47 @@ GameFolderChoice ChooseGameFolder(const FolderFacts& facts);
 
 // Makes the folder (with its parents) and an empty player list in it
 // when they are missing, and checks that the game can write there.
-// False with a message naming the folder and the problem.
-bool PrepareGameFolder(const std::string& folder, std::string& error);
+// Nothing, or the failure naming the folder, the problem and what to do.
+// made tells whether the folder was made now.
+std::optional<ErrorReport> PrepareGameFolder(const std::string& folder, bool* made = nullptr);
+
+// One game at a time per game folder: an exclusive lock (flock) on
+// kLockFileName in the folder, held while the object lives and dropped by
+// the system when the process ends, however it ends. Where the game may
+// not write the folder, the folder itself is locked.
+class GameFolderLock {
+public:
+    static constexpr const char* kLockFileName = "zomperix.lock";
+    enum class Result {
+        Taken,
+        InUse,        // another game holds it
+        Unsupported,  // the file system has no locks; the game plays without
+    };
+
+    GameFolderLock() = default;
+    ~GameFolderLock();
+    GameFolderLock(GameFolderLock&& other) noexcept;
+    GameFolderLock& operator=(GameFolderLock&& other) noexcept;
+    GameFolderLock(const GameFolderLock&) = delete;
+    GameFolderLock& operator=(const GameFolderLock&) = delete;
+
+    bool Held() const { return fd_ >= 0; }
+
+    // Takes the lock without waiting. With InUse, holderPid is the
+    // process that holds it (0 when unknown); with Unsupported, why says
+    // why the folder cannot be locked.
+    Result TryTake(const std::string& folder, long& holderPid, Reason& why);
+    // Takes the lock, waiting while another game holds it. Where the
+    // folder cannot be locked at all, it returns without.
+    void Take(const std::string& folder);
+
+    // The failure told to the second game on a folder.
+    static ErrorReport InUseReport(const std::string& folder, long holderPid);
+
+private:
+    Result Lock(const std::string& folder, bool wait, long& holderPid, Reason& why);
+    int fd_ = -1;
+};
 
 // The first of the candidate folders that exists, or empty.
 std::string FirstFolderThatExists(const std::vector<std::string>& candidates);

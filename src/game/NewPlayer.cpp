@@ -4,7 +4,6 @@
 #include "game/PlayerFiles.h"
 #include "screens/PlayerScreens.h"
 #include "screens/Prompts.h"
-#include "shell/TextFile.h"
 
 namespace zx {
 
@@ -47,25 +46,7 @@ void NewPlayer(Game& game) {
     game.shell.mouse.MouseReset();
     DrawFarewell(game.shell.screen);
 
-    // The save file comes first: a stop between the two writes then
-    // leaves a save file that the next new player overwrites, never a
-    // player in the list without one.
-    player.PlayerNumber = static_cast<std::uint8_t>(NextPlayerNumber());
-    player.LevelDone.fill(0);
-    WriteSaveFile(player);
-    {
-        // A failed "Neu" leaves every file as it was: the new save file
-        // goes again when the list cannot take the player.
-        struct RemoveUnlessListed {
-            std::string name;
-            bool listed = false;
-            ~RemoveUnlessListed() {
-                if (!listed) RemoveFile(name);
-            }
-        } saveFile{SaveFileName(player.PlayerNumber)};
-        AppendPlayer(player);
-        saveFile.listed = true;
-    }
+    CreatePlayer(player, game.folderLock);
 
     game.PlayerChosen = true;
     WaitMouseKey(game.shell);

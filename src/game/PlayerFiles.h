@@ -32,17 +32,24 @@ std::string SaveFileName(int playerNumber);
 // a run-time error before anything is written.
 int AppendPlayer(const PlayerRecord& record);
 
-// The number the next appended player will get, from the list as it is
-// now; a full list is refused as AppendPlayer refuses it.
-int NextPlayerNumber();
+class GameFolderLock;
+
+// "Neu": makes the record a new player of the game folder (the current
+// directory). Under the folder's lock (held, or else taken here and
+// waited for), so that no other game numbers a player at the same time,
+// the list is read once; the record gets the next number, every mark 0,
+// and its save file; then the scratch list and the list with the player
+// appended are written. A failure leaves every file as it was.
+void CreatePlayer(PlayerRecord& record, const GameFolderLock& held);
 
 // Creates the record's save file anew: name, level block, level count and
 // the marks 1..LevelCount.
 void WriteSaveFile(const PlayerRecord& record);
 
 // Reads save file playerNumber into the record: name (cut to 20), level
-// block, level count and that many marks. Marks above the count are left
-// alone; the caller sets PlayerNumber.
+// block, level count and that many marks, each kept as read (only 1
+// counts as solved), so that the file is written back as it was. Marks
+// above the count are left alone; the caller sets PlayerNumber.
 void ReadSaveFile(int playerNumber, PlayerRecord& record);
 
 // One entry of the player list.
@@ -52,8 +59,9 @@ struct PlayerEntry {
     std::uint8_t LevelCount = 0;
 };
 
-// The whole list, checked. Names are kept up to 255 characters, so that
-// copying the list keeps them as they were.
+// The whole list, checked; a level block name that the files cannot
+// hold (see LevelBlockNameProblem) stops it at its line. Names are kept
+// up to 255 characters, so that copying the list keeps them as they were.
 std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName);
 
 // Browsing the list for the load screen: Open reads the count, each

@@ -50,14 +50,15 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
         } catch (const RunTimeError& error) {
             failure = error;
         } catch (const std::bad_alloc&) {
-            failure = RunTimeError(kHeapOverflow, "", 0, "out of memory");
+            failure =
+                RunTimeError(kHeapOverflow, "", 0, Reason{"der Arbeitsspeicher reicht nicht aus", "out of memory", {}});
         }
         if (failure) {
-            err << failure->what() << '\n';
+            err << TerminalLine(ReportOf(*failure, game.gameFolder)) << '\n';
             code = failure->code();
         }
     }
-    if (failure && show) show(*failure);
+    if (failure && show) show(ReportOf(*failure, game.gameFolder));
     return code;
 }
 

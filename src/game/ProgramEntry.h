@@ -7,16 +7,16 @@
 namespace zx {
 
 struct Game;
-class RunTimeError;
+struct ErrorReport;
 
-// Shows a run-time error to the player, after its line went to err and
-// the exit steps ran.
-using ShowRunTimeError = std::function<void(const RunTimeError&)>;
+// Shows a run-time error to the player (its message box), after its line
+// went to err and the exit steps ran.
+using ShowRunTimeError = std::function<void(const ErrorReport&)>;
 
 // Runs the whole program on the game's device and returns its exit code:
 // 0 for every orderly stop, the error number after a run-time error
-// (whose message line goes to err, and which show is given). The exit
-// steps run at every stop.
+// (whose report, in German and naming its file in game.gameFolder, goes to
+// err as one line and to show). The exit steps run at every stop.
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show = {});
 
 // Runs body the way the program runs: every stop (an orderly exit, a

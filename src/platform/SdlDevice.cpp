@@ -249,17 +249,23 @@ bool SdlDevice::PollEvent(InputEvent& event) {
 
 void SdlDevice::WaitForEvent(TimeUs deadline) {
     using namespace std::chrono;
-    // SDL's wait asks the display itself before it sleeps; after it the
-    // rest of what came is in SDL's queue already.
-    for (;;) {
+    // SDL's wait looks at its own queue first and asks the display itself
+    // before it sleeps; after it, the rest of what came is in SDL's queue
+    // already and is taken from there.
+    auto take = [this](bool got, const SDL_Event& event) {
+        lastPumpUs_ = NowUs();
+        if (!got) return;
+        Handle(event);
         TakeQueued();
-        if (!queue_.empty()) return;
+    };
+    if (!queue_.empty()) return;
+    for (;;) {
         if (deadline == kNoDeadline) {
             // No timeout: a termination signal arrives as an event too.
             SDL_Event event;
             const bool got = SDL_WaitEvent(&event) == 1;
-            lastPumpUs_ = NowUs();
-            if (got) Handle(event);
+            take(got, event);
+            if (!queue_.empty()) return;
             continue;
         }
         const TimeUs remainingUs = deadline - NowUs();
@@ -268,6 +274,8 @@ void SdlDevice::WaitForEvent(TimeUs deadline) {
         // SDL waits in whole milliseconds; the last one or two are slept
         // to the exact deadline so short waits do not overshoot.
         if (remaining <= 2) {
+            TakeQueued();
+            if (!queue_.empty()) return;
             // Sleep to just short of the deadline, then spin the last
             // fraction: a sleep alone overshoots by the timer slack, and
             // that would add up over a run of short waits.
@@ -278,14 +286,17 @@ void SdlDevice::WaitForEvent(TimeUs deadline) {
         SDL_Event event;
         const TimeMs wait = std::min<TimeMs>(remaining - 2, std::numeric_limits<int>::max());
         const bool got = SDL_WaitEventTimeout(&event, static_cast<int>(wait)) == 1;
-        lastPumpUs_ = NowUs();
-        if (got) Handle(event);
+        take(got, event);
+        if (!queue_.empty()) return;
     }
 }
 
 void SdlDevice::TakeQueued() {
+    // Everything below SDL's poll sentinel: taking the sentinel too would
+    // make the next wait ask the display once more before it sleeps (some
+    // four reads of its socket for every motion).
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Handle(event);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_POLLSENTINEL - 1) == 1) Handle(event);
 }
 
 void SdlDevice::Present(const Frame& frame) {

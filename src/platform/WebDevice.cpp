@@ -152,6 +152,18 @@ constexpr TimeUs kYieldUs = 1500;
 
 bool gDeviceOpen = false;
 
+// 0xRRGGBB as the word whose bytes in memory (little-endian) are R, G, B
+// and an opaque A.
+constexpr std::uint32_t Rgba(std::uint32_t rgb) {
+    return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
+constexpr std::array<std::uint32_t, 16> kRgbaColours = [] {
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = Rgba(kPalette[i]);
+    return colours;
+}();
+
 WebDevice& DeviceOf(void* userData) { return *static_cast<WebDevice*>(userData); }
 
 bool ButtonOf(unsigned short domButton, MouseButton& button) {
@@ -250,8 +262,8 @@ std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::stri
     std::unique_ptr<WebDevice> device(new WebDevice());
     gDeviceOpen = true;
     device->selector_ = canvasSelector;
-    device->shown_.assign(kPixelCount * 4, 0);
-    for (std::size_t i = 3; i < device->shown_.size(); i += 4) device->shown_[i] = 0xFF;
+    // Every present writes every pixel, so the buffer starts unset.
+    device->shown_.reset(new std::uint32_t[kPixelCount]);
 
     const char* canvas = device->selector_.c_str();
     void* self = device.get();
@@ -266,8 +278,9 @@ std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::stri
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnKeyDown);
     emscripten_set_beforeunload_callback(self, OnBeforeUnload);
     device->callbacksSet_ = true;
-
-    zx_web_present(device->shown_.data());
+    // Nothing is drawn before the game's first picture: the canvas is
+    // black on a black page until then, and a black frame first would
+    // only hold the picture back.
     return device;
 }
 
@@ -321,19 +334,20 @@ void WebDevice::WaitForEvent(TimeUs deadline) {
 }
 
 void WebDevice::Present(const Frame& frame) {
-    auto put = [this](std::size_t i, std::uint32_t rgb) {
-        std::uint8_t* p = &shown_[i * 4];
-        p[0] = static_cast<std::uint8_t>(rgb >> 16);
-        p[1] = static_cast<std::uint8_t>(rgb >> 8);
-        p[2] = static_cast<std::uint8_t>(rgb);
-    };
-    for (std::size_t i = 0; i < kPixelCount; ++i) put(i, frame.pixels ? kPalette[frame.pixels[i] & 0x0F] : 0);
+    // One store a pixel, the bytes in the canvas's order (R, G, B, A);
+    // the first picture is converted before any of this code is optimised.
+    std::uint32_t* shown = shown_.get();
+    if (frame.pixels == nullptr) {
+        std::fill(shown, shown + kPixelCount, kRgbaColours[0]);
+    } else {
+        for (std::size_t i = 0; i < kPixelCount; ++i) shown[i] = kRgbaColours[frame.pixels[i] & 0x0F];
+    }
     if (frame.pointerVisible) {
         ForEachPointerPixel(frame.pointerX, frame.pointerY, [&](int x, int y, std::uint32_t rgb) {
-            put(static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x), rgb);
+            shown[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = Rgba(rgb);
         });
     }
-    zx_web_present(shown_.data());
+    zx_web_present(reinterpret_cast<const unsigned char*>(shown));
     if (zx_web_logging() != 0 && frame.pixels != nullptr) zx_web_log_present(FrameHash(frame.pixels, kPixelCount));
 }
 

@@ -64,7 +64,7 @@ private:
     std::deque<InputEvent> queue_;
     // The last picture shown, pointer included, as RGBA bytes; the page
     // copies it to the canvas at its next display refresh.
-    std::vector<std::uint8_t> shown_;
+    std::unique_ptr<std::uint32_t[]> shown_;
     bool callbacksSet_ = false;
     unsigned buttonsDown_ = 0;  // pressed on the picture, not yet released
     TouchMouse touch_;

@@ -12,10 +12,21 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "shell/ProgramStop.h"
+
 namespace zx {
+
+// A level block name, wherever it comes from (the command line, a player
+// list, a save file), must be one the files can hold: 1..255 characters
+// of the game's character set, no control character (a line end would
+// split the player list), no path separator.
+inline constexpr std::size_t kMaxLevelBlockNameChars = 255;
+// Why the name cannot be used (German, English, what to do), or nothing.
+std::optional<Reason> LevelBlockNameProblem(std::string_view cp437);
 
 struct PuzzleState;
 

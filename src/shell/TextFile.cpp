@@ -36,6 +36,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+Reason NotAPlainName() {
+    return {"der Name ist kein einfacher Dateiname im Ordner", "not a plain file name in the folder", {}};
+}
+
 int ErrorCodeFor(int err, bool writing) {
     switch (err) {
         case ENOENT: return kFileNotFound;
@@ -87,43 +91,68 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& name)
 }
 
 // Why a file cannot be read or replaced: empty for a regular file.
-std::string NotRegularProblem(mode_t mode) {
+Reason NotRegularProblem(mode_t mode) {
+    const std::string advice =
+        "Das, was unter diesem Namen im Ordner liegt, umbenennen oder entfernen und das Spiel "
+        "neu starten.";
     if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return "is a folder, not a file";
-    if (S_ISFIFO(mode)) return "is a FIFO (named pipe), not a regular file";
-    if (S_ISSOCK(mode)) return "is a socket, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
-    return "is not a regular file";
+    if (S_ISDIR(mode)) return {"unter dem Namen liegt ein Ordner, keine Datei", "is a folder, not a file", advice};
+    if (S_ISFIFO(mode)) {
+        return {"unter dem Namen liegt eine benannte Pipe (FIFO), keine gewöhnliche Datei",
+                "is a FIFO (named pipe), not a regular file", advice};
+    }
+    if (S_ISSOCK(mode)) {
+        return {"unter dem Namen liegt ein Socket, keine gewöhnliche Datei", "is a socket, not a regular file", advice};
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return {"unter dem Namen liegt ein Gerät, keine gewöhnliche Datei", "is a device, not a regular file", advice};
+    }
+    return {"das ist keine gewöhnliche Datei", "is not a regular file", advice};
 }
 
 struct ReadFailure {
     int code = 0;
-    std::string problem;
+    Reason problem;
 };
+
+Reason TooLarge(unsigned long long bytes) {
+    return {"die Datei ist mit " + std::to_string(bytes) + " Bytes zu groß für eine Datei des Spiels (höchstens " +
+                std::to_string(kMaxTextFileBytes) + ")",
+            "is " + std::to_string(bytes) + " bytes, too large for a file of the game (at most " +
+                std::to_string(kMaxTextFileBytes) + ")",
+            "Die Datei durch eine richtige ersetzen (etwa aus einer Sicherung) und das Spiel neu starten."};
+}
 
 // The whole file, or why not. Opened without blocking, so that a FIFO or
 // a device under the name is refused instead of waited on for ever.
 bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failure) {
     // A socket cannot even be opened; say what it is.
     if (struct stat named{}; ::stat(path.c_str(), &named) == 0) {
-        if (std::string problem = NotRegularProblem(named.st_mode); !problem.empty()) {
+        if (Reason problem = NotRegularProblem(named.st_mode); !problem.english.empty()) {
             failure = {EISDIR, std::move(problem)};
             return false;
         }
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        failure = {errno, std::strerror(errno)};
+        failure = {errno, SystemReason(errno)};
         return false;
     }
     struct stat st {};
     if (fstat(fd, &st) != 0) {
-        failure = {errno, std::strerror(errno)};
+        failure = {errno, SystemReason(errno)};
         ::close(fd);
         return false;
     }
-    if (std::string problem = NotRegularProblem(st.st_mode); !problem.empty()) {
+    if (Reason problem = NotRegularProblem(st.st_mode); !problem.english.empty()) {
         failure = {EISDIR, std::move(problem)};
+        ::close(fd);
+        return false;
+    }
+    // The game's files are small; a huge one (a sparse file, a wrong
+    // file under the name) is refused before it is read into memory.
+    if (static_cast<unsigned long long>(st.st_size) > kMaxTextFileBytes) {
+        failure = {EFBIG, TooLarge(static_cast<unsigned long long>(st.st_size))};
         ::close(fd);
         return false;
     }
@@ -133,12 +162,19 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failu
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            failure = {errno, std::strerror(errno)};
+            failure = {errno, SystemReason(errno)};
             ::close(fd);
             return false;
         }
         if (n == 0) break;
         out.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read, or one whose size the
+        // system does not tell.
+        if (out.size() > kMaxTextFileBytes) {
+            failure = {EFBIG, TooLarge(out.size())};
+            ::close(fd);
+            return false;
+        }
     }
     ::close(fd);
     return true;
@@ -181,10 +217,8 @@ TextFileReader::TextFileReader(std::string_view cp437Name, LetterCase letterCase
     : TextFileReader(".", cp437Name, letterCase) {}
 
 TextFileReader::TextFileReader(const std::string& folder, std::string_view cp437Name, LetterCase letterCase)
-    : name_(cp437Name) {
-    if (!IsPlainFileName(cp437Name)) {
-        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the folder");
-    }
+    : name_(cp437Name), folder_(folder) {
+    if (!IsPlainFileName(cp437Name)) throw RunTimeError(kPathNotFound, name_, 0, NotAPlainName(), folder_);
     const std::string path = DiskName(cp437Name);
     ReadFailure failure;
     bool ok = ReadWholeFile(InFolder(folder, path), data_, failure);
@@ -192,7 +226,7 @@ TextFileReader::TextFileReader(const std::string& folder, std::string_view cp437
         const std::string other = FindIgnoringCase(folder, path);
         if (!other.empty()) ok = ReadWholeFile(InFolder(folder, other), data_, failure);
     }
-    if (!ok) throw RunTimeError(ErrorCodeFor(failure.code, false), name_, 0, failure.problem);
+    if (!ok) throw RunTimeError(ErrorCodeFor(failure.code, false), name_, 0, failure.problem, folder_);
     end_ = data_.find('\x1A');
     if (end_ == std::string::npos) end_ = data_.size();
     // Editors on other systems may put a byte-order mark in front.
@@ -219,8 +253,8 @@ bool TextFileReader::OnlyBlanksLeft() const {
     return true;
 }
 
-void TextFileReader::FailMissing(std::string_view what) const {
-    throw RunTimeError(kDiskReadError, name_, FileEndsAt{lastFilledLine_}, std::string(what) + " is missing");
+void TextFileReader::FailMissing(const Reason& what) const {
+    throw RunTimeError(kDiskReadError, name_, FileEndsAt{lastFilledLine_}, what, folder_);
 }
 
 bool TextFileReader::AtLineEnd() const { return AtEnd() || data_[pos_] == '\r' || data_[pos_] == '\n'; }
@@ -256,9 +290,9 @@ long TextFileReader::ReadNumber() {
     while (!AtEnd() && static_cast<unsigned char>(data_[pos_]) > 32) ++pos_;
     const std::string_view token(data_.data() + start, pos_ - start);
     // A whole line of garbage would make an unreadable message.
-    const auto quoted = [&token] {
+    const auto shown = [&token] {
         constexpr std::size_t kShown = 40;
-        return "\"" + Cp437ToUtf8(token.substr(0, kShown)) + (token.size() > kShown ? "...\"" : "\"");
+        return Cp437ToUtf8(token.substr(0, kShown)) + (token.size() > kShown ? "..." : "");
     };
     std::size_t i = 0;
     bool negative = false;
@@ -275,9 +309,16 @@ long TextFileReader::ReadNumber() {
         }
         digits = true;
         value = value * 10 + (token[i] - '0');
-        if (value > 2147483647L) Fail(kInvalidNumericFormat, quoted() + " is too large a number");
+        if (value > 2147483647L) {
+            Fail(kInvalidNumericFormat, {"\u201E" + shown() + "\u201C ist eine zu große Zahl",
+                                         "\"" + shown() + "\" is too large a number",
+                                         {}});
+        }
     }
-    if (!digits) Fail(kInvalidNumericFormat, quoted() + " is not an integer");
+    if (!digits) {
+        Fail(kInvalidNumericFormat,
+             {"\u201E" + shown() + "\u201C ist keine ganze Zahl", "\"" + shown() + "\" is not an integer", {}});
+    }
     SkipRestOfLine();
     return negative ? -value : value;
 }
@@ -291,20 +332,33 @@ std::string TextFileReader::ReadText(std::size_t maxLength) {
     return text;
 }
 
-void TextFileReader::Fail(int code, std::string_view problem) const {
-    throw RunTimeError(code, name_, lastReadLine_, problem);
+void TextFileReader::Fail(int code, Reason problem) const {
+    throw RunTimeError(code, name_, lastReadLine_, std::move(problem), folder_);
 }
 
 TextFileWriter::TextFileWriter(std::string_view cp437Name) : TextFileWriter(".", cp437Name) {}
 
 TextFileWriter::TextFileWriter(const std::string& folder, std::string_view cp437Name)
     : folder_(folder.empty() ? "." : folder), name_(cp437Name) {
-    if (!IsPlainFileName(cp437Name)) {
-        throw RunTimeError(kPathNotFound, name_, 0, "not a plain file name in the folder");
-    }
+    if (!IsPlainFileName(cp437Name)) throw RunTimeError(kPathNotFound, name_, 0, NotAPlainName(), folder_);
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (!staged_.empty()) ::unlink(staged_.c_str());
 }
 
 void TextFileWriter::WriteText(std::string_view cp437) {
+    // A line end or a Ctrl-Z inside a field would split the file's lines
+    // or end it early: every later field would be read as another.
+    if (cp437.find_first_of("\r\n\x1A") != std::string_view::npos) {
+        throw RunTimeError(kDiskWriteError, name_, 0,
+                           {"ein Text mit einem Zeilenende oder Strg-Z hätte die Zeilen der Datei zerbrochen; die "
+                            "Datei blieb, wie sie war",
+                            "a text holding a line end or Ctrl-Z would have broken the file's lines; the file was "
+                            "left as it was",
+                            {}},
+                           folder_);
+    }
     contents_.append(cp437);
     contents_.append("\r\n");
 }
@@ -326,17 +380,21 @@ WriteTarget ResolveLinks(std::string folder, std::string name, const std::string
         const std::string path = InFolder(folder, name);
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {folder, name};
-        if (hops >= 40) throw RunTimeError(kPathNotFound, gameName, 0, "too many symbolic links");
+        if (hops >= 40) throw RunTimeError(kPathNotFound, gameName, 0, SystemReason(ELOOP), folder);
         std::string link(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-        if (n < 0) throw RunTimeError(ErrorCodeFor(errno, true), gameName, 0, std::strerror(errno));
+        if (n < 0) throw RunTimeError(ErrorCodeFor(errno, true), gameName, 0, SystemReason(errno), folder);
         link.resize(static_cast<std::size_t>(n));
         const std::string base = link[0] == '/' ? std::string() : folder + "/";
         const std::string full = base + link;
         const std::size_t slash = full.find_last_of('/');
         folder = slash == 0 ? "/" : full.substr(0, slash);
         name = full.substr(slash + 1);
-        if (name.empty()) throw RunTimeError(kFileAccessDenied, gameName, 0, "the link names a folder");
+        if (name.empty()) {
+            throw RunTimeError(kFileAccessDenied, gameName, 0,
+                               {"die symbolische Verknüpfung zeigt auf einen Ordner", "the link names a folder", {}},
+                               folder);
+        }
     }
 }
 
@@ -347,8 +405,11 @@ void RemoveFile(std::string_view cp437Name) {
     ::unlink(DiskName(cp437Name).c_str());
 }
 
-void TextFileWriter::Commit() {
-    const auto failWith = [this](int code, std::string_view problem) { throw RunTimeError(code, name_, 0, problem); };
+void TextFileWriter::Stage() {
+    const auto failWith = [this](int code, Reason problem) {
+        throw RunTimeError(code, name_, 0, std::move(problem), folder_);
+    };
+    if (!staged_.empty()) return;
     const WriteTarget target = ResolveLinks(folder_, DiskName(name_), name_);
     const std::string path = InFolder(target.folder, target.name);
 
@@ -357,13 +418,15 @@ void TextFileWriter::Commit() {
     mode_t mode = 0644;
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) {
-        if (const std::string problem = NotRegularProblem(old.st_mode); !problem.empty()) {
-            failWith(kFileAccessDenied, problem);
+        if (Reason problem = NotRegularProblem(old.st_mode); !problem.english.empty()) {
+            failWith(kFileAccessDenied, std::move(problem));
         }
         // Without a write bit it is write-protected, also for a user whom
         // the system would let write anyway.
         if ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
-            failWith(kFileAccessDenied, "the file is write-protected");
+            failWith(kFileAccessDenied,
+                     {"die Datei ist schreibgeschützt", "the file is write-protected",
+                      "Den Schreibschutz aufheben (chmod u+w mit dem Namen der Datei) und das Spiel neu starten."});
         }
         mode = old.st_mode & 07777;
     }
@@ -374,12 +437,12 @@ void TextFileWriter::Commit() {
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
-        failWith(ErrorCodeFor(err, true), std::strerror(err));
+        failWith(ErrorCodeFor(err, true), SystemReason(err));
     }
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        failWith(ErrorCodeFor(err, true), std::strerror(err));
+        failWith(ErrorCodeFor(err, true), SystemReason(err));
     };
     if (mode != 0644 && ::fchmod(fd, mode) != 0) fail(errno);
     // The reader skips one byte-order mark: text that begins with those
@@ -400,24 +463,44 @@ void TextFileWriter::Commit() {
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        failWith(ErrorCodeFor(err, true), std::strerror(err));
+        failWith(ErrorCodeFor(err, true), SystemReason(err));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    staged_ = temporary;
+    stagedFolder_ = target.folder;
+    stagedName_ = target.name;
+}
+
+void TextFileWriter::Install() {
+    Stage();
+    const std::string path = InFolder(stagedFolder_, stagedName_);
+    if (::rename(staged_.c_str(), path.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temporary.c_str());
-        failWith(ErrorCodeFor(err, true), std::strerror(err));
+        ::unlink(staged_.c_str());
+        staged_.clear();
+        throw RunTimeError(ErrorCodeFor(err, true), name_, 0, SystemReason(err), folder_);
     }
+    staged_.clear();
     // The rename itself reaches the disk with the folder.
-    const int dir = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(stagedFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    RemoveStaleTemporaries(target.folder, target.name);
+    RemoveStaleTemporaries(stagedFolder_, stagedName_);
     // Where files are kept only when asked (the browser's storage), the
     // write is complete once they are.
     const std::string problem = KeepWrittenFiles();
-    if (!problem.empty()) throw RunTimeError(kDiskWriteError, name_, 0, "not kept: " + problem);
+    if (!problem.empty()) {
+        throw RunTimeError(kDiskWriteError, name_, 0,
+                           {"der Browser hat die Datei nicht gespeichert: " + problem, "not kept: " + problem,
+                            "Im Browser Speicherplatz für diese Seite freigeben und die Seite neu laden."},
+                           folder_);
+    }
+}
+
+void TextFileWriter::Commit() {
+    Stage();
+    Install();
 }
 
 }  // namespace zx

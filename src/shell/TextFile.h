@@ -16,7 +16,14 @@
 #include <string>
 #include <string_view>
 
+#include "shell/ProgramStop.h"
+
 namespace zx {
+
+// The game's files are small: a level holds some 130 lines, a list of 255
+// players some 73 KB. Anything larger under a game file's name is refused
+// with a run-time error instead of being read into memory.
+inline constexpr std::size_t kMaxTextFileBytes = 1 << 20;
 
 // A plain file name in a folder: not empty, no path
 // separator, not "." or "..", no control characters. Names that fail
@@ -28,9 +35,9 @@ public:
     enum class LetterCase { Exact, AnyIfMissing };
 
     // Reads the whole file; a UTF-8 byte-order mark at its start is
-    // skipped. A missing file, one that is not a regular file, or a name
-    // that is not a plain file name stops the program with a run-time
-    // error. With AnyIfMissing, when the exact name does not exist, a file
+    // skipped. A missing file, one that is not a regular file, one larger
+    // than kMaxTextFileBytes, or a name that is not a plain file name
+    // stops the program with a run-time error. With AnyIfMissing, when the exact name does not exist, a file
     // whose name differs only in letter case (ASCII and the German
     // letters) is taken; of several such, the first in byte order.
     explicit TextFileReader(std::string_view cp437Name, LetterCase letterCase = LetterCase::Exact);
@@ -52,14 +59,14 @@ public:
     // now would be a missing one.
     bool OnlyBlanksLeft() const;
     // A value the file should still hold is missing: "NAME ends at line
-    // N; <what> is missing".
-    [[noreturn]] void FailMissing(std::string_view what) const;
+    // N; <what> is missing" (what: a noun phrase, German with its article).
+    [[noreturn]] void FailMissing(const Reason& what) const;
     // The line the next read starts on, counted from 1.
     int Line() const { return line_; }
     const std::string& Name() const { return name_; }
 
     // A run-time error at the line last read.
-    [[noreturn]] void Fail(int code, std::string_view problem) const;
+    [[noreturn]] void Fail(int code, Reason problem) const;
 
 private:
     bool AtLineEnd() const;
@@ -67,6 +74,7 @@ private:
     void SkipRestOfLine();
 
     std::string name_;
+    std::string folder_;
     std::string data_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;  // the first Ctrl-Z, or the size
@@ -81,7 +89,14 @@ public:
     explicit TextFileWriter(std::string_view cp437Name);
     // The same in another folder (a path as it stands on disk).
     TextFileWriter(const std::string& folder, std::string_view cp437Name);
+    // A staged file that was never installed is removed.
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
 
+    // One field as one line. A text holding CR, LF or Ctrl-Z would break
+    // the file's lines: it is refused with a run-time error, and nothing
+    // is written.
     void WriteText(std::string_view cp437);
     void WriteNumber(long value);
 
@@ -91,12 +106,22 @@ public:
     // write (write-protected), is refused with error 5.
     void Commit();
 
+    // Commit in two steps, for files that change together: Stage writes
+    // the new file beside the old one and flushes it (every failure of a
+    // full disk happens here, with nothing replaced); Install puts it in
+    // place.
+    void Stage();
+    void Install();
+
     const std::string& Contents() const { return contents_; }
 
 private:
     std::string folder_;
     std::string name_;
     std::string contents_;
+    std::string staged_;  // the temporary file, until installed
+    std::string stagedFolder_;
+    std::string stagedName_;
 };
 
 // The name as it stands on disk: CP437 letters become UTF-8.

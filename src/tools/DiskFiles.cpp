@@ -99,16 +99,40 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
     return folder / levelFile.filename().replace_extension(".sol");
 }
 
+namespace {
+
+void MakeFolderOf(const std::filesystem::path& file) {
+    if (file.parent_path().empty()) return;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) throw RunTimeError(kPathNotFound, Utf8ToCp437(file.parent_path().string()), 0, error.message());
+}
+
+}  // namespace
+
 void WriteTextAt(const std::filesystem::path& file, const std::string& text) {
-    if (!file.parent_path().empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (error) throw RunTimeError(kPathNotFound, Utf8ToCp437(file.parent_path().string()), 0, error.message());
-    }
+    MakeFolderOf(file);
     const FolderAndName at = Split(file);
     TextFileWriter writer(at.folder, at.name);
     WriteLines(writer, text);
     writer.Commit();
+}
+
+void WriteTextPairAt(const std::filesystem::path& first, const std::string& firstText,
+                     const std::filesystem::path& second, const std::string& secondText) {
+    MakeFolderOf(first);
+    MakeFolderOf(second);
+    const FolderAndName firstAt = Split(first);
+    const FolderAndName secondAt = Split(second);
+    TextFileWriter firstWriter(firstAt.folder, firstAt.name);
+    TextFileWriter secondWriter(secondAt.folder, secondAt.name);
+    WriteLines(firstWriter, firstText);
+    WriteLines(secondWriter, secondText);
+    // A writer that is not installed removes what it staged.
+    firstWriter.Stage();
+    secondWriter.Stage();
+    firstWriter.Install();
+    secondWriter.Install();
 }
 
 std::string TextFileBytes(const std::string& text) {

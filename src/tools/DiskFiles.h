@@ -28,6 +28,12 @@ std::filesystem::path SolutionPathFor(const std::filesystem::path& levelFile,
 // the game's writer; creates the folder if needed.
 void WriteTextAt(const std::filesystem::path& file, const std::string& text);
 
+// Two such files that belong together (a level and its solution): both
+// are written whole beside their old ones first, then both put in place,
+// so that a failure (a full disk) leaves neither changed.
+void WriteTextPairAt(const std::filesystem::path& first, const std::string& firstText,
+                     const std::filesystem::path& second, const std::string& secondText);
+
 // The bytes such a file holds, for writing it to a stream.
 std::string TextFileBytes(const std::string& text);
 

@@ -16,9 +16,10 @@ failures=0
 check() {
   want="$1" pattern="$2" stream="$3"
   shift 3
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME= "$@" >out.txt 2>err.txt </dev/null
+  (cd "${in:-$work}" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME= "$@") \
+    >"$work/out.txt" 2>"$work/err.txt" </dev/null
   code=$?
-  text="$(cat "$stream.txt")"
+  text="$(cat "$work/$stream.txt")"
   if [ "$code" != "$want" ] || ! printf '%s\n' "$text" | grep -Eq -- "$pattern"; then
     echo "FAILED: $* -> exit $code (want $want), $stream: $text" >&2
     failures=$((failures + 1))
@@ -30,28 +31,100 @@ check() {
 check 0 "^zomperix $version\$" out "$game" --version
 check 0 "--data-dir DIR" out "$game" --help
 check 0 "--scale N" out "$game" --help
-check 2 "--scale: Value 0 not in range" err "$game" --scale 0
-check 2 "--scale: Value x not in range|x" err "$game" --scale x
-check 2 "--bogus" err "$game" --bogus
-check 2 "not expected: extra" err "$game" extra
+check 0 "else the current folder if it holds a player list spin.dat; else \\\$XDG_DATA_HOME/zomperix" out "$game" --help
+
+# Every option error, worded for what is wrong, in English, exit code 2,
+# before any folder is made: the exact message line.
+#   wording OPTIONS... : the first line of stderr must be "zomperix: WORDING"
+wording() {
+  want="zomperix: $1"
+  shift
+  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_DATA_HOME= "$game" --data-dir "$work/never" "$@" \
+    >out.txt 2>err.txt </dev/null
+  code=$?
+  first="$(head -n 1 err.txt)"
+  if [ "$code" != 2 ] || [ "$first" != "$want" ] || [ -e "$work/never" ]; then
+    echo "FAILED: $* -> exit $code, stderr: $(cat err.txt) (want 2 and: $want; $work/never not made)" >&2
+    failures=$((failures + 1))
+  else
+    echo "ok: $* -> exit 2: $first"
+  fi
+}
+wording '--scale: 0 is out of range; N must be a whole number from 1 to 16' --scale 0
+wording '--scale: 17 is out of range; N must be a whole number from 1 to 16' --scale 17
+wording '--scale: "abc" is not a whole number; N must be a whole number from 1 to 16' --scale abc
+wording '--scale: "-1" is not a whole number; N must be a whole number from 1 to 16' --scale=-1
+wording '--scale: 1 required N missing' --scale
+wording '--block: 1 required NAME missing' --block
+wording 'The following argument was not expected: --bogus' --bogus
+wording 'The following argument was not expected: extra' extra
+wording '--block "": the level block name is empty' --block ""
+wording '--block "Zahlen\nEvil": the level block name holds a control character (code 10) at position 7' \
+  --block "$(printf 'Zahlen\nEvil')"
+wording '--block "Zahlen\x1a": the level block name holds a control character (code 26) at position 7' \
+  --block "$(printf 'Zahlen\032')"
+wording '--block "../Zahlen": the level block name holds the path separator / at position 3' --block ../Zahlen
+wording '--block "Zahlen\x7f": the level block name holds a control character (code 127) at position 7' \
+  --block "$(printf 'Zahlen\177')"
+wording "--block \"$(printf '%0256d' 0)\": the level block name has more than 255 characters" \
+  --block "$(printf '%0256d' 0)"
+wording '--block "Ζahlen": the name holds a character the game cannot show' --block "Ζahlen"
+# Not an option's fault: an empty --data-dir is one.
+env -u DISPLAY HOME="$work/home" "$game" --data-dir "" >out.txt 2>err.txt </dev/null
+code=$?
+[ "$code" = 2 ] && [ "$(head -n 1 err.txt)" = "zomperix: --data-dir: the folder name is empty" ] ||
+  { echo "FAILED: --data-dir \"\" -> $code: $(cat err.txt)" >&2; failures=$((failures + 1)); }
+
 : >"$work/file"
-check 2 "--data-dir.*$work/file/sub" err "$game" --data-dir "$work/file/sub"
-check 2 "--block Fehlt: no level file Fehlt1.lvl" err "$game" --data-dir "$work/d" --block Fehlt
-check 2 "--block : not a level block name" err "$game" --data-dir "$work/d" --block ""
+# A game folder that cannot be made is no fault of the command line: 1,
+# in German, as the running game says it, naming the folder.
+check 1 "^zomperix: Der Spielordner ist nicht nutzbar: $work/file/sub: der Ordner lässt sich nicht anlegen" err \
+  "$game" --data-dir "$work/file/sub"
+if [ "$(id -u)" != 0 ]; then
+  mkdir -p "$work/readonly" && chmod 555 "$work/readonly"
+  check 1 "^zomperix: Der Spielordner ist nicht nutzbar: $work/readonly: in den Ordner darf das Spiel nicht schreiben" err \
+    "$game" --data-dir "$work/readonly"
+fi
+# A HOME that is relative is not "not set".
+mkdir -p "$work/nolist"
+in="$work/nolist"
+check 1 "^zomperix: Kein Spielordner: HOME=relativ: HOME ist kein absoluter Pfad" err \
+  env HOME=relativ "$game"
+check 2 "--block \"Fehlt\": no level file Fehlt1.lvl" err "$game" --data-dir "$work/d" --block Fehlt
 # No display: the window cannot open; a start-up failure, not a hang.
-check 1 "Grafikfenster nicht verfügbar" err "$game" --data-dir "$work/d"
+# SDL's own notes (Wayland's XDG_RUNTIME_DIR) stay off the terminal: the
+# game's line is the only one.
+check 1 "Kein Grafikfenster" err env -u XDG_RUNTIME_DIR "$game" --data-dir "$work/d"
+[ "$(wc -l <"$work/err.txt")" = 1 ] || { echo "FAILED: more than the game's own line: $(cat err.txt)" >&2; failures=$((failures + 1)); }
+
+# The first start that makes the player data folder says which it is;
+# the next start does not.
+mkdir -p "$work/fresh"
+check 1 "^zomperix: neuer Spielordner $work/fresh/.local/share/zomperix angelegt" err \
+  env HOME="$work/fresh" "$game"
+check 1 "Kein Grafikfenster" err env HOME="$work/fresh" "$game"
+in=""
+grep -q "neuer Spielordner" "$work/err.txt" && { echo "FAILED: the second start said it made the folder again" >&2; failures=$((failures + 1)); }
+
+# A folder in which another game plays: its own exit code, before any
+# window, naming the folder; its files untouched.
+mkdir -p "$work/busy" && printf '1\r\nAnna\r\nZahlengarten\r\n50\r\n' >"$work/busy/spin.dat"
+cp "$work/busy/spin.dat" "$work/busy.before"
+check 75 "^zomperix: Der Spielordner ist belegt: $work/busy: ein anderes Spiel spielt schon darin" err \
+  flock "$work/busy/zomperix.lock" "$game" --data-dir "$work/busy"
+cmp -s "$work/busy/spin.dat" "$work/busy.before" || { echo "FAILED: the refused game changed spin.dat" >&2; failures=$((failures + 1)); }
 
 # The installed levels are found from the program's own folder: in the
 # build tree, in an installation moved anywhere, and not at all in a bare
 # copy. --block Zahlengarten counts them before the window would open;
 # so does --block Gipfelpfad, the second block.
-check 1 "Grafikfenster nicht verfügbar" err "$game" --data-dir "$work/d" --block Zahlengarten
-check 1 "Grafikfenster nicht verfügbar" err "$game" --data-dir "$work/d" --block Gipfelpfad
+check 1 "Kein Grafikfenster" err "$game" --data-dir "$work/d" --block Zahlengarten
+check 1 "Kein Grafikfenster" err "$game" --data-dir "$work/d" --block Gipfelpfad
 mkdir -p moved/bin "$(dirname "moved/bin/$levels_from_bin")" bare/bin
 cp "$game" moved/bin/zomperix
 cp "$game" bare/bin/zomperix
 ln -s "$(dirname "$game")/share/zomperix/levels" "moved/bin/$levels_from_bin"
-check 1 "Grafikfenster nicht verfügbar" err "$work/moved/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
+check 1 "Kein Grafikfenster" err "$work/moved/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
 check 2 "no level file Zahlen1.lvl in $work/d\$" err "$work/bare/bin/zomperix" --data-dir "$work/d" --block Zahlengarten
 
 check 0 "^zomperix-levels $version\$" out "$tool" --version
