@@ -194,7 +194,8 @@ void AddVerify(CLI::App& tool, Run& run) {
         "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
         "accepted, and the level must become solved with the last one and not before. With --prove, also prove "
         "that the level has exactly one solution (counted by the grid it leaves: placements, orders and lock "
-        "lines that leave the same grid are one) and none with fewer stones, or say that this could not be settled within 10 s. Exit "
+        "lines that leave the same grid are one) and none with fewer stones, or say that this could not be settled "
+        "within 10 s. Exit "
         "code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
     command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");

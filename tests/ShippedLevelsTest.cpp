@@ -220,6 +220,44 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     EXPECT_TRUE(BlocksProblems({first, second}).empty());
 }
 
+// The curve on the figures alone: a cliff, a level easier than the one
+// before it in the same budget from the first mixed level on (the first
+// of them and the finale stand apart), a level as hard as the last three.
+TEST(ShippedLevels, CurveRulesOnTheFigures) {
+    const BlockPlan& plan = ShippedBlocks().front();
+    ASSERT_EQ(plan.mixedFrom, 37);
+    ASSERT_TRUE(plan.levels.back().finale);
+    std::vector<double> climb(kDefaultLevelCount);
+    for (std::size_t i = 0; i < climb.size(); ++i) climb[i] = static_cast<double>(i);
+    EXPECT_TRUE(CurveProblems(plan, climb).empty()) << testing::PrintToString(CurveProblems(plan, climb));
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, double>> figures;  // level, figure
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a cliff", {{10, 45}}, {"Zahlengarten 10: difficulty 45.0 is more than a step above 8.0 before it"}},
+        {"an easier level among the mixed",
+         {{40, 30}},
+         {"Zahlengarten 40: difficulty 30.0 is below 38.0 before it in the same budget"}},
+        {"the first mixed level easier than the one before", {{37, 20}}, {}},
+        {"a new budget starts lower", {{42, 30}}, {}},
+        {"a finale below 49", {{50, 47.5}}, {}},
+        {"a finale not among the three hardest",
+         {{50, 46}},
+         {"Zahlengarten 47: difficulty 46.0 is not below the last three levels' (46.0)"}},
+        {"a level as hard as the last three",
+         {{30, 47}},
+         {"Zahlengarten 30: difficulty 47.0 is not below the last three levels' (47.0)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> figures = climb;
+        for (const auto& [number, figure] : c.figures) figures[static_cast<std::size_t>(number - 1)] = figure;
+        EXPECT_EQ(CurveProblems(plan, figures), c.problems) << c.what;
+    }
+}
+
 // Each level loaded by the game from its file and played on its own
 // screen: for every placement of the solution the stone, sign and base
 // value are set as the panel sets them, the center as the placement turn

@@ -122,46 +122,46 @@ const Row kSummit[] = {
     {7, 7, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 5, X, -4, 4, 1, "both locks", 2, false, 1008, 0},
     {8, 7, {0, 1, 1, 1, 0, 1, 0, 1, 0}, 6, X, -4, 4, 1, "a lock made possible, a tent", 2, false, 1009, 1, 0, kTimed},
     {8, 8, {0, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "two tents over one another", 2, false, 1010, 0},
-    {8, 8, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "six stones", 2, true, 1011, 1},
-    {8, 8, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a tent at the limit", 2, true, 1012, 7, 0, kLimit},
+    {9, 9, {0, 1, 0, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "LockY and a KreuzA", 2, true, 10181, 0},
     {8, 8, {1, 0, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "a lock among six", 2, true, 1013, 225},
-    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 1014, 2, 0, kTimed},
+    {8, 8, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a tent at the limit", 2, true, 1012, 7, 0, kLimit},
     {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 1015, 534},
-    {9, 8, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "two tents across", 2, true, 1016, 4},
-    {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 5, 0, kLimit},
-    {9, 9, {0, 1, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "LockY and a KreuzA", 2, true, 1018, 1},
-    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 1, 0, kTimed},
     {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 1}, 6, X, -4, 4, 1, "six stones, two tents", 2, true, 1020, 3318},
+    {8, 8, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "six stones", 2, true, 1011, 1},
+    {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 5, 0, kLimit},
+    {9, 8, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "two tents across", 2, true, 1016, 4},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 1, 0, kTimed},
+    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 1014, 2, 0, kTimed},
     {9, 9, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks and a tent", 3, true, 1021, 0},
-    {9, 9, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a cut Einer", 3, true, 1022, 2, 0, kLimit},
-    {9, 9, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY among six kinds", 3, true, 1023, 3},
-    {9, 9, {1, 0, 1, 1, 0, 1, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1024, 0, 0, kTimed},
-    {9, 9, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "six kinds, three tents", 3, true, 1025, 2292},
-    {10, 9, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock and a KreuzA", 3, true, 1026, 1},
-    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit", 3, true, 1027, 1, 0, kLimit},
-    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer and two tents", 3, true, 1028, 0},
-    {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible by a KreuzA", 3, true, 1029, 0, 0, kTimed},
-    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks among the lines", 3, true, 1030, 14},
-    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three tents", 3, true, 1031, 0},
-    {10, 10, {1, 0, 2, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 1032, 0, 0, kLimit},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two Einer, falling tents", 3, true, 20221, 0, 0, kMinus},
     {10, 10, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two tents", 3, true, 1033, 13},
-    {10, 10, {1, 0, 1, 1, 1, 1, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible among tents", 3, true, 1034, 0, 0, kTimed},
-    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "six stones, two tents", 3, true, 1035, 0},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 10481, 2, 0, kTimed},
+    {10, 10, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "both locks and a KreuzA", 3, true, 10431, 63},
+    {10, 10, {1, 0, 1, 1, 1, 1, 0, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, a Kreuz and a tent", 3, true, 10341, 16, 0, kTimed},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit, ten by ten", 3, true, 20271, 9, 0, kLimit},
+    {9, 9, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "six kinds, three tents", 3, true, 1025, 2292},
+    {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "LockY and two tents at the limit", 3, true, 20291, 14, 0, kLimit},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 10321, 2, 0, kLimit},
+    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit", 3, true, 1027, 1, 0, kLimit},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "falling tents around a lock", 3, true, 10411, 65, 0, kLimit | kMinus},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer, a HorizontalA and a KreuzA falling", 3, true, 20401, 1, 0, kMinus},
+    {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible by a KreuzA", 3, true, 1029, 0, 0, kTimed},
     {10, 10, {0, 1, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "LockY and falling tents", 3, true, 1036, 74},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "a lock, three tents, the limit", 3, true, 1037, 0, 0, kLimit},
-    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks, seven kinds", 3, true, 1038, 0},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, seven stones", 3, true, 1039, 5, 0, kTimed},
-    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "seven stones, three tents", 3, true, 1040, 0},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "falling tents around a lock", 3, true, 1041, 0, 0, kMinus | kLimit},
+    {10, 10, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit, two tents", 3, true, 10461, 9, 0, kLimit},
+    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "six stones, two tents", 3, true, 1035, 1},
+    {10, 9, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock and a KreuzA", 3, true, 1026, 1},
+    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer and two tents", 3, true, 1028, 0},
+    {10, 10, {1, 0, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock, two tents, the limit", 3, true, 10371, 8, 0, kLimit},
+    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks among the lines", 3, true, 1030, 14},
+    {9, 9, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY among six kinds", 3, true, 1023, 3},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY, seven stones, falling at the limit", 3, true, 20391, 36, 0, kLimit | kMinus},
     {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "falling tents at the limit", 3, true, 1042, 54, 0, kMinus | kLimit},
-    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 1}, 7, X, -4, 4, 1, "both locks and a KreuzA", 3, true, 1043, 0},
-    {10, 10, {1, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1044, 0, 0, kTimed | kMinus | kLimit},
-    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 1045, 0, 0, kMinus | kLimit},
-    {10, 10, {0, 1, 1, 1, 1, 1, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit, two tents", 3, true, 1046, 0, 0, kLimit},
-    {10, 10, {1, 1, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "both locks, falling tents", 3, true, 1047, 0, 0, kMinus | kLimit},
-    {10, 10, {1, 0, 1, 1, 1, 1, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 1048, 0, 0, kTimed},
-    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "the limit, a lock, three tents", 3, true, 1049, 0, 0, kLimit | kTimed | kMinus},
-    {10, 10, {1, 0, 1, 1, 1, 1, 1, 0, 1}, 7, X, -4, 4, 1, "the summit", 3, true, 1050, 0, 0, kFinale | kMinus},
+    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "two falling tents at the limit", 3, true, 10451, 76, 0, kLimit | kMinus},
+    {9, 9, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a cut Einer", 3, true, 1022, 2, 0, kLimit},
+    {10, 10, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock made possible and a KreuzA", 3, true, 20261, 0, 0, kTimed},
+    {9, 9, {1, 0, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible between two tents", 3, true, 10242, 3, 0, kTimed},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "the limit, a lock made possible, falling tents", 3, true, 10491, 28, 0, kTimed | kLimit | kMinus},
+    {10, 10, {1, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the summit", 3, true, 1044, 42, 0, kFinale | kTimed | kMinus | kLimit},
 };
 // clang-format on
 
@@ -200,6 +200,12 @@ std::vector<LevelPlan> PlansOf(const Row* rows, std::size_t count, int lateFrom)
         plans.push_back(plan);
     }
     return plans;
+}
+
+std::string Figure(double d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", d);
+    return text;
 }
 
 std::vector<BlockPlan> MakeBlocks() {
@@ -278,11 +284,6 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
     const auto problem = [&](std::size_t i, const std::string& text) {
         problems.push_back(plan.name + " " + std::to_string(i + 1) + ": " + text);
     };
-    const auto figure = [](double d) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f", d);
-        return std::string(text);
-    };
     std::vector<double> difficulty(block.size(), 0);
     int locks = 0, lockedAtNonZero = 0, timed = 0, limited = 0;
     std::array<int, kStoneKinds + 1> minusTentLevels{};
@@ -337,18 +338,6 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                     (m.SelectedStone == LockX ? level.RowTarget[m.CenterRow] : level.ColumnTarget[m.CenterColumn]) != 0;
             }
         }
-        if (i > 0 && difficulty[i] > difficulty[i - 1] + kDifficultyStep) {
-            problem(i, "difficulty " + figure(difficulty[i]) + " is more than a step above " +
-                           figure(difficulty[i - 1]) + " before it");
-        }
-        // The finale stands apart: it has to be among the three hardest, not
-        // the hardest of all.
-        const bool finale = i < plan.levels.size() && plan.levels[i].finale;
-        if (number >= plan.mixedFrom && !finale && BlockTier(plan, number) == BlockTier(plan, number - 1) &&
-            difficulty[i] < difficulty[i - 1]) {
-            problem(i, "difficulty " + figure(difficulty[i]) + " is below " + figure(difficulty[i - 1]) +
-                           " before it in the same budget");
-        }
     }
     const auto whole = [&](const std::string& text) { problems.push_back(plan.name + ": " + text); };
     if (2 * lockedAtNonZero < locks) {
@@ -370,16 +359,43 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                       std::to_string(minusTentLevels[kind]) + " levels from 41 on; 2 are needed");
             }
         }
-        const std::size_t n = block.size();
+    }
+    const std::vector<std::string> curve = CurveProblems(plan, difficulty);
+    problems.insert(problems.end(), curve.begin(), curve.end());
+    if (difficultyOut != nullptr) *difficultyOut = difficulty;
+    return problems;
+}
+
+std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<double>& difficulty) {
+    std::vector<std::string> problems;
+    const auto problem = [&](std::size_t i, const std::string& text) {
+        problems.push_back(plan.name + " " + std::to_string(i + 1) + ": " + text);
+    };
+    for (std::size_t i = 1; i < difficulty.size(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        if (difficulty[i] > difficulty[i - 1] + kDifficultyStep) {
+            problem(i, "difficulty " + Figure(difficulty[i]) + " is more than a step above " +
+                           Figure(difficulty[i - 1]) + " before it");
+        }
+        // The finale stands apart: it has to be among the three hardest, not
+        // the hardest of all.
+        const bool finale = i < plan.levels.size() && plan.levels[i].finale;
+        if (number > plan.mixedFrom && !finale && BlockTier(plan, number) == BlockTier(plan, number - 1) &&
+            difficulty[i] < difficulty[i - 1]) {
+            problem(i, "difficulty " + Figure(difficulty[i]) + " is below " + Figure(difficulty[i - 1]) +
+                           " before it in the same budget");
+        }
+    }
+    const std::size_t n = difficulty.size();
+    if (n == kDefaultLevelCount) {
         const double lastThree = std::min({difficulty[n - 3], difficulty[n - 2], difficulty[n - 1]});
         for (std::size_t i = 0; i + 3 < n; ++i) {
             if (difficulty[i] >= lastThree) {
-                problem(i, "difficulty " + figure(difficulty[i]) + " is not below the last three levels' (" +
-                               figure(lastThree) + ")");
+                problem(i, "difficulty " + Figure(difficulty[i]) + " is not below the last three levels' (" +
+                               Figure(lastThree) + ")");
             }
         }
     }
-    if (difficultyOut != nullptr) *difficultyOut = difficulty;
     return problems;
 }
 

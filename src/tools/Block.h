@@ -76,6 +76,10 @@ struct BlockLevel {
 std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
                                            std::vector<double>* difficulty = nullptr);
 
+// The rules on the levels' figures alone: the steps, the order within
+// each budget from mixedFrom on, the three hardest last.
+std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<double>& difficulty);
+
 // Across the shipped blocks, by their levels' figures: each block after
 // the first is harder on average than the levels 26 to 50 of the one
 // before it.
