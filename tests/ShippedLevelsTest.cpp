@@ -202,9 +202,9 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     EXPECT_TRUE(BlockRuleProblems(plan, block).empty()) << testing::PrintToString(BlockRuleProblems(plan, block));
     // Level 1 as the second Einer level's twin: two Einers where one is
     // enough leaves a solution with fewer stones; and a level that needs
-    // guessing where a teaching level (6) stands.
+    // a guess (the second block's 8) where a teaching level (6) stands.
     block[0].level.StoneStock[Einer] = 2;
-    std::swap(block[5], block[4]);
+    block[5] = ReadBlock(ShippedBlocks()[1], 8).back();
     const std::vector<std::string> problems = BlockRuleProblems(plan, block);
     const auto mentions = [&](const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),
