@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,7 +27,6 @@
 #include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
-#include "shell/TextFile.h"
 
 namespace fs = std::filesystem;
 
@@ -176,15 +176,17 @@ std::string gBlockMessage;
 
 // For the page's choice of the level block that new players get: empty
 // when they get it from now on, else why not (the choice stays as it was).
+// The name is checked as --block checks it: it goes into every new
+// player's files, and a name the game cannot read back would make them
+// unreadable.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8Name) {
     const std::string name = zx::Utf8ToCp437(utf8Name);
-    int levels = 0;
-    if (!name.empty() && name.size() <= zx::kMaxLevelBlockNameLength && zx::Cp437ToUtf8(name) == utf8Name &&
-        zx::IsPlainFileName(zx::LevelFileName(name, 1))) {
-        levels = zx::CountBlockLevels(name, {".", kShippedLevels}, zx::kMaxLevelCount);
-    }
     gBlockMessage.clear();
-    if (levels == 0) {
+    if (zx::Cp437ToUtf8(name) != utf8Name) {
+        gBlockMessage = std::string(utf8Name) + ": the name holds a character the game cannot show";
+    } else if (const std::optional<zx::Reason> problem = zx::LevelBlockNameProblem(name)) {
+        gBlockMessage = std::string(utf8Name) + ": " + problem->english;
+    } else if (const int levels = zx::CountBlockLevels(name, {".", kShippedLevels}, zx::kMaxLevelCount); levels == 0) {
         gBlockMessage = std::string(utf8Name) + ": no such level block";
     } else if (gGame == nullptr) {
         gBlockMessage = "the game is not running";
@@ -210,8 +212,7 @@ struct StorageUnavailable {
 
 }  // namespace
 
-// The page passes its choice of the new players' block as --block NAME.
-int main(int argc, char** argv) {
+int main() {
     std::string error;
     auto device = zx::WebDevice::Open("#screen", error);
     if (!device) return End(1, "zomperix: cannot open the game's canvas: " + error);
@@ -226,8 +227,11 @@ int main(int argc, char** argv) {
 
     zx::Game game(*device);
     game.installedLevelFolder = kShippedLevels;
-    gGame = &game;
-    if (argc == 3 && std::string(argv[1]) == "--block") zx_new_player_block(argv[2]);
+    // The page stays, and may still call in, after the game has ended.
+    struct Running {
+        explicit Running(zx::Game& running) { gGame = &running; }
+        ~Running() { gGame = nullptr; }
+    } running(game);
     std::ostringstream err;
     try {
         const int code = zx::RunProgram(game, err);
