@@ -38,13 +38,13 @@ done
 [ "$(/usr/games/zomperix --version)" = "zomperix $(dpkg-query -W -f='${Version}' zomperix)" ] ||
   fail "zomperix --version: $(/usr/games/zomperix --version)"
 levels=/usr/share/games/zomperix/levels
-[ "$(ls "$levels"/*.lvl | wc -l)" = 50 ] && [ "$(ls "$levels"/solutions/*.sol | wc -l)" = 50 ] ||
-  fail "$levels does not hold the 50 levels and their solutions"
+[ "$(ls "$levels"/*.lvl | wc -l)" = 100 ] && [ "$(ls "$levels"/solutions/*.sol | wc -l)" = 100 ] ||
+  fail "$levels does not hold the 100 levels of both blocks and their solutions"
 (cd "$levels" && /usr/games/zomperix-levels verify ./*.lvl >/dev/null) || fail "the installed levels do not verify"
 # Without a display the window cannot open; with its levels found, that
 # is all the game says.
 code=0
-env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch" /usr/games/zomperix --data-dir "$scratch/d" --block Zahlengarten \
+env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch" /usr/games/zomperix --data-dir "$scratch/d" --block Gipfelpfad \
   >/dev/null 2>"$scratch/err" || code=$?
 [ "$code" = 1 ] && grep -q "Grafikfenster nicht verfügbar" "$scratch/err" ||
   fail "the installed game did not find its levels: exit $code, $(cat "$scratch/err")"

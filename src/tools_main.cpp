@@ -55,6 +55,8 @@ constexpr const char* kStdout = "-";
 using Clock = std::chrono::steady_clock;
 // A proof that takes longer than this is reported as not settled.
 constexpr double kProofSeconds = 10;
+// How far solve reasons before it searches by placements.
+constexpr long kWithinPositions = 20'000;
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -191,8 +193,9 @@ void AddVerify(CLI::App& tool, Run& run) {
         "Read each level with the game's reader, print its size, stock and MaxValue, and replay its solution "
         "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
         "accepted, and the level must become solved with the last one and not before. With --prove, also prove "
-        "that the level has exactly one solution (as a set of stone effects; with locks, up to the order that "
-        "does not matter) and none with fewer stones, or say that this could not be settled within 10 s. Exit "
+        "that the level has exactly one solution (counted by the grid it leaves: placements, orders and lock "
+        "lines that leave the same grid are one) and none with fewer stones, or say that this could not be settled "
+        "within 10 s. Exit "
         "code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
     command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
@@ -205,6 +208,7 @@ void AddVerify(CLI::App& tool, Run& run) {
 
 struct GenerateOptions {
     std::string block;
+    std::string name;
     int only = 0;
     bool search = false;
     std::string size;
@@ -247,72 +251,109 @@ void WriteMadeLevel(const MadeLevel& made, const std::string& note, const fs::pa
     }
 }
 
-// One level of the block alone; with search, from attempt 0 on, to find
+std::string BlockFileName(const BlockPlan& block, std::size_t number) {
+    return Cp437ToUtf8(LevelFileName(Utf8ToCp437(block.name), static_cast<std::uint8_t>(number)));
+}
+
+// One level of a block alone; with search, from attempt 0 on, to find
 // the attempt to write into the plan.
-int GenerateBlockLevel(const fs::path& folder, int number, bool search, const Run& run) {
-    LevelPlan plan = ShippedBlockPlan()[static_cast<std::size_t>(number - 1)];
+int GenerateBlockLevel(const fs::path& folder, const BlockPlan& block, int number, bool search, const Run& run) {
+    LevelPlan plan = block.levels[static_cast<std::size_t>(number - 1)];
     if (search) plan.firstAttempt = 0;
     const Clock::time_point start = Clock::now();
-    const std::optional<MadeLevel> made = MakeLevel(plan, search ? 200'000 : 2'000);
+    AttemptLog log;
+    const std::optional<MadeLevel> made = MakeLevel(plan, search ? 200'000 : 2'000, &log);
+    if (search) {
+        for (const auto& [reason, count] : log.rejected) std::printf("  %ld attempts: %s\n", count, reason.c_str());
+        std::printf("  grading %.0f ms, proving %.0f ms\n", log.gradeMs, log.proveMs);
+    }
     if (!made) {
-        std::fprintf(stderr, "zomperix-levels: level %d of the plan could not be made\n", number);
+        std::fprintf(stderr, "zomperix-levels: level %d of %s could not be made\n", number, block.name.c_str());
         return 1;
     }
-    const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(number)));
+    const std::string name = BlockFileName(block, static_cast<std::size_t>(number));
     WriteMadeLevel(*made, plan.note, folder / name, SolutionPathFor(folder / name));
     std::printf("%s: made at attempt %d%s\n", name.c_str(), made->attempts - 1, Took(run, MsSince(start)).c_str());
     return 0;
 }
 
-int GenerateBlock(const fs::path& folder, const Run& run) {
-    const std::vector<LevelPlan> plans = ShippedBlockPlan();
+// Makes a block's levels into the folder and checks its rules; the
+// levels as made, for the checks across the blocks.
+int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, const Run& run, std::vector<double>& difficulty) {
     const Clock::time_point start = Clock::now();
     std::vector<MadeLevel> levels;
     std::vector<double> levelMs;
-    for (std::size_t i = 0; i < plans.size(); ++i) {
+    for (std::size_t i = 0; i < plan.levels.size(); ++i) {
         const Clock::time_point levelStart = Clock::now();
-        std::optional<MadeLevel> made = MakeLevel(plans[i]);
+        std::optional<MadeLevel> made = MakeLevel(plan.levels[i]);
         levelMs.push_back(MsSince(levelStart));
         if (!made) {
-            std::fprintf(stderr, "zomperix-levels: level %zu of the plan could not be made\n", i + 1);
+            std::fprintf(stderr, "zomperix-levels: level %zu of %s could not be made\n", i + 1, plan.name.c_str());
             return 1;
         }
         levels.push_back(std::move(*made));
     }
     const double makeMs = MsSince(start);
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string name = Cp437ToUtf8(LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(i + 1)));
-        WriteMadeLevel(levels[i], plans[i].note, folder / name, SolutionPathFor(folder / name));
+        const std::string name = BlockFileName(plan, i + 1);
+        WriteMadeLevel(levels[i], plan.levels[i].note, folder / name, SolutionPathFor(folder / name));
         std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(),
                     levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
                     levels[i].level.MaxValue, Plural(levels[i].solution.size(), "placement").c_str(),
                     levels[i].attempts - 1, Took(run, levelMs[i]).c_str());
     }
-    if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
     if (run.time) {
-        std::printf("%zu levels made in %.1f ms; %.1f ms with writing their files\n", levels.size(), makeMs,
-                    MsSince(start));
+        std::printf("%s: %zu levels made in %.1f ms; %.1f ms with writing their files\n", plan.name.c_str(),
+                    levels.size(), makeMs, MsSince(start));
     } else {
-        std::printf("%zu levels made\n", levels.size());
+        std::printf("%s: %zu levels made\n", plan.name.c_str(), levels.size());
     }
     std::vector<BlockLevel> block;
     for (const MadeLevel& made : levels) block.push_back(BlockLevel{made.level, made.solution});
     const Clock::time_point rulesStart = Clock::now();
-    const std::vector<std::string> problems = BlockRuleProblems(block);
+    const std::vector<std::string> problems = BlockRuleProblems(plan, block, &difficulty);
     std::fflush(stdout);
     for (const std::string& problem : problems) std::fprintf(stderr, "RULE BROKEN: %s\n", problem.c_str());
-    std::printf("the block's rules: %s%s\n", problems.empty() ? "all kept" : "broken",
+    std::printf("%s: the block's rules: %s%s\n", plan.name.c_str(), problems.empty() ? "all kept" : "broken",
                 Took(run, MsSince(rulesStart)).c_str());
     return problems.empty() ? 0 : 1;
 }
 
+// Every shipped block, or the one named; across the blocks, the later
+// one is harder on average than the second half of the one before.
+int GenerateBlock(const fs::path& folder, const std::string& name, const Run& run) {
+    std::vector<std::vector<double>> made;
+    int failed = 0;
+    for (const BlockPlan& plan : ShippedBlocks()) {
+        if (!name.empty() && ShippedBlockOf(name) != &plan) continue;
+        made.emplace_back();
+        failed += GenerateOneBlock(folder, plan, run, made.back()) == 0 ? 0 : 1;
+        if (failed > 0) return 1;
+    }
+    if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
+    if (made.size() == ShippedBlocks().size()) {
+        for (const std::string& problem : BlocksProblems(made)) {
+            std::fprintf(stderr, "RULE BROKEN: %s\n", problem.c_str());
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 int Generate(const GenerateOptions& options, const Run& run) {
+    const BlockPlan* named = options.name.empty() ? &ShippedBlocks().front() : ShippedBlockOf(options.name);
+    if (named == nullptr) {
+        std::string names;
+        for (const BlockPlan& b : ShippedBlocks()) names += (names.empty() ? "" : ", ") + b.name;
+        Usage("generate: --name wants a shipped block: " + names);
+    }
+    if (!options.name.empty() && options.block.empty()) Usage("generate: --name wants --block");
     if (options.only != 0 && (options.block.empty() || options.only < 1 || options.only > kDefaultLevelCount)) {
         Usage("generate: --only wants --block and a level of the block, 1.." + std::to_string(kDefaultLevelCount));
     }
     if (options.search && options.only == 0) Usage("generate: --search wants --only");
-    if (options.only != 0) return GenerateBlockLevel(options.block, options.only, options.search, run);
-    if (!options.block.empty()) return GenerateBlock(options.block, run);
+    if (options.only != 0) return GenerateBlockLevel(options.block, *named, options.only, options.search, run);
+    if (!options.block.empty()) return GenerateBlock(options.block, options.name, run);
     LevelPlan plan;
     plan.columns = 0;
     bool anyStock = false;
@@ -391,12 +432,15 @@ void AddGenerate(CLI::App& tool, Run& run) {
     command->footer(
         "Make a level from the seed, deterministically, and its solution (default: solutions/NAME.sol beside "
         "OUT.lvl; - writes to the standard output). The stones given are exactly those the solution uses. "
-        "An existing level file is only overwritten with --force. With --block DIR, make the block that ships "
+        "An existing level file is only overwritten with --force. With --block DIR, make the blocks that ship "
         "with the game into DIR (the levels, an empty spin.dat if there is none) and DIR/solutions, and check "
-        "the block's rules (budgets, proofs, readable lines, locks, the curve); --only N makes level N of the "
-        "block alone, and --search looks for it from attempt 0 on and says the attempt to write into the plan.");
+        "the blocks' rules (budgets, proofs, readable and spread lines, locks made possible, the limit, the "
+        "curve and the finale); --name NAME makes one of them, --only N level N of it (of the first without "
+        "--name) alone, and --search looks for that level from attempt 0 on and says the attempt to write "
+        "into the plan.");
     CLI::Option* block =
         command->add_option("--block", options->block, "Make the shipped block into DIR")->type_name("DIR");
+    command->add_option("--name", options->name, "With --block, only the shipped block NAME")->type_name("NAME");
     command->add_option("--only", options->only, "With --block, make level N alone")->type_name("N");
     command->add_flag("--search", options->search, "With --only, search from attempt 0");
     const std::vector<CLI::Option*> plan = {
@@ -453,7 +497,8 @@ int Render(const RenderOptions& options, const Run&) {
     const std::string prefix = stem.substr(0, digits);
     // A player's name has at most 20 characters.
     const std::string playerName = Utf8ToCp437(options.player).substr(0, 20);
-    const std::string blockName = prefix == kDefaultLevelBlock.substr(0, 6) ? std::string(kDefaultLevelBlock) : prefix;
+    const BlockPlan* shipped = ShippedBlockOf(prefix);
+    const std::string blockName = shipped != nullptr && prefix.size() == 6 ? Utf8ToCp437(shipped->name) : prefix;
     const std::string number = stem.substr(digits);
     const int levelNumber = !number.empty() && number.size() <= 3 && std::stoi(number) <= 255 ? std::stoi(number) : 0;
     try {
@@ -522,9 +567,20 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
         return 1;
     }
     const Clock::time_point start = Clock::now();
-    const SolveResult result = Solve(level, limits);
+    // The search by placements is skipped where reasoning over the stones'
+    // effects shows that no solution is that short.
+    const ProofReport within = SolutionWithin(level, limits.maxPlacements, kWithinPositions);
+    const bool ruledOut = within.verdict == ProofReport::Verdict::NoSolution;
+    SolveResult result;
+    if (ruledOut) {
+        result.outcome = SolveResult::Outcome::NoneWithinBound;
+        result.positions = within.positions;
+    } else {
+        result = Solve(level, limits);
+    }
     const std::string took = Took(run, MsSince(start));
-    const std::string searched = "(" + Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
+    const std::string searched = "(" + std::string(ruledOut ? "ruled out by reasoning, " : "") +
+                                 Plural(static_cast<std::size_t>(result.positions), "position") + took + ")";
     if (result.outcome != SolveResult::Outcome::Found) {
         // Where the search by placements runs out, the grader's reasoning
         // over the stone effects often does not; its answer is replayed
@@ -571,8 +627,9 @@ void AddSolve(CLI::App& tool, Run& run) {
     auto options = std::make_shared<SolveOptions>();
     CLI::App* command = tool.add_subcommand("solve", "Search a level for a short solution");
     command->footer(
-        "Search for a solution of at most N placements, trying at most the given number of positions; when that "
-        "finds none, reason it out as the grader does, with every stone.");
+        "Search for a solution of at most N placements, trying at most the given number of positions (unless "
+        "reasoning over the stones' effects first rules out any solution that short); when that finds none, "
+        "reason it out as the grader does, with every stone.");
     command->add_option("--depth", options->limits.maxPlacements, "The most placements (default 3)")->type_name("N");
     command->add_option("--positions", options->limits.maxPositions, "The most positions tried (default 2000000)")
         ->type_name("N");
@@ -621,8 +678,10 @@ int Grade(const GradeOptions& options, const Run& run) {
         if (report.solved) {
             char figure[32];
             std::snprintf(figure, sizeof figure, "%.1f", report.difficulty);
-            std::printf("%s: difficulty %s, %d guess%s (largest %d options), %s\n", file.string().c_str(), figure,
-                        report.guesses, report.guesses == 1 ? "" : "es", report.maxOptions, tried.c_str());
+            const std::string features = Features(report);
+            std::printf("%s: difficulty %s, %d guess%s (largest %d options)%s%s, %s\n", file.string().c_str(), figure,
+                        report.guesses, report.guesses == 1 ? "" : "es", report.maxOptions,
+                        features.empty() ? "" : "; ", features.c_str(), tried.c_str());
         } else {
             ++failed;
             std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(),

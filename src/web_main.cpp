@@ -11,16 +11,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/GameFolder.h"
 #include "game/PlayerFiles.h"
+#include "game/PlayerRecord.h"
 #include "game/ProgramEntry.h"
 #include "platform/Ustar.h"
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
+#include "rules/LevelFile.h"
+#include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
@@ -164,6 +169,36 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_load(const char* bytes, i
 
 namespace {
 
+zx::Game* gGame = nullptr;
+std::string gBlockMessage;
+
+}  // namespace
+
+// For the page's choice of the level block that new players get: empty
+// when they get it from now on, else why not (the choice stays as it was).
+// The name is checked as --block checks it: it goes into every new
+// player's files, and a name the game cannot read back would make them
+// unreadable.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8Name) {
+    const std::string name = zx::Utf8ToCp437(utf8Name);
+    gBlockMessage.clear();
+    if (zx::Cp437ToUtf8(name) != utf8Name) {
+        gBlockMessage = std::string(utf8Name) + ": the name holds a character the game cannot show";
+    } else if (const std::optional<zx::Reason> problem = zx::LevelBlockNameProblem(name)) {
+        gBlockMessage = std::string(utf8Name) + ": " + problem->english;
+    } else if (const int levels = zx::CountBlockLevels(name, {".", kShippedLevels}, zx::kMaxLevelCount); levels == 0) {
+        gBlockMessage = std::string(utf8Name) + ": no such level block";
+    } else if (gGame == nullptr) {
+        gBlockMessage = "the game is not running";
+    } else {
+        gGame->newPlayerBlock = name;
+        gGame->newPlayerLevelCount = static_cast<std::uint8_t>(levels);
+    }
+    return gBlockMessage.c_str();
+}
+
+namespace {
+
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
     zx::ShowEndOnPage(exitCode, message);
@@ -192,6 +227,11 @@ int main() {
 
     zx::Game game(*device);
     game.installedLevelFolder = kShippedLevels;
+    // The page stays, and may still call in, after the game has ended.
+    struct Running {
+        explicit Running(zx::Game& running) { gGame = &running; }
+        ~Running() { gGame = nullptr; }
+    } running(game);
     std::ostringstream err;
     try {
         const int code = zx::RunProgram(game, err);

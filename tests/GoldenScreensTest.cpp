@@ -70,13 +70,13 @@ public:
     }
 
     Snapshot TenByTenLevel() {
-        StartOnShipped(50);
+        StartOnTenByTen();
         return Play();
     }
 
     // Kreuz, minus 3, aimed at the center: the decision wait.
     Snapshot Preview() {
-        StartOnShipped(50);
+        StartOnTenByTen();
         Tap(device, test::kSignBox);
         Tap(device, test::kPlusField);
         Tap(device, test::kPlusField);
@@ -87,7 +87,7 @@ public:
 
     // Einer, plus 4, set at column 3, row 7; one more Einer is left.
     Snapshot CommittedPlacement() {
-        StartOnShipped(50);
+        StartOnTenByTen();
         for (int i = 0; i < 3; ++i) Tap(device, test::kPlusField);
         Tap(device, SetStoneAt(Einer));
         Tap(device, CellAt(3, 7));
@@ -179,11 +179,12 @@ public:
     }
 
 private:
-    // A shipped level of the block "Zahlengarten" as level 1 of this test's block.
-    void StartOnShipped(int number) {
-        const std::filesystem::path shipped =
-            std::filesystem::path(ZX_SOURCE_DIR) / "levels" / ("Zahlen" + std::to_string(number) + ".lvl");
-        std::filesystem::copy_file(shipped, LevelFileName("Testfeld", 1));
+    // A ten by ten level with two Einer and a Kreuz in stock (a former
+    // finale of the shipped block, kept with the pictures so that a new
+    // block leaves them as they are) as level 1 of this test's block.
+    void StartOnTenByTen() {
+        const std::filesystem::path level = std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "golden" / "TenByTen.lvl";
+        std::filesystem::copy_file(level, LevelFileName("Testfeld", 1));
         levelCount_ = 1;
         StartOn(1);
     }

@@ -95,14 +95,18 @@ TEST_F(LevelToolCommand, GradesAndProvesLevels) {
     const ToolRun graded = RunTool("grade " + levels + "/Zahlen6.lvl " + levels + "/Zahlen1.lvl");
     EXPECT_EQ(graded.exitCode, 0) << graded.output;
     // In the order of their numbers, each with its steps, then the chart.
-    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 1.0, 0 guesses");
-    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 1.0, 0 guesses");
+    const std::size_t first = graded.output.find("Zahlen1.lvl: difficulty 2.0, 0 guesses");
+    const std::size_t sixth = graded.output.find("Zahlen6.lvl: difficulty 2.0, 0 guesses");
     ASSERT_NE(first, std::string::npos) << graded.output;
     ASSERT_NE(sixth, std::string::npos) << graded.output;
     EXPECT_LT(first, sixth);
     EXPECT_NE(graded.output.find("    forced: Einer plus 1 at (1,1)\n"), std::string::npos) << graded.output;
     EXPECT_NE(graded.output.find("difficulty by level"), std::string::npos);
-    EXPECT_NE(graded.output.find("Zahlen6    1.0 " + std::string(50, '#')), std::string::npos) << graded.output;
+    EXPECT_NE(graded.output.find("Zahlen6    2.0 " + std::string(50, '#')), std::string::npos) << graded.output;
+
+    // What a level asks beyond the deductions is said on its line.
+    const ToolRun timed = RunTool("grade --brief " + levels + "/Zahlen25.lvl");
+    EXPECT_NE(timed.output.find("; locks made possible in play, "), std::string::npos) << timed.output;
 
     const ToolRun proved = RunTool("verify --prove " + levels + "/Zahlen4.lvl");
     EXPECT_EQ(proved.exitCode, 0) << proved.output;
@@ -142,11 +146,15 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_EQ(solved.exitCode, 0) << solved.output;
     EXPECT_NE(solved.output.find("solved with 2 placements"), std::string::npos) << solved.output;
 
-    // Five stones on 10 x 10 are beyond the search by placements, not
-    // beyond reasoning; what it prints replays to solved.
-    const ToolRun reasoned = RunTool("solve --positions 1000 " + levels + "/Zahlen50.lvl");
+    // Six stones on 10 x 10 are beyond the search by placements, not
+    // beyond reasoning, which also rules out any solution of three stones
+    // without a search; what it prints replays to solved.
+    const ToolRun reasoned = RunTool("solve " + levels + "/Zahlen50.lvl");
     EXPECT_EQ(reasoned.exitCode, 0) << reasoned.output;
-    EXPECT_NE(reasoned.output.find("solved by reasoning with all 5 stones"), std::string::npos) << reasoned.output;
+    EXPECT_NE(reasoned.output.find("no solution of at most 3 placements found (ruled out by reasoning"),
+              std::string::npos)
+        << reasoned.output;
+    EXPECT_NE(reasoned.output.find("solved by reasoning with all 6 stones"), std::string::npos) << reasoned.output;
     std::filesystem::copy_file(levels + "/Zahlen50.lvl", "Zahlen50.lvl");
     std::filesystem::create_directories("solutions");
     std::ofstream(std::filesystem::path("solutions") / "Zahlen50.sol")
@@ -163,6 +171,8 @@ TEST_F(LevelToolCommand, GeneratesWhatItVerifiesAndSolves) {
     EXPECT_FALSE(std::filesystem::exists("-"));
 
     EXPECT_EQ(RunTool("generate --size 3x3 --stock LockX=1 Lock1.lvl").exitCode, 1);
+    EXPECT_EQ(RunTool("generate --block . --name Fremde --only 1").exitCode, 2);
+    EXPECT_EQ(RunTool("generate --name Gipfelpfad").exitCode, 2);
     EXPECT_FALSE(std::filesystem::exists("Lock1.lvl"));
 }
 

@@ -21,6 +21,7 @@
 #include "screens/Layout.h"
 #include "tools/Block.h"
 #include "tools/DiskFiles.h"
+#include "tools/Grader.h"
 #include "tools/Replay.h"
 
 namespace zx::tools {
@@ -28,8 +29,18 @@ namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
 
-std::filesystem::path ShippedLevel(int number) {
-    return kLevels / LevelFileName(kDefaultLevelBlock, static_cast<std::uint8_t>(number));
+std::filesystem::path ShippedLevel(const BlockPlan& block, int number) {
+    return kLevels / LevelFileName(block.name, static_cast<std::uint8_t>(number));
+}
+std::filesystem::path ShippedLevel(int number) { return ShippedLevel(ShippedBlocks().front(), number); }
+
+std::vector<BlockLevel> ReadBlock(const BlockPlan& plan, int levels = kDefaultLevelCount) {
+    std::vector<BlockLevel> block;
+    for (int number = 1; number <= levels; ++number) {
+        const std::filesystem::path file = ShippedLevel(plan, number);
+        block.push_back(BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves});
+    }
+    return block;
 }
 
 std::string WithoutCarriageReturns(const std::filesystem::path& file) {
@@ -47,39 +58,65 @@ int Stones(const PuzzleState& level) {
     return stones;
 }
 
+TEST(ShippedLevels, TwoBlocksWhoseFileNamesDiffer) {
+    ASSERT_EQ(ShippedBlocks().size(), 2u);
+    EXPECT_EQ(ShippedBlocks()[0].name, kDefaultLevelBlock);
+    EXPECT_NE(ShippedBlocks()[0].name.substr(0, 6), ShippedBlocks()[1].name.substr(0, 6));
+    EXPECT_EQ(ShippedBlockOf("Gipfel"), &ShippedBlocks()[1]);
+    EXPECT_EQ(ShippedBlockOf("Zahlen"), &ShippedBlocks()[0]);
+    EXPECT_EQ(ShippedBlockOf("Eigene"), nullptr);
+}
+
 TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
-    for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        const LevelVerdict verdict = VerifyLevel(ShippedLevel(number));
-        EXPECT_TRUE(verdict.passed) << verdict.problem;
-        // The solution uses the whole stock: no stone is left over to guess with.
-        if (verdict.passed) {
-            EXPECT_EQ(static_cast<int>(verdict.placements), Stones(verdict.level)) << number;
+    for (const BlockPlan& block : ShippedBlocks()) {
+        for (int number = 1; number <= kDefaultLevelCount; ++number) {
+            const LevelVerdict verdict = VerifyLevel(ShippedLevel(block, number));
+            EXPECT_TRUE(verdict.passed) << verdict.problem;
+            // The solution uses the whole stock: no stone is left over to guess with.
+            if (verdict.passed) {
+                EXPECT_EQ(static_cast<int>(verdict.placements), Stones(verdict.level)) << block.name << " " << number;
+            }
         }
+        EXPECT_FALSE(std::filesystem::exists(ShippedLevel(block, kDefaultLevelCount + 1)));
     }
-    EXPECT_FALSE(std::filesystem::exists(ShippedLevel(kDefaultLevelCount + 1)));
     EXPECT_TRUE(std::filesystem::is_regular_file(kLevels / "spin.dat"));
     EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
 }
 
-// One case a level: a graded level is graded and proven again as it is
-// made, which takes a while under the sanitizers, so the cases can run
-// side by side.
-class ShippedLevelMade : public ::testing::TestWithParam<int> {};
+// One case a level, so that the cases can run side by side: a graded
+// level is graded and proven again as it is made. Under the sanitizers,
+// where that takes minutes for a large grid, the graded levels of up to
+// 6 x 6 are made; the optimised run makes them all.
+class ShippedLevelMade : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
-    const int number = GetParam();
-    const std::vector<LevelPlan> plans = ShippedBlockPlan();
-    ASSERT_EQ(plans.size(), kDefaultLevelCount);
-    const LevelPlan& plan = plans[static_cast<std::size_t>(number - 1)];
+    const BlockPlan& block = ShippedBlocks()[static_cast<std::size_t>(GetParam().first)];
+    const int number = GetParam().second;
+    ASSERT_EQ(block.levels.size(), kDefaultLevelCount);
+    const LevelPlan& plan = block.levels[static_cast<std::size_t>(number - 1)];
+#if defined(__SANITIZE_ADDRESS__)
+    if (plan.graded && plan.columns * plan.rows > 36) GTEST_SKIP() << "made in the optimised build";
+#endif
     const std::optional<MadeLevel> made = MakeLevel(plan);
     ASSERT_TRUE(made.has_value());
-    EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(number)), FormatLevelFile(made->level, plan.note));
-    const std::vector<Move> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves;
+    EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(block, number)), FormatLevelFile(made->level, plan.note));
+    const std::vector<Move> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(block, number))).moves;
     EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, ""));
 }
 
-INSTANTIATE_TEST_SUITE_P(Block, ShippedLevelMade, ::testing::Range(1, kDefaultLevelCount + 1),
-                         [](const ::testing::TestParamInfo<int>& c) { return "Level" + std::to_string(c.param); });
+std::vector<std::pair<int, int>> EveryShippedLevel() {
+    std::vector<std::pair<int, int>> levels;
+    for (int block = 0; block < 2; ++block) {
+        for (int number = 1; number <= kDefaultLevelCount; ++number) levels.emplace_back(block, number);
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelMade, ::testing::ValuesIn(EveryShippedLevel()),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& c) {
+                             return ShippedBlocks()[static_cast<std::size_t>(c.param.first)].name.substr(0, 6) +
+                                    std::to_string(c.param.second);
+                         });
 
 TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     std::array<int, kStoneKinds + 1> firstLevel{};
@@ -120,71 +157,135 @@ TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     EXPECT_EQ(Stones(first), 1);
     const PuzzleState last = ReadLevelAt(ShippedLevel(kDefaultLevelCount));
     EXPECT_EQ(last.ColumnCount * last.RowCount, 100);
-    EXPECT_GE(Stones(last), 5);
+    EXPECT_GE(Stones(last), 6);
 }
 
-// Graded, proven unique and minimal, readable, locks at any sum, and a
-// curve without a cliff. Grading and proving all fifty levels takes some
-// seconds in the optimised build and minutes under the sanitizers, so
-// there it is left to the optimised run (the sanitizers see the same
-// code on the small levels of the grader's own tests).
+// Before the first level whose locks must both be made possible (25), a
+// gentler one: a single stone brings the lock's row to 0.
+TEST(ShippedLevels, AGentleStepBeforeTheLocksMustBeMadePossible) {
+    const PuzzleState level = ReadLevelAt(ShippedLevel(24));
+    const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(24))).moves;
+    ASSERT_GE(solution.size(), 2u);
+    EXPECT_FALSE(IsLockStone(solution[0].SelectedStone));
+    EXPECT_TRUE(IsLockStone(solution[1].SelectedStone));
+    const GradeReport grade = GradeLevel(level);
+    EXPECT_EQ(grade.locksMadePossible, 1);
+    EXPECT_EQ(grade.guesses, 0);
+    EXPECT_EQ(GradeLevel(ReadLevelAt(ShippedLevel(25))).locksMadePossible, 2);
+}
+
+// Graded, proven unique and minimal, readable and spread, the locks, the
+// limit, the stones and the curve up to the finale, and the second block
+// harder than the end of the first. Grading and proving both blocks takes
+// some seconds in the optimised build and long under the sanitizers, so
+// there it is left to the optimised run (the sanitizers see the same code
+// on the small levels of the grader's own tests).
 TEST(ShippedLevels, KeepTheBlocksRules) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole block is graded and proven in the optimised build";
+    GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
 #else
-    std::vector<BlockLevel> block;
-    for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        block.push_back(
-            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves});
+    std::vector<std::vector<double>> difficulty;
+    for (const BlockPlan& plan : ShippedBlocks()) {
+        difficulty.emplace_back();
+        const std::vector<std::string> problems = BlockRuleProblems(plan, ReadBlock(plan), &difficulty.back());
+        for (const std::string& problem : problems) ADD_FAILURE() << problem;
     }
-    const std::vector<std::string> problems = BlockRuleProblems(block);
-    for (const std::string& problem : problems) ADD_FAILURE() << problem;
-    EXPECT_TRUE(problems.empty());
+    for (const std::string& problem : BlocksProblems(difficulty)) ADD_FAILURE() << problem;
 #endif
 }
 
 // The rules catch what they are for: a level with two solutions, a
-// level above its budget, a cliff.
+// level above its budget, a cliff, a block no harder than the one before.
 TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
-    std::vector<BlockLevel> block;
-    for (int number = 1; number <= 6; ++number) {
-        block.push_back(
-            BlockLevel{ReadLevelAt(ShippedLevel(number)), ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves});
-    }
-    EXPECT_TRUE(BlockRuleProblems(block).empty());
+    const BlockPlan& plan = ShippedBlocks().front();
+    std::vector<BlockLevel> block = ReadBlock(plan, 6);
+    EXPECT_TRUE(BlockRuleProblems(plan, block).empty()) << testing::PrintToString(BlockRuleProblems(plan, block));
     // Level 1 as the second Einer level's twin: two Einers where one is
     // enough leaves a solution with fewer stones; and a level that needs
-    // guessing where a teaching level (6) stands.
+    // a guess (the second block's 8) where a teaching level (6) stands.
     block[0].level.StoneStock[Einer] = 2;
-    std::swap(block[5], block[4]);
-    const std::vector<std::string> problems = BlockRuleProblems(block);
+    block[5] = ReadBlock(ShippedBlocks()[1], 8).back();
+    const std::vector<std::string> problems = BlockRuleProblems(plan, block);
     const auto mentions = [&](const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(mentions("level 1: solvable with fewer stones")) << testing::PrintToString(problems);
-    EXPECT_TRUE(mentions("level 6: the grader needs")) << testing::PrintToString(problems);
+    EXPECT_TRUE(mentions("Zahlengarten 1: solvable with fewer stones")) << testing::PrintToString(problems);
+    EXPECT_TRUE(mentions("Zahlengarten 6: the grader needs")) << testing::PrintToString(problems);
+
+    const std::vector<double> first(50, 10.0);
+    std::vector<double> second(50, 10.0);
+    EXPECT_EQ(BlocksProblems({first, second}).size(), 1u);
+    second[0] = 11;
+    EXPECT_TRUE(BlocksProblems({first, second}).empty());
+}
+
+// The curve on the figures alone: a cliff, a level easier than the one
+// before it in the same budget from the first mixed level on (the first
+// of them and the finale stand apart), a level as hard as the last three.
+TEST(ShippedLevels, CurveRulesOnTheFigures) {
+    const BlockPlan& plan = ShippedBlocks().front();
+    ASSERT_EQ(plan.mixedFrom, 37);
+    ASSERT_TRUE(plan.levels.back().finale);
+    std::vector<double> climb(kDefaultLevelCount);
+    for (std::size_t i = 0; i < climb.size(); ++i) climb[i] = static_cast<double>(i);
+    EXPECT_TRUE(CurveProblems(plan, climb).empty()) << testing::PrintToString(CurveProblems(plan, climb));
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, double>> figures;  // level, figure
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"a cliff", {{10, 45}}, {"Zahlengarten 10: difficulty 45.0 is more than a step above 8.0 before it"}},
+        {"an easier level among the mixed",
+         {{40, 30}},
+         {"Zahlengarten 40: difficulty 30.0 is below 38.0 before it in the same budget"}},
+        {"the first mixed level easier than the one before", {{37, 20}}, {}},
+        {"a new budget starts lower", {{42, 30}}, {}},
+        {"a finale below 49", {{50, 47.5}}, {}},
+        {"a finale not among the three hardest",
+         {{50, 46}},
+         {"Zahlengarten 47: difficulty 46.0 is not below the last three levels' (46.0)"}},
+        {"a level as hard as the last three",
+         {{30, 47}},
+         {"Zahlengarten 30: difficulty 47.0 is not below the last three levels' (47.0)"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> figures = climb;
+        for (const auto& [number, figure] : c.figures) figures[static_cast<std::size_t>(number - 1)] = figure;
+        EXPECT_EQ(CurveProblems(plan, figures), c.problems) << c.what;
+    }
 }
 
 // Each level loaded by the game from its file and played on its own
 // screen: for every placement of the solution the stone, sign and base
 // value are set as the panel sets them, the center as the placement turn
 // does, and the preview is committed by a left click.
-class ShippedLevelPlayed : public test::ScenarioTest {};
+class ShippedLevelPlayed : public test::ScenarioTest {
+protected:
+    void PlayBlock(const BlockPlan& block);
+};
 
 TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
     game.shell.GraphicsOpen(9, 2, "");
     game.CurrentPlayer.PlayerName = "Anna";
-    game.CurrentPlayer.LevelBlockName = std::string(kDefaultLevelBlock);
+    for (const BlockPlan& block : ShippedBlocks()) {
+        game.CurrentPlayer.LevelBlockName = block.name;
+        PlayBlock(block);
+    }
+}
+
+void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
     for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        std::filesystem::copy_file(ShippedLevel(number), ShippedLevel(number).filename());
+        std::filesystem::copy_file(ShippedLevel(block, number), ShippedLevel(block, number).filename());
         game.LevelNumber = static_cast<std::uint8_t>(number);
         LoadLevel(game);
         ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
         ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
-        PuzzleState replayed = ReadLevelAt(ShippedLevel(number));
+        PuzzleState replayed = ReadLevelAt(ShippedLevel(block, number));
         ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
-        const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(number))).moves;
+        const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(block, number))).moves;
         for (std::size_t i = 0; i < solution.size(); ++i) {
             const Move& m = solution[i];
             PuzzleState& p = game.puzzle;
@@ -212,7 +313,7 @@ TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
         if (number == 1 || number == kDefaultLevelCount) {
             Snapshot solved;
             solved.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
-            test::WriteSnapshot(solved, "ShippedLevel" + std::to_string(number) + ".solved");
+            test::WriteSnapshot(solved, block.name.substr(0, 6) + std::to_string(number) + ".solved");
         }
     }
 }

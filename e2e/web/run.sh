@@ -8,8 +8,10 @@
 # headless run's. Then the page wherever a player opens it (page.mjs):
 # every window size, a phone played by touch, the players' archive,
 # offline and a new build under another path, the one-page guard on a
-# name other than localhost. Pictures of failures go to
-# build/web-session-output.
+# name other than localhost. Then the block new players get (block.mjs):
+# chosen on the page, kept across a reload, its new players' files and
+# pictures as the headless game's for a player of that block. Pictures
+# of failures go to build/web-session-output.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${BUILD:-$root/build}"
@@ -34,27 +36,46 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The headless reference of a part (its steps, a picture and the pointer
+# per snap), played in FOLDER.
+reference() {
+  (cd "$2" && "$build/e2e_reference" "$root/e2e/web/$1.txt" "$out/$1") >/dev/null ||
+    fail "the headless reference of $1 failed"
+  for png in "$out/$1"/*.png; do
+    convert "$png" -depth 8 "rgb:${png%.png}.rgb"
+  done
+}
+
 # The headless reference of both visits, in one folder, as the browser keeps one.
 mkdir -p "$work/folder"
 cp "$root"/levels/*.lvl "$work/folder/"
 : >"$work/folder/spin.dat"
 for part in first-visit return-visit; do
-  (cd "$work/folder" && "$build/e2e_reference" "$root/e2e/web/$part.txt" "$out/$part") >/dev/null ||
-    fail "the headless reference of $part failed"
-  for png in "$out/$part"/*.png; do
-    convert "$png" -depth 8 "rgb:${png%.png}.rgb"
-  done
+  reference "$part" "$work/folder"
 done
 
 # The phone's visit, played by touch, in a folder of its own.
 mkdir -p "$work/touch"
 cp "$root"/levels/*.lvl "$work/touch/"
 : >"$work/touch/spin.dat"
-(cd "$work/touch" && "$build/e2e_reference" "$root/e2e/web/touch-visit.txt" "$out/touch-visit") >/dev/null ||
-  fail "the headless reference of touch-visit failed"
-for png in "$out/touch-visit"/*.png; do
-  convert "$png" -depth 8 "rgb:${png%.png}.rgb"
-done
+reference touch-visit "$work/touch"
+
+# A player of the second block, written as the game writes a new one
+# (its level count is the block's files from 1 on), loaded by the
+# headless device: what a new player of that block must see.
+block=Gipfelpfad
+block_player=Berg
+count=0
+while [ -f "$root/levels/${block:0:6}$((count + 1)).lvl" ]; do count=$((count + 1)); done
+[ "$count" -gt 0 ] || fail "levels/ holds no ${block:0:6}1.lvl, the first level of $block"
+mkdir -p "$work/block"
+cp "$root"/levels/*.lvl "$work/block/"
+printf '1\r\n%s\r\n%s\r\n%d\r\n' "$block_player" "$block" "$count" >"$work/block/spin.dat"
+{
+  printf '%s\r\n%s\r\n%d\r\n' "$block_player" "$block" "$count"
+  for ((i = 0; i < count; ++i)); do printf '0\r\n'; done
+} >"$work/block/sav1.sav"
+reference block-visit "$work/block"
 
 # Our own server, on a port the system picks.
 # shellcheck source=serve.sh
@@ -77,3 +98,4 @@ cd "$root/e2e/web"
 WEB_DIR="$root/build-web" node session.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$work/folder" "$out/first-visit" "$out/return-visit"
 node page.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/touch-visit" "$work/touch" "$out/first-visit" \
   "http://127.0.0.1:$copy_port/games/zomperix/" "$work/site/games/zomperix" "http://zomperix.test:$main_port/index.html"
+node block.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/block-visit" "$root/levels" "$block" "$block_player"

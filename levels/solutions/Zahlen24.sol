@@ -1,6 +1,5 @@
-# Zahlen24: 5 x 5, a lock among three kinds
+# Zahlen24: 5 x 5, a lock made possible by one stone
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockX plus 1 2 3
-Vertikal minus 2 4 1
-Horizontal plus 4 3 4
-Einer minus 4 3 4
+Einer plus 4 5 3
+LockX plus 4 5 3
+Vertikal minus 1 3 1

@@ -1,6 +1,6 @@
-# Zahlen35: 7 x 6, a lock before the (A) stones
+# Zahlen35: 6 x 6, KreuzA among the lines
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockX plus 1 1 3
-VertikalA plus 4 5 5
-HorizontalA minus 2 6 2
-Einer minus 5 6 2
+Vertikal plus 3 6 2
+KreuzA plus 2 6 2
+KreuzA plus 4 3 5
+Horizontal minus 5 1 4

@@ -1,7 +1,7 @@
-# Zahlen36: 7 x 7, five kinds
+# Zahlen36: 7 x 7, LockY and four kinds
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Einer minus 4 4 4
-Horizontal plus 4 7 1
-Kreuz minus 3 4 1
-HorizontalA plus 4 3 5
-Vertikal plus 2 2 6
+Kreuz minus 3 1 2
+LockY minus 3 3 1
+Einer plus 2 1 7
+VertikalA minus 3 4 7
+HorizontalA plus 5 4 3

@@ -1,7 +1,8 @@
-# Zahlen37: 7 x 7, LockY and four kinds
+# Zahlen37: 8 x 8, tents with the minus sign
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockY plus 1 6 6
-VertikalA plus 2 5 7
-Einer minus 3 4 1
-HorizontalA plus 2 2 7
-Kreuz plus 5 7 1
+Einer plus 1 5 2
+Horizontal plus 2 2 1
+KreuzA minus 1 2 2
+Vertikal plus 4 7 1
+Einer minus 5 5 3
+HorizontalA minus 1 6 6

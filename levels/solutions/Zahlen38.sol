@@ -1,8 +1,7 @@
-# Zahlen38: 9 x 8, LockY among six stones
+# Zahlen38: 7 x 7, a lock made possible among the lines
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 1 7 6
-LockY plus 1 2 4
-Einer plus 2 5 7
-Einer minus 6 4 1
-HorizontalA plus 2 5 5
-Vertikal minus 3 3 2
+Vertikal minus 4 7 6
+Einer plus 4 2 6
+LockX plus 4 7 1
+KreuzA plus 1 4 6
+Horizontal minus 2 1 2

@@ -1,8 +1,8 @@
-# Zahlen39: 8 x 7, six stones
+# Zahlen39: 8 x 8, a lock made possible, two tents
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Einer plus 3 4 2
-Vertikal minus 2 6 4
-KreuzA minus 1 4 4
-Horizontal plus 4 7 2
-VertikalA plus 6 1 5
-Einer plus 5 1 2
+Vertikal plus 5 6 4
+Einer plus 5 3 7
+LockY plus 5 3 8
+HorizontalA plus 3 4 5
+KreuzA minus 1 7 4
+Horizontal minus 1 4 1

@@ -1,7 +1,8 @@
-# Zahlen40: 8 x 8, a lock, lines and a KreuzA
+# Zahlen40: 8 x 7, six stones at the limit
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Einer plus 4 6 1
-LockX plus 4 5 2
-Horizontal minus 2 6 3
-Vertikal plus 1 6 4
-KreuzA plus 5 8 8
+KreuzA plus 5 5 2
+Einer plus 4 4 2
+Einer minus 1 1 2
+Vertikal minus 5 7 4
+VertikalA minus 5 4 6
+Horizontal plus 4 2 1

@@ -1,7 +1,8 @@
-# Zahlen41: 8 x 8, five kinds on 8 x 8
+# Zahlen41: 8 x 8, six kinds
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal minus 3 4 4
-HorizontalA plus 1 2 6
-Einer minus 4 4 6
-VertikalA plus 6 4 2
-Kreuz plus 3 6 8
+HorizontalA plus 6 7 8
+Kreuz plus 3 7 5
+Horizontal minus 5 4 4
+Vertikal minus 3 4 8
+VertikalA plus 5 3 2
+Einer minus 5 4 5

@@ -1,8 +1,8 @@
-# Zahlen42: 10 x 10, both locks
+# Zahlen42: 10 x 10, a lock made possible, two tents
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockY plus 1 1 9
-Horizontal plus 1 10 1
-LockX plus 1 2 4
-Kreuz minus 2 4 1
-Einer plus 4 8 6
-Vertikal minus 3 7 3
+VertikalA plus 2 10 3
+Vertikal plus 5 7 8
+LockY plus 5 7 6
+Einer minus 7 10 1
+HorizontalA plus 6 6 3
+Horizontal minus 3 8 4

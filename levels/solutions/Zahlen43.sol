@@ -1,7 +1,8 @@
-# Zahlen43: 10 x 10, five kinds, base values to 7
+# Zahlen43: 10 x 10, three falling tents
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-HorizontalA minus 2 4 3
-Einer minus 1 2 5
-Kreuz plus 2 7 9
-Horizontal minus 2 5 10
-Vertikal minus 4 5 1
+Einer minus 2 6 1
+VertikalA minus 2 1 8
+KreuzA minus 2 5 6
+HorizontalA minus 1 4 4
+Vertikal plus 2 9 1
+Horizontal plus 5 6 8

@@ -1,7 +1,8 @@
-# Zahlen44: 9 x 9, five kinds on 9 x 9
+# Zahlen44: 9 x 8, both locks, one made possible
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Vertikal plus 2 6 8
-HorizontalA plus 5 1 7
-Horizontal minus 4 2 2
-Kreuz plus 2 7 2
-Einer minus 5 9 2
+Horizontal plus 4 3 4
+LockY plus 4 8 5
+LockX plus 4 1 4
+KreuzA plus 2 3 2
+Vertikal plus 1 6 3
+Einer minus 5 2 6

@@ -1,7 +1,8 @@
-# Zahlen45: 10 x 10, two (A) stones
+# Zahlen45: 9 x 9, LockY, falling tents, the limit
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-HorizontalA plus 3 5 1
-VertikalA plus 1 1 1
-Einer minus 5 2 4
-Vertikal minus 1 6 3
-Horizontal minus 1 3 5
+LockY plus 1 8 5
+Horizontal plus 4 9 5
+Einer minus 5 2 2
+KreuzA minus 1 6 2
+HorizontalA minus 2 4 3
+Vertikal plus 5 5 7

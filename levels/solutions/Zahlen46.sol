@@ -1,7 +1,8 @@
-# Zahlen46: 10 x 9, two Einer among the lines
+# Zahlen46: 9 x 9, two tents down to the limit
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 2 8 9
-Einer minus 4 10 3
-Vertikal plus 4 8 8
-HorizontalA plus 2 2 2
-Einer plus 2 7 1
+VertikalA minus 5 6 5
+Kreuz minus 1 8 2
+HorizontalA minus 3 7 7
+Horizontal minus 5 8 6
+Einer plus 3 1 6
+Vertikal plus 6 4 5

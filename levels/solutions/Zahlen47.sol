@@ -1,8 +1,8 @@
-# Zahlen47: 10 x 10, a lock and two (A) stones
+# Zahlen47: 10 x 9, a lock at the limit
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-HorizontalA plus 2 10 9
-LockX plus 2 3 1
-Vertikal plus 5 3 10
-Einer minus 2 10 8
-Horizontal minus 4 6 5
-KreuzA plus 1 4 6
+VertikalA plus 5 10 1
+LockX plus 5 9 8
+Horizontal plus 3 2 9
+Einer minus 7 10 5
+Vertikal plus 3 7 2
+HorizontalA minus 4 6 3

@@ -1,7 +1,8 @@
-# Zahlen48: 10 x 10, a lock and a KreuzA on 10 x 10
+# Zahlen48: 9 x 9, a lock made possible among tents
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Vertikal minus 1 2 2
-Einer plus 4 10 10
-LockY plus 4 6 8
-KreuzA plus 1 7 6
-Horizontal plus 2 9 6
+Einer plus 6 6 8
+LockX plus 6 7 8
+KreuzA plus 6 9 5
+Vertikal minus 2 7 1
+Horizontal minus 3 8 3
+HorizontalA plus 6 7 9

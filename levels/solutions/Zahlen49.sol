@@ -1,8 +1,9 @@
-# Zahlen49: 9 x 9, LockX among six stones
+# Zahlen49: 10 x 10, a lock, falling tents, the limit
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-LockX plus 1 6 9
-Vertikal plus 1 1 7
-Horizontal plus 4 5 5
-VertikalA minus 2 7 7
-Einer minus 3 9 1
-Einer plus 1 1 7
+Einer plus 7 6 8
+LockY plus 7 6 4
+Einer plus 3 2 8
+VertikalA minus 6 7 4
+Horizontal plus 2 10 4
+Vertikal plus 4 9 7
+HorizontalA minus 2 5 5

@@ -1,7 +1,8 @@
-# Zahlen50: 10 x 10, five stones, base values to 7
+# Zahlen50: 10 x 10, the finale
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Kreuz plus 3 1 10
-Vertikal minus 4 10 9
-Einer minus 2 7 5
-Horizontal minus 2 4 4
-Einer plus 4 10 7
+LockX plus 1 7 3
+KreuzA minus 4 1 5
+Horizontal plus 3 5 9
+Einer plus 1 4 10
+HorizontalA minus 1 6 2
+Vertikal plus 6 8 7

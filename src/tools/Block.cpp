@@ -1,5 +1,6 @@
 #include "tools/Block.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "rules/DefaultLevelBlock.h"
@@ -20,23 +21,33 @@ struct Row {
     SignMode signs;
     int low, high, minBase;
     const char* note;
-    // Made anew under the block's rules: the budget's tier (0: an early
-    // level kept as it was first made), the readable rule, the seed, and
-    // the attempt at which the search found the level.
+    // Made under the block's rules: the budget's tier (0: an early level
+    // kept as it was first made), the readable rule, the seed (0: the
+    // level's number), the attempt at which the search found the level,
+    // the figure it must reach, and what else it must ask of its player.
     int tier = 0;
     bool readable = false;
     std::uint64_t seed = 0;
     int firstAttempt = 0;
     double minDifficulty = 0;
+    int wants = 0;
 };
+
+// What a level must ask of its player beyond its budget.
+constexpr int kTimed = 1;   // a lock made possible in play
+constexpr int kLimit = 2;   // the limit as the key or the trap
+constexpr int kFinale = 4;  // both, and two tents over one another
+constexpr int kMinus = 8;   // its (A) stones with the minus sign
 
 constexpr SignMode P = SignMode::Plus;
 constexpr SignMode M = SignMode::Minus;
 constexpr SignMode X = SignMode::Mixed;
 
-// Each stone kind comes alone before it is mixed with the others, in the
-// order a player learns them; the grids and the stocks grow steadily.
-const Row kPlan[] = {
+// Zahlengarten. Each stone kind comes alone before it is mixed with the
+// others, in the order a player learns them; the grids and the stocks
+// grow steadily; from 36 on, a climb to the finale.
+// clang-format off
+const Row kGarden[] = {
     // Einer
     {3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, P, 0, 3, 1, "one Einer: the differences point at the cell"},
     {3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, M, 0, 3, 1, "one Einer with the minus sign"},
@@ -65,7 +76,7 @@ const Row kPlan[] = {
     {4, 4, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 3, X, -2, 4, 1, "LockX: keep a finished row out of a Vertikal"},
     {4, 4, {0, 1, 0, 1, 0, 0, 0, 0, 0}, 3, X, -2, 4, 1, "LockY: keep a finished column out of a Horizontal"},
     {5, 5, {1, 1, 0, 0, 0, 1, 0, 0, 0}, 4, X, -3, 4, 1, "both locks and a Kreuz"},
-    {5, 5, {1, 0, 1, 1, 1, 0, 0, 0, 0}, 4, X, -3, 4, 1, "a lock among three kinds", 2, false, 124, 0},
+    {5, 5, {1, 0, 1, 0, 1, 0, 0, 0, 0}, 4, X, -3, 4, 1, "a lock made possible by one stone", 2, false, 224, 33, 0, kTimed},
     {6, 6, {1, 1, 1, 1, 1, 1, 0, 0, 0}, 5, X, -4, 4, 1, "both locks among four kinds", 2, false, 125, 1},
     // HorizontalA
     {4, 3, {0, 0, 0, 0, 0, 0, 1, 0, 0}, 3, P, 0, 4, 2, "one HorizontalA: less by the distance"},
@@ -78,27 +89,146 @@ const Row kPlan[] = {
     {5, 5, {0, 0, 0, 0, 0, 0, 0, 0, 1}, 3, X, -2, 4, 2, "one KreuzA"},
     {5, 5, {0, 0, 1, 0, 0, 0, 0, 0, 2}, 4, X, -3, 4, 1, "two KreuzA and an Einer"},
     {6, 6, {0, 0, 0, 0, 0, 0, 1, 1, 1}, 4, X, -3, 4, 1, "the three (A) stones"},
+    {7, 6, {1, 0, 1, 0, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "a lock before the (A) stones", 0, false, 35, 0},
     {6, 6, {0, 0, 0, 1, 1, 0, 0, 0, 2}, 5, X, -4, 4, 1, "KreuzA among the lines", 2, false, 134, 13},
-    {7, 6, {1, 0, 1, 0, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "a lock before the (A) stones"},
-    // everything together, growing
-    {7, 7, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 5, X, -4, 4, 1, "five kinds", 2, true, 136, 6, 25},
-    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 137, 17, 30},
-    {9, 8, {0, 1, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "LockY among six stones", 2, true, 141, 0, 50},
-    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones", 2, true, 138, 2948, 35},
-    {8, 8, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock, lines and a KreuzA", 2, true, 139, 6, 40},
-    {8, 8, {0, 0, 1, 1, 0, 1, 1, 1, 0}, 6, X, -4, 4, 1, "five kinds on 8 x 8", 2, true, 140, 1524, 45},
-    {10, 10, {1, 1, 1, 1, 1, 1, 0, 0, 0}, 6, X, -4, 4, 1, "both locks", 3, true, 147, 0, 0},
-    {10, 10, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 7, X, -4, 4, 1, "five kinds, base values to 7", 3, true, 153, 1, 0},
-    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 0}, 6, X, -4, 4, 1, "five kinds on 9 x 9", 3, true, 142, 355, 55},
-    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "two (A) stones", 3, true, 146, 2937, 60},
-    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "two Einer among the lines", 3, true, 144, 11, 65},
-    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two (A) stones", 3, true, 149, 50, 60},
-    {10, 10, {0, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock and a KreuzA on 10 x 10", 3, true, 145, 2192, 70},
-    {9, 9, {1, 0, 2, 1, 1, 0, 0, 1, 0}, 7, X, -4, 4, 1, "LockX among six stones", 3, true, 143, 34, 60},
-    {10, 10, {0, 0, 2, 1, 1, 1, 0, 0, 0}, 7, X, -4, 4, 1, "five stones, base values to 7", 3, true, 148, 39, 85},
+    // everything together, climbing to the finale
+    {7, 7, {0, 1, 1, 0, 0, 1, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and four kinds", 2, true, 237, 0},
+    {8, 8, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "tents with the minus sign", 2, true, 241, 0, 0, kMinus},
+    {7, 7, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, X, -4, 4, 1, "a lock made possible among the lines", 2, true, 236, 0, 0, kTimed},
+    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 239, 19, 0, kTimed},
+    {8, 7, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "six stones at the limit", 2, true, 238, 14, 0, kLimit},
+    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 240, 259},
+    {10, 10, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 2481, 2, 0, kTimed},
+    {10, 10, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "three falling tents", 3, true, 247, 1650, 0, kMinus},
+    {9, 8, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks, one made possible", 3, true, 242, 6, 0, kTimed},
+    {9, 9, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "LockY, falling tents, the limit", 3, true, 2451, 14, 0, kMinus | kLimit},
+    {9, 9, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "two tents down to the limit", 3, true, 243, 89, 0, kMinus | kLimit},
+    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 2461, 11, 44, kTimed | kLimit},
+    {9, 9, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible among tents", 3, true, 2441, 67, 44, kTimed},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock, falling tents, the limit", 3, true, 249, 115, 0, kTimed | kLimit | kMinus},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the finale", 3, true, 250, 298, 0, kFinale | kMinus},
 };
 
-static_assert(std::size(kPlan) == kDefaultLevelCount);
+// Gipfelpfad, for those who finish the first block: every stone from the
+// start, a ramp of its own, the late rules from its level 11 on.
+const Row kSummit[] = {
+    {6, 6, {0, 0, 1, 1, 1, 0, 1, 0, 0}, 5, X, -4, 4, 1, "four kinds to start", 2, false, 1001, 0},
+    {6, 6, {0, 0, 1, 0, 1, 1, 0, 1, 0}, 5, X, -4, 4, 1, "a Kreuz and a VertikalA", 2, false, 1002, 1},
+    {7, 6, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, X, -4, 4, 1, "a lock and a KreuzA", 2, false, 1003, 1},
+    {7, 7, {1, 0, 1, 0, 1, 0, 1, 0, 0}, 5, X, -4, 4, 1, "a lock made possible", 2, false, 1004, 1, 0, kTimed},
+    {7, 7, {0, 0, 1, 1, 1, 1, 0, 0, 1}, 5, X, -4, 4, 1, "five kinds", 2, false, 1005, 0},
+    {7, 7, {0, 1, 1, 1, 0, 0, 1, 1, 0}, 5, X, -4, 4, 1, "LockY and two tents", 2, false, 1006, 0},
+    {7, 7, {0, 0, 2, 1, 1, 0, 1, 0, 0}, 6, X, -4, 4, 1, "two Einer and a tent", 2, false, 1007, 0},
+    {7, 7, {1, 1, 1, 1, 1, 0, 0, 0, 0}, 5, X, -4, 4, 1, "both locks", 2, false, 1008, 0},
+    {8, 7, {0, 1, 1, 1, 0, 1, 0, 1, 0}, 6, X, -4, 4, 1, "a lock made possible, a tent", 2, false, 1009, 1, 0, kTimed},
+    {8, 8, {0, 0, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "two tents over one another", 2, false, 1010, 0},
+    {9, 9, {0, 1, 0, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "LockY and a KreuzA", 2, true, 10181, 0},
+    {8, 8, {1, 0, 1, 1, 1, 1, 0, 0, 1}, 6, X, -4, 4, 1, "a lock among six", 2, true, 1013, 225},
+    {8, 8, {0, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a tent at the limit", 2, true, 1012, 7, 0, kLimit},
+    {8, 8, {0, 0, 1, 1, 1, 1, 1, 1, 0}, 6, X, -4, 4, 1, "six kinds", 2, true, 1015, 534},
+    {9, 9, {0, 0, 1, 1, 1, 1, 1, 0, 1}, 6, X, -4, 4, 1, "six stones, two tents", 2, true, 1020, 3318},
+    {8, 8, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "six stones", 2, true, 1011, 1},
+    {9, 8, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 6, X, -4, 4, 1, "a lock near the limit", 2, true, 1017, 5, 0, kLimit},
+    {9, 8, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 6, X, -4, 4, 1, "two tents across", 2, true, 1016, 4},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "a lock made possible by an Einer", 2, true, 1019, 1, 0, kTimed},
+    {8, 8, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 6, X, -4, 4, 1, "a lock made possible, two tents", 2, true, 1014, 2, 0, kTimed},
+    {9, 9, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 6, X, -4, 4, 1, "both locks and a tent", 3, true, 1021, 0},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two Einer, falling tents", 3, true, 20221, 0, 0, kMinus},
+    {10, 10, {0, 1, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock and two tents", 3, true, 1033, 13},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "a lock made possible, two tents", 3, true, 10481, 2, 0, kTimed},
+    {10, 10, {1, 1, 1, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "both locks and a KreuzA", 3, true, 10431, 63},
+    {10, 10, {1, 0, 1, 1, 1, 1, 0, 1, 0}, 7, X, -4, 4, 1, "a lock made possible, a Kreuz and a tent", 3, true, 10341, 16, 0, kTimed},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit, ten by ten", 3, true, 20271, 9, 0, kLimit},
+    {9, 9, {0, 0, 1, 1, 1, 0, 1, 1, 1}, 7, X, -4, 4, 1, "six kinds, three tents", 3, true, 1025, 2292},
+    {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "LockY and two tents at the limit", 3, true, 20291, 14, 0, kLimit},
+    {9, 9, {1, 0, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock at the limit", 3, true, 10321, 2, 0, kLimit},
+    {10, 9, {1, 0, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "two tents at the limit", 3, true, 1027, 1, 0, kLimit},
+    {10, 10, {1, 0, 1, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "falling tents around a lock", 3, true, 10411, 65, 0, kLimit | kMinus},
+    {10, 10, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer, a HorizontalA and a KreuzA falling", 3, true, 20401, 1, 0, kMinus},
+    {10, 10, {0, 1, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible by a KreuzA", 3, true, 1029, 0, 0, kTimed},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "LockY and falling tents", 3, true, 1036, 74},
+    {10, 10, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a lock at the limit, two tents", 3, true, 10461, 9, 0, kLimit},
+    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "six stones, two tents", 3, true, 1035, 1},
+    {10, 9, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock and a KreuzA", 3, true, 1026, 1},
+    {10, 9, {0, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "two Einer and two tents", 3, true, 1028, 0},
+    {10, 10, {1, 0, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock, two tents, the limit", 3, true, 10371, 8, 0, kLimit},
+    {10, 10, {1, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "both locks among the lines", 3, true, 1030, 14},
+    {9, 9, {0, 1, 1, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY among six kinds", 3, true, 1023, 3},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "LockY, seven stones, falling at the limit", 3, true, 20391, 36, 0, kLimit | kMinus},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "falling tents at the limit", 3, true, 1042, 54, 0, kMinus | kLimit},
+    {10, 10, {0, 0, 2, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "two falling tents at the limit", 3, true, 10451, 76, 0, kLimit | kMinus},
+    {9, 9, {0, 0, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "a cut Einer", 3, true, 1022, 2, 0, kLimit},
+    {10, 10, {0, 1, 2, 1, 1, 0, 0, 0, 1}, 7, X, -4, 4, 1, "a lock made possible and a KreuzA", 3, true, 20261, 0, 0, kTimed},
+    {9, 9, {1, 0, 1, 1, 1, 0, 0, 1, 1}, 7, X, -4, 4, 1, "a lock made possible between two tents", 3, true, 10242, 3, 0, kTimed},
+    {10, 10, {0, 1, 2, 1, 1, 0, 1, 1, 0}, 7, X, -4, 4, 1, "the limit, a lock made possible, falling tents", 3, true, 10491, 28, 0, kTimed | kLimit | kMinus},
+    {10, 10, {1, 0, 2, 1, 1, 0, 1, 0, 1}, 7, X, -4, 4, 1, "the summit", 3, true, 1044, 42, 0, kFinale | kTimed | kMinus | kLimit},
+};
+// clang-format on
+
+static_assert(std::size(kGarden) == kDefaultLevelCount);
+static_assert(std::size(kSummit) == kDefaultLevelCount);
+
+std::vector<LevelPlan> PlansOf(const Row* rows, std::size_t count, int lateFrom) {
+    std::vector<LevelPlan> plans;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Row& row = rows[i];
+        const int number = static_cast<int>(i + 1);
+        LevelPlan plan;
+        plan.columns = row.columns;
+        plan.rows = row.rows;
+        for (int kind = 1; kind <= kStoneKinds; ++kind)
+            plan.stock[kind] = row.stock[static_cast<std::size_t>(kind - 1)];
+        plan.maxValue = row.maxValue;
+        plan.signs = row.signs;
+        plan.lowValue = row.low;
+        plan.highValue = row.high;
+        plan.minBase = row.minBase;
+        plan.seed = row.seed != 0 ? row.seed : static_cast<std::uint64_t>(number);
+        plan.note = row.note;
+        plan.graded = row.tier > 0;
+        plan.maxGuesses = BudgetOf(row.tier).guesses;
+        plan.maxOptions = BudgetOf(row.tier).options;
+        plan.readable = row.readable;
+        plan.firstAttempt = row.firstAttempt;
+        plan.minDifficulty = row.minDifficulty;
+        plan.tier = row.tier;
+        plan.spread = plan.graded && number >= lateFrom;
+        plan.madePossible = (row.wants & kTimed) != 0;
+        plan.limit = (row.wants & (kLimit | kFinale)) != 0;
+        plan.finale = (row.wants & kFinale) != 0;
+        plan.minusTents = (row.wants & kMinus) != 0;
+        plans.push_back(plan);
+    }
+    return plans;
+}
+
+std::string Figure(double d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", d);
+    return text;
+}
+
+std::vector<BlockPlan> MakeBlocks() {
+    BlockPlan garden;
+    garden.name = std::string(kDefaultLevelBlock);
+    garden.teaching = {1, 6, 10, 16, 21, 22, 26, 29, 31};
+    garden.widerGuessesFrom = 42;
+    garden.lateFrom = 36;
+    garden.mixedFrom = 37;
+    garden.timedLocksFrom = 26;
+    garden.locksAtAnySumAfter = 22;
+    garden.levels = PlansOf(kGarden, std::size(kGarden), garden.lateFrom);
+
+    BlockPlan summit;
+    summit.name = "Gipfelpfad";
+    summit.widerGuessesFrom = 21;
+    summit.lateFrom = 11;
+    summit.mixedFrom = 11;
+    summit.timedLocksFrom = 1;
+    summit.locksAtAnySumAfter = 0;
+    summit.levels = PlansOf(kSummit, std::size(kSummit), summit.lateFrom);
+    return {garden, summit};
+}
 
 }  // namespace
 
@@ -111,54 +241,56 @@ Budget BudgetOf(int tier) {
     return {0, 0};
 }
 
-std::vector<LevelPlan> ShippedBlockPlan() {
-    std::vector<LevelPlan> plans;
-    std::uint64_t number = 1;
-    for (const Row& row : kPlan) {
-        LevelPlan plan;
-        plan.columns = row.columns;
-        plan.rows = row.rows;
-        for (int kind = 1; kind <= kStoneKinds; ++kind)
-            plan.stock[kind] = row.stock[static_cast<std::size_t>(kind - 1)];
-        plan.maxValue = row.maxValue;
-        plan.signs = row.signs;
-        plan.lowValue = row.low;
-        plan.highValue = row.high;
-        plan.minBase = row.minBase;
-        plan.seed = row.tier > 0 ? row.seed : number;
-        ++number;
-        plan.note = row.note;
-        plan.graded = row.tier > 0;
-        plan.maxGuesses = BudgetOf(row.tier).guesses;
-        plan.maxOptions = BudgetOf(row.tier).options;
-        plan.readable = row.readable;
-        plan.firstAttempt = row.firstAttempt;
-        plan.minDifficulty = row.minDifficulty;
-        plan.tier = row.tier;
-        plans.push_back(plan);
-    }
-    return plans;
+const std::vector<BlockPlan>& ShippedBlocks() {
+    static const std::vector<BlockPlan> blocks = MakeBlocks();
+    return blocks;
 }
 
-int BlockTier(int number) {
-    // The first level of each stone kind, which teaches it.
-    for (const int first : {1, 6, 10, 16, 21, 22, 26, 29, 31}) {
-        if (number == first) return 1;
+const BlockPlan* ShippedBlockOf(const std::string& name) {
+    for (const BlockPlan& block : ShippedBlocks()) {
+        if (block.name.substr(0, 6) == name.substr(0, 6)) return &block;
     }
-    return number <= 41 ? 2 : 3;
+    return nullptr;
 }
 
-std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block) {
+int BlockTier(const BlockPlan& block, int number) {
+    if (std::find(block.teaching.begin(), block.teaching.end(), number) != block.teaching.end()) return 1;
+    return number < block.widerGuessesFrom ? 2 : 3;
+}
+
+std::vector<std::string> BlocksProblems(const std::vector<std::vector<double>>& difficulty) {
+    std::vector<std::string> problems;
+    const auto mean = [](const std::vector<double>& d, std::size_t from) {
+        double sum = 0;
+        for (std::size_t i = from; i < d.size(); ++i) sum += d[i];
+        return d.size() > from ? sum / static_cast<double>(d.size() - from) : 0.0;
+    };
+    for (std::size_t b = 1; b < difficulty.size() && b < ShippedBlocks().size(); ++b) {
+        const double before = mean(difficulty[b - 1], 25);
+        const double after = mean(difficulty[b], 0);
+        if (after <= before) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s is not harder on average (%.1f) than levels 26 to 50 of %s (%.1f)",
+                          ShippedBlocks()[b].name.c_str(), after, ShippedBlocks()[b - 1].name.c_str(), before);
+            problems.push_back(text);
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
+                                           std::vector<double>* difficultyOut) {
     std::vector<std::string> problems;
     const auto problem = [&](std::size_t i, const std::string& text) {
-        problems.push_back("level " + std::to_string(i + 1) + ": " + text);
+        problems.push_back(plan.name + " " + std::to_string(i + 1) + ": " + text);
     };
     std::vector<double> difficulty(block.size(), 0);
-    int locks = 0, lockedAtNonZero = 0;
+    int locks = 0, lockedAtNonZero = 0, timed = 0, limited = 0;
+    std::array<int, kStoneKinds + 1> minusTentLevels{};
     for (std::size_t i = 0; i < block.size(); ++i) {
         const int number = static_cast<int>(i + 1);
         const PuzzleState& level = block[i].level;
-        const Budget budget = BudgetOf(BlockTier(number));
+        const Budget budget = BudgetOf(BlockTier(plan, number));
         const GradeReport grade = GradeLevel(level);
         difficulty[i] = grade.difficulty;
         if (!grade.solved) {
@@ -173,15 +305,32 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
         }
         const ProofReport proof = ProveLevel(level);
         if (proof.verdict != ProofReport::Verdict::Unique) problem(i, proof.Describe());
-        if (number >= 36) {
+        if (i < plan.levels.size()) {
+            if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty())
+                problem(i, missing);
+        }
+        if (number >= plan.lateFrom) {
             const ReadableLines lines = CountReadableLines(level, block[i].solution);
             if (!lines.Enough()) {
                 problem(i, "only " + std::to_string(lines.rows) + " rows and " + std::to_string(lines.columns) +
                                " columns are touched by crossing effects alone; " + std::to_string(lines.rowsNeeded) +
                                " and " + std::to_string(lines.columnsNeeded) + " are needed");
             }
+            if (OneSideShared(level)) problem(i, "more than half of one side's lines share one difference");
+            limited += grade.limitKey || grade.ordersFailed > 0 ? 1 : 0;
         }
-        if (number > 22) {
+        if (number >= plan.timedLocksFrom) timed += grade.locksMadePossible > 0 ? 1 : 0;
+        if (number >= 41) {
+            int stones = 0;
+            for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
+            if (stones < 6) problem(i, "only " + std::to_string(stones) + " stones");
+            std::array<bool, kStoneKinds + 1> minus{};
+            for (const Move& m : block[i].solution) {
+                if (m.SelectedStone >= HorizontalA && !m.Plus()) minus[m.SelectedStone] = true;
+            }
+            for (int kind = HorizontalA; kind <= KreuzA; ++kind) minusTentLevels[kind] += minus[kind] ? 1 : 0;
+        }
+        if (number > plan.locksAtAnySumAfter) {
             for (const Move& m : block[i].solution) {
                 if (!IsLockStone(m.SelectedStone)) continue;
                 ++locks;
@@ -189,23 +338,63 @@ std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block)
                     (m.SelectedStone == LockX ? level.RowTarget[m.CenterRow] : level.ColumnTarget[m.CenterColumn]) != 0;
             }
         }
-        if (i > 0 && difficulty[i] > difficulty[i - 1] + kDifficultyStep) {
-            char text[96];
-            std::snprintf(text, sizeof text, "difficulty %.1f is more than a step above %.1f before it", difficulty[i],
-                          difficulty[i - 1]);
-            problem(i, text);
+    }
+    const auto whole = [&](const std::string& text) { problems.push_back(plan.name + ": " + text); };
+    if (2 * lockedAtNonZero < locks) {
+        whole("only " + std::to_string(lockedAtNonZero) + " of the " + std::to_string(locks) +
+              " locks after the teaching levels freeze a line whose target is not 0");
+    }
+    if (block.size() == kDefaultLevelCount) {
+        if (timed < 6) {
+            whole("only " + std::to_string(timed) + " levels from " + std::to_string(plan.timedLocksFrom) +
+                  " on have a lock that must be made possible in play; 6 are needed");
         }
-        const bool mixed = number >= 37;
-        if (mixed && BlockTier(number) == BlockTier(number - 1) && difficulty[i] < difficulty[i - 1]) {
-            char text[96];
-            std::snprintf(text, sizeof text, "difficulty %.1f is below %.1f before it in the same budget",
-                          difficulty[i], difficulty[i - 1]);
-            problem(i, text);
+        if (limited < 2) {
+            whole("the limit is the key or the trap in only " + std::to_string(limited) + " levels from " +
+                  std::to_string(plan.lateFrom) + " on; 2 are needed");
+        }
+        for (int kind = HorizontalA; kind <= KreuzA; ++kind) {
+            if (minusTentLevels[kind] < 2) {
+                whole(std::string(StoneKindName(kind)) + " goes down with the minus sign in " +
+                      std::to_string(minusTentLevels[kind]) + " levels from 41 on; 2 are needed");
+            }
         }
     }
-    if (2 * lockedAtNonZero < locks) {
-        problems.push_back("only " + std::to_string(lockedAtNonZero) + " of the " + std::to_string(locks) +
-                           " locks after the teaching levels freeze a line whose target is not 0");
+    const std::vector<std::string> curve = CurveProblems(plan, difficulty);
+    problems.insert(problems.end(), curve.begin(), curve.end());
+    if (difficultyOut != nullptr) *difficultyOut = difficulty;
+    return problems;
+}
+
+std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<double>& difficulty) {
+    std::vector<std::string> problems;
+    const auto problem = [&](std::size_t i, const std::string& text) {
+        problems.push_back(plan.name + " " + std::to_string(i + 1) + ": " + text);
+    };
+    for (std::size_t i = 1; i < difficulty.size(); ++i) {
+        const int number = static_cast<int>(i + 1);
+        if (difficulty[i] > difficulty[i - 1] + kDifficultyStep) {
+            problem(i, "difficulty " + Figure(difficulty[i]) + " is more than a step above " +
+                           Figure(difficulty[i - 1]) + " before it");
+        }
+        // The finale stands apart: it has to be among the three hardest, not
+        // the hardest of all.
+        const bool finale = i < plan.levels.size() && plan.levels[i].finale;
+        if (number > plan.mixedFrom && !finale && BlockTier(plan, number) == BlockTier(plan, number - 1) &&
+            difficulty[i] < difficulty[i - 1]) {
+            problem(i, "difficulty " + Figure(difficulty[i]) + " is below " + Figure(difficulty[i - 1]) +
+                           " before it in the same budget");
+        }
+    }
+    const std::size_t n = difficulty.size();
+    if (n == kDefaultLevelCount) {
+        const double lastThree = std::min({difficulty[n - 3], difficulty[n - 2], difficulty[n - 1]});
+        for (std::size_t i = 0; i + 3 < n; ++i) {
+            if (difficulty[i] >= lastThree) {
+                problem(i, "difficulty " + Figure(difficulty[i]) + " is not below the last three levels' (" +
+                               Figure(lastThree) + ")");
+            }
+        }
     }
     return problems;
 }

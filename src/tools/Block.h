@@ -1,21 +1,33 @@
-// The level block that ships with the game: the plan of each of its
+// The level blocks that ship with the game: the plan of each of their
 // levels, from which the level tool makes the files in levels/, and the
-// rules the block keeps.
+// rules the blocks keep.
 //
-// The rules of the block, checked by generate --block and the tests:
+// The rules of a block, checked by generate --block and the tests:
 // - every level is solved by the grader within its budget: the first
-//   level of each stone kind with no guess, every other level up to 41
-//   with at most two guesses of at most four options each, levels 42 to
-//   50 with at most two guesses of at most eight options;
-// - every level has exactly one solution and none with fewer stones
-//   (the prover settles it);
-// - the mixed levels (36 on) leave, in each direction, at least two more
-//   lines untouched by the stones' own effects than stones cross them;
-// - after the two teaching levels of the locks, at least half of the
-//   locks freeze a line whose target is not 0;
+//   level of each stone kind with no guess, the others with at most two
+//   guesses of at most four options each, the later ones (from
+//   widerGuessesFrom on) of at most eight;
+// - every level has exactly one solution, counted by the grid it leaves,
+//   and none with fewer stones (the prover settles it);
+// - from lateFrom on, each direction has at least two more lines that
+//   only crossing effects touch than stones cross it (so offsets and
+//   tents can be read), and no side has more than half of its lines on
+//   one non-zero difference (so no one stone gives the rest away);
+// - after the teaching levels of the locks, at least half of the locks
+//   freeze a line whose target is not 0;
+// - from timedLocksFrom on, at least six levels have a lock that must be
+//   made possible in play (its line brought to 0 by a stone first);
+// - from lateFrom on, in at least two levels the limit of -9..9 is the
+//   key (no solution keeps clear of it) or the trap (an order of the
+//   solution's stones that it spoils);
+// - from 41 on, every level has at least six stones, and each (A) stone
+//   is placed with the minus sign in at least two levels;
 // - no level's difficulty lies more than one step (kDifficultyStep)
-//   above the one before it, and the mixed levels come in the order of
-//   their difficulty within each budget.
+//   above the one before it, and from mixedFrom on the levels come in
+//   the order of their difficulty within each budget (the finale aside);
+//   the three hardest levels are the last three, and the last, the
+//   finale, combines a lock made possible in play, two tents over one
+//   another and the limit.
 #pragma once
 
 #include <string>
@@ -32,20 +44,45 @@ struct Budget {
 // Tier 1: no guess; 2: two guesses of four options; 3: two of eight.
 Budget BudgetOf(int tier);
 // One step: the largest guess a budget allows (eight options, 30) and a
-// few rounds of reasoning.
+// little reasoning.
 constexpr double kDifficultyStep = 35;
 
-// kDefaultLevelCount plans, level 1 first; each seeded with its number.
-std::vector<LevelPlan> ShippedBlockPlan();
+struct BlockPlan {
+    std::string name;  // its first six letters name its level files
+    std::vector<LevelPlan> levels;
+    std::vector<int> teaching;  // the first level of each stone kind
+    int widerGuessesFrom = 0;
+    int lateFrom = 0;
+    int mixedFrom = 0;
+    int timedLocksFrom = 0;
+    int locksAtAnySumAfter = 0;  // the last teaching level of the locks
+};
 
-// The budget each level of the block is held to (its tier), by number.
-int BlockTier(int number);
+// The shipped blocks, the one every new player gets first.
+const std::vector<BlockPlan>& ShippedBlocks();
+// The shipped block whose files start with the first six letters of the
+// name, or nullptr.
+const BlockPlan* ShippedBlockOf(const std::string& nameOrPrefix);
 
-// Where the block breaks its rules; empty when it keeps them all.
+// The budget a level of the block is held to (its tier), by number.
+int BlockTier(const BlockPlan& block, int number);
+
+// Where a block breaks its rules; empty when it keeps them all.
 struct BlockLevel {
     PuzzleState level;
     std::vector<Move> solution;
 };
-std::vector<std::string> BlockRuleProblems(const std::vector<BlockLevel>& block);
+// difficulty, when given, gets each level's figure.
+std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
+                                           std::vector<double>* difficulty = nullptr);
+
+// The rules on the levels' figures alone: the steps, the order within
+// each budget from mixedFrom on, the three hardest last.
+std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<double>& difficulty);
+
+// Across the shipped blocks, by their levels' figures: each block after
+// the first is harder on average than the levels 26 to 50 of the one
+// before it.
+std::vector<std::string> BlocksProblems(const std::vector<std::vector<double>>& difficulty);
 
 }  // namespace zx::tools

@@ -1,7 +1,9 @@
 #include "tools/Generator.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 #include "tools/Grader.h"
 #include "tools/Prover.h"
@@ -11,6 +13,10 @@
 namespace zx::tools {
 
 namespace {
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // splitmix64: small, and the same sequence on every platform.
 class Random {
@@ -73,9 +79,12 @@ int TotalStock(const PuzzleState& p) {
 // this many positions.
 constexpr long kTwoDeepMoves = 1000;
 constexpr long kCheckBudget = 150'000;
-// Graded plans: positions the grader and the prover may try on an attempt.
+// Graded plans: positions the grader and the prover may try on an attempt,
+// and options their deductions may look at (a second or two each).
 constexpr long kGradeBudget = 3'000;
-constexpr long kProofBudget = 400'000;
+constexpr long kGradeWork = 400'000'000;
+constexpr long kProofBudget = 20'000;
+constexpr long kProofWork = 800'000'000;
 
 bool SolvableWithin(const PuzzleState& level, int placements) {
     if (placements <= 0) return false;
@@ -86,7 +95,11 @@ bool SolvableWithin(const PuzzleState& level, int placements) {
     return r.outcome == SolveResult::Outcome::Found;
 }
 
-std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
+std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptLog* log) {
+    const auto reject = [&](const char* reason) -> std::optional<MadeLevel> {
+        if (log != nullptr) ++log->rejected[reason];
+        return std::nullopt;
+    };
     PuzzleState p;
     p.ResetForLevel();
     p.ColumnCount = static_cast<std::uint8_t>(plan.columns);
@@ -107,8 +120,14 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     // across the locked lines; a lock as the last stone could never be
     // what solves the level.
     const int firstHalf = static_cast<int>(kinds.size()) / 2;
-    for (const int lock : locks) kinds.insert(kinds.begin() + random.Between(0, firstHalf), lock);
+    // A lock to be made possible in play needs a stone before it.
+    for (const int lock : locks) {
+        const int at = plan.madePossible ? random.Between(1, std::max(firstHalf, 1)) : random.Between(0, firstHalf);
+        kinds.insert(kinds.begin() + at, lock);
+    }
     const PuzzleState start = p;
+    PuzzleState startSums = p;
+    startSums.ComputeSums();
 
     std::vector<Move> solution;
     bool lastPlus = true;
@@ -123,8 +142,10 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
                 // The sign and value stay as the last stone left them.
                 m = MakeMove(kind, lastPlus, lastValue, column, row);
             } else {
+                const bool tent = kind == HorizontalA || kind == VertikalA || kind == KreuzA;
                 const bool plus =
-                    plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0);
+                    !(plan.minusTents && tent) &&
+                    (plan.signs == SignMode::Plus || (plan.signs == SignMode::Mixed && random.Next() % 2 == 0));
                 m = MakeMove(kind, plus, random.Between(std::min(plan.minBase, plan.maxValue), plan.maxValue), column,
                              row);
                 if (RepeatsLine(solution, m)) continue;
@@ -135,20 +156,24 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
                 p.ComputeSums();
                 const int sum = kind == LockX ? p.RowSum[m.CenterRow] : p.ColumnSum[m.CenterColumn];
                 if (sum == 0 || p.CellLocked(m.CenterColumn, m.CenterRow)) continue;
+                // Made possible in play: a stone before has moved the line off its start.
+                const int startSum =
+                    kind == LockX ? startSums.RowSum[m.CenterRow] : startSums.ColumnSum[m.CenterColumn];
+                if (plan.madePossible && sum == startSum) continue;
                 (kind == LockX ? p.RowTarget[m.CenterRow] : p.ColumnTarget[m.CenterColumn]) =
                     static_cast<std::int16_t>(sum);
             }
             if (!DescribeRefusal(p, m).empty()) continue;
             PuzzleState next = p;
             PlayMove(next, m);
-            if (!NoCellAtTheEdge(next)) continue;
+            if (!plan.limit && !NoCellAtTheEdge(next)) continue;
             p = next;
             solution.push_back(m);
             lastPlus = m.Plus();
             lastValue = m.BaseValue;
             placed = true;
         }
-        if (!placed) return std::nullopt;
+        if (!placed) return reject("a stone found no place");
     }
 
     // A mixed level asks for both signs.
@@ -158,7 +183,7 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
             if (IsLockStone(m.SelectedStone)) continue;
             ++(m.Plus() ? plus : minus);
         }
-        if (plus + minus >= 2 && (plus == 0 || minus == 0)) return std::nullopt;
+        if (plus + minus >= 2 && (plus == 0 || minus == 0)) return reject("one sign only");
     }
 
     MadeLevel made;
@@ -167,34 +192,69 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random) {
     for (int r = 1; r <= plan.rows; ++r) made.level.RowTarget[r] = static_cast<std::int16_t>(p.RowSum[r]);
     for (int c = 1; c <= plan.columns; ++c) made.level.ColumnTarget[c] = static_cast<std::int16_t>(p.ColumnSum[c]);
     made.solution = solution;
-    if (!ReplaySolution(made.level, made.solution).passed) return std::nullopt;
+    if (!ReplaySolution(made.level, made.solution).passed) return reject("not solved by its stones alone");
 
     if (plan.graded) {
-        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough()) return std::nullopt;
+        if (plan.readable && !CountReadableLines(made.level, made.solution).Enough())
+            return reject("too few readable lines");
+        if (plan.spread && OneSideShared(made.level)) return reject("one side shares a difference");
         GradeSettings settings;
         settings.maxPositions = kGradeBudget;
+        settings.maxWork = kGradeWork;
+        settings.keepClear = !plan.limit;
+        const auto gradeStart = std::chrono::steady_clock::now();
         const GradeReport grade = GradeLevel(made.level, settings);
-        if (!grade.solved || grade.guesses > plan.maxGuesses || grade.maxOptions > plan.maxOptions) return std::nullopt;
-        if (grade.difficulty < plan.minDifficulty) return std::nullopt;
-        if (ProveLevel(made.level, kProofBudget).verdict != ProofReport::Verdict::Unique) return std::nullopt;
+        if (log != nullptr) log->gradeMs += MsSince(gradeStart);
+        if (!grade.solved) return reject("the grader does not solve it");
+        if (grade.guesses > plan.maxGuesses || grade.maxOptions > plan.maxOptions) return reject("beyond the budget");
+        if (grade.difficulty < plan.minDifficulty) return reject("too easy");
+        if (!MissingFeature(plan, grade).empty()) return reject("a feature is missing");
+        const auto proofStart = std::chrono::steady_clock::now();
+        const ProofReport::Verdict verdict = ProveLevel(made.level, kProofBudget, 0, kProofWork).verdict;
+        if (log != nullptr) log->proveMs += MsSince(proofStart);
+        if (verdict != ProofReport::Verdict::Unique) return reject("not proven unique and minimal");
         return made;
     }
 
     // No shorter way out than the stones given, as far as the bound looks.
     const int stones = TotalStock(made.level);
-    if (SolvableWithin(made.level, std::min(stones - 1, 2))) return std::nullopt;
+    if (SolvableWithin(made.level, std::min(stones - 1, 2))) return reject("a shorter way out");
     // The lock stones are needed.
     const int lockStones = made.level.StoneStock[LockX] + made.level.StoneStock[LockY];
     if (lockStones > 0) {
         PuzzleState unlocked = made.level;
         unlocked.StoneStock[LockX] = 0;
         unlocked.StoneStock[LockY] = 0;
-        if (SolvableWithin(unlocked, std::min(stones - lockStones, 2))) return std::nullopt;
+        if (SolvableWithin(unlocked, std::min(stones - lockStones, 2))) return reject("solved without its locks");
     }
     return made;
 }
 
 }  // namespace
+
+bool OneSideShared(const PuzzleState& level) {
+    PuzzleState p = level;
+    UpdateDifferences(p);
+    const auto shared = [](const LineTotals& diff, int lines) {
+        for (int i = 1; i <= lines; ++i) {
+            if (diff[i] == 0) continue;
+            int same = 0;
+            for (int j = 1; j <= lines; ++j) same += diff[j] == diff[i] ? 1 : 0;
+            if (2 * same > lines) return true;
+        }
+        return false;
+    };
+    return shared(p.RowDiff, p.Rows()) || shared(p.ColumnDiff, p.Columns());
+}
+
+std::string MissingFeature(const LevelPlan& plan, const GradeReport& grade) {
+    const bool timed = grade.locksMadePossible > 0;
+    const bool limit = grade.limitKey || grade.ordersFailed > 0;
+    if ((plan.madePossible || plan.finale) && !timed) return "no lock must be made possible in play";
+    if ((plan.limit || plan.finale) && !limit) return "the limit is neither the key nor the trap";
+    if (plan.finale && !grade.crowdedTents) return "no two tents lie over one another";
+    return {};
+}
 
 ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Move>& solution) {
     ReadableLines lines;
@@ -219,10 +279,10 @@ ReadableLines CountReadableLines(const PuzzleState& level, const std::vector<Mov
     return lines;
 }
 
-std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts) {
+std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts, AttemptLog* log) {
     for (int attempt = plan.firstAttempt; attempt < plan.firstAttempt + maxAttempts; ++attempt) {
         Random random(plan.seed * 1000003u + static_cast<std::uint64_t>(attempt));
-        if (std::optional<MadeLevel> made = Attempt(plan, random)) {
+        if (std::optional<MadeLevel> made = Attempt(plan, random, log)) {
             made->attempts = attempt + 1;
             return made;
         }

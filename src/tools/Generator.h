@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,23 @@ struct LevelPlan {
     bool readable = false;
     int firstAttempt = 0;  // where the search found it, so that remaking it is quick
     int tier = 0;          // the block's budget tier (see Block.h)
+
+    // What a graded level must also ask of its player (see Block.h).
+    bool spread = false;        // no side with more than half of its lines on one non-zero difference
+    bool madePossible = false;  // a lock on a line that a stone must first bring to 0
+    bool limit = false;         // cells may reach -9..9; the limit must be the key or the trap
+    bool finale = false;        // all of it at once, and two tents over one another
+    bool minusTents = false;    // the (A) stones with the minus sign
 };
+
+// The differences of one side (rows, columns) share a non-zero amount in
+// more than half of its lines.
+bool OneSideShared(const PuzzleState& level);
+
+// What the plan asks of the level beyond its budget, as the grader found
+// it; empty when all of it is there.
+struct GradeReport;
+std::string MissingFeature(const LevelPlan& plan, const GradeReport& grade);
 
 // Lines in each direction that no stone's own effect touches, only the
 // passes of stones centered in other lines crossing them, and how many
@@ -62,9 +79,16 @@ struct MadeLevel {
     int attempts = 0;  // grids tried before one was kept (from firstAttempt on)
 };
 
+// Why attempts at a plan were not kept, for an author searching for one.
+struct AttemptLog {
+    std::map<std::string, long> rejected;  // attempts, by reason
+    double gradeMs = 0;
+    double proveMs = 0;
+};
+
 // Deterministic: the same plan always makes the same level. nullopt when
 // no attempt within the bound made a level worth keeping.
-std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts = 2000);
+std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts = 2000, AttemptLog* log = nullptr);
 
 // The level file's text, one value per line with a short remark behind.
 std::string FormatLevelFile(const PuzzleState& level, const std::string& note);

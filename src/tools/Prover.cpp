@@ -1,7 +1,7 @@
 #include "tools/Prover.h"
 
+#include <algorithm>
 #include <chrono>
-#include <set>
 
 #include "tools/Reasoner.h"
 
@@ -19,47 +19,75 @@ std::string ProofReport::Describe() const {
     return {};
 }
 
-ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds) {
+ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSeconds, long maxWork) {
     const auto deadline =
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     ProofReport report;
-    int stones = 0;
-    for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
-    std::set<std::string> keys;
-    bool fewer = false;
-    const StoneDeltas deltas(level);
+    std::size_t stones = 0;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) stones += static_cast<std::size_t>(level.StoneStock[kind]);
+    const LevelMoves moves(level);
+    Reasoner::Count count;
+    const auto fewer = [&] {
+        return std::any_of(count.solutions.begin(), count.solutions.end(),
+                           [&](const PlayedSolution& s) { return s.order.size() < stones; });
+    };
     for (const std::vector<LockChoice>& locks : LockChoices(level, true)) {
-        const LineModel model = BuildLineModel(level, deltas, locks, true);
+        const LineModel model = BuildLineModel(moves, locks, ModelSettings{true, CutPlacements::Exact});
         if (!model.valid) continue;
         Reasoner reasoner(model, ReasonerSettings{});
         if (maxSeconds > 0) reasoner.SetDeadline(deadline);
-        Reasoner::Count count;
-        // A lock order met before may give the same solutions again.
-        reasoner.CountSolutions(maxPositions - report.positions, keys.size() + 2, count);
-        report.positions += count.positions;
-        for (const std::vector<StoneOption>& solution : count.solutions) {
-            if (!keys.insert(SolutionKey(locks, solution)).second) continue;
-            const std::vector<Move> placements = PlayableOrder(level, model, solution);
-            const int used = static_cast<int>(placements.size());
-            fewer = fewer || used < stones;
-            if (report.solutions.size() < 2) report.solutions.push_back(placements);
-        }
-        if (count.gaveUp || report.positions >= maxPositions) {
+        reasoner.SetMaxWork(maxWork);
+        reasoner.CountSolutions(maxPositions - count.positions, 2, count);
+        if (count.gaveUp || count.positions >= maxPositions) {
+            report.positions = count.positions;
+            report.work = count.work;
             report.verdict = ProofReport::Verdict::Unsettled;
             return report;
         }
-        if (keys.size() >= 2) break;
+        if (count.solutions.size() >= 2 || fewer()) break;
     }
-    if (keys.empty()) {
+    report.positions = count.positions;
+    report.work = count.work;
+    for (std::size_t i = 0; i < count.solutions.size() && i < 2; ++i)
+        report.solutions.push_back(count.solutions[i].order);
+    if (count.solutions.empty()) {
         report.verdict = ProofReport::Verdict::NoSolution;
-    } else if (fewer) {
+    } else if (fewer()) {
         report.verdict = ProofReport::Verdict::FewerStones;
-    } else if (keys.size() > 1) {
+    } else if (count.solutions.size() > 1) {
         report.verdict = ProofReport::Verdict::SeveralSolutions;
     } else {
         report.verdict = ProofReport::Verdict::Unique;
     }
+    return report;
+}
+
+ProofReport SolutionWithin(const PuzzleState& level, int placements, long maxPositions) {
+    ProofReport report;
+    const LevelMoves moves(level);
+    Reasoner::Count count;
+    for (const std::vector<LockChoice>& locks : LockChoices(level, true)) {
+        const int left = placements - static_cast<int>(locks.size());
+        if (left < 0) continue;
+        const LineModel model = BuildLineModel(moves, locks, ModelSettings{true, CutPlacements::Exact});
+        if (!model.valid) continue;
+        ReasonerSettings settings;
+        settings.maxPlaced = left;
+        Reasoner reasoner(model, settings);
+        reasoner.CountSolutions(maxPositions - count.positions, 1, count);
+        report.positions = count.positions;
+        if (!count.solutions.empty()) {
+            report.verdict = ProofReport::Verdict::Unique;
+            report.solutions.push_back(count.solutions.front().order);
+            return report;
+        }
+        if (count.gaveUp || count.positions >= maxPositions) {
+            report.verdict = ProofReport::Verdict::Unsettled;
+            return report;
+        }
+    }
+    report.verdict = ProofReport::Verdict::NoSolution;
     return report;
 }
 

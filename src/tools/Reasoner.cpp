@@ -2,181 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <unordered_set>
-
-#include "rules/Placement.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
-
-// ---------------------------------------------------------------------
-// The effects of the stones
-
-namespace {
-
-using CellDelta = StoneDeltas::CellDelta;
-
-struct EffectHash {
-    std::size_t operator()(const Effect& e) const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const std::int16_t v : e) h = (h ^ static_cast<std::uint16_t>(v)) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
-
-// What one placement does to every cell, unclamped, through the rules'
-// own preview of it. The effect clamps to -9..9, so it runs on three
-// boards: all 0 (exact while the change stays within -8..8), all 9 (exact
-// for a fall of up to 18) and all -9 (a rise of up to 18).
-CellDelta RawDelta(const PuzzleState& level, const Move& m) {
-    CellDelta delta{};
-    std::array<PuzzleState, 3> probes;
-    const int start[3] = {0, 9, -9};
-    for (int i = 0; i < 3; ++i) {
-        PuzzleState& p = probes[static_cast<std::size_t>(i)];
-        p.ColumnCount = level.ColumnCount;
-        p.RowCount = level.RowCount;
-        p.MaxValue = level.MaxValue;
-        for (int c = 1; c <= p.Columns(); ++c) {
-            for (int r = 1; r <= p.Rows(); ++r) p.Board[c][r] = static_cast<std::int16_t>(start[i]);
-        }
-        p.chosen = m;
-        PreparePreview(p);
-    }
-    for (int c = 1; c <= level.Columns(); ++c) {
-        for (int r = 1; r <= level.Rows(); ++r) {
-            int d = probes[0].PreviewBoard[c][r];
-            if (d == -9) d = probes[1].PreviewBoard[c][r] - 9;
-            if (d == 9) d = probes[2].PreviewBoard[c][r] + 9;
-            delta[c][r] = static_cast<std::int8_t>(d);
-        }
-    }
-    return delta;
-}
-
-}  // namespace
-
-StoneDeltas::StoneDeltas(const PuzzleState& level) {
-    for (int kind = Einer; kind <= KreuzA; ++kind) {
-        if (level.StoneStock[kind] <= 0) continue;
-        for (int c = 1; c <= level.Columns(); ++c) {
-            for (int r = 1; r <= level.Rows(); ++r) {
-                for (int sign = 0; sign < 2; ++sign) {
-                    for (int value = 1; value <= level.MaxValue; ++value) {
-                        const Move m = MakeMove(kind, sign == 0, value, c, r);
-                        byKind[static_cast<std::size_t>(kind)].emplace_back(m, RawDelta(level, m));
-                    }
-                }
-            }
-        }
-    }
-}
-
-LineModel BuildLineModel(const PuzzleState& level, const std::vector<LockChoice>& locks, bool unplaced) {
-    return BuildLineModel(level, StoneDeltas(level), locks, unplaced);
-}
-
-LineModel BuildLineModel(const PuzzleState& level, const StoneDeltas& deltas, const std::vector<LockChoice>& locks,
-                         bool unplaced) {
-    LineModel model;
-    model.columns = level.Columns();
-    model.rows = level.Rows();
-    model.locks = locks;
-    PuzzleState sums = level;
-    sums.ComputeSums();
-    for (int r = 1; r <= model.rows; ++r)
-        model.need[RowLine(r)] = static_cast<std::int16_t>(level.RowTarget[r] - sums.RowSum[r]);
-    for (int c = 1; c <= model.columns; ++c) {
-        model.need[ColumnLine(c)] = static_cast<std::int16_t>(level.ColumnTarget[c] - sums.ColumnSum[c]);
-    }
-
-    // Each lock needs a free center on its line when it goes down.
-    std::array<bool, kMaxRows + 1> rowLocked{};
-    std::array<bool, kMaxColumns + 1> columnLocked{};
-    for (const LockChoice& lock : locks) {
-        const bool row = lock.kind == LockX;
-        if (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) {
-            model.valid = false;
-        }
-        bool free = false;
-        for (int i = 1; i <= (row ? model.columns : model.rows); ++i) {
-            free = free || !(row ? columnLocked[static_cast<std::size_t>(i)] : rowLocked[static_cast<std::size_t>(i)]);
-        }
-        model.valid = model.valid && free;
-        (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) =
-            true;
-    }
-
-    for (int kind = Einer; kind <= KreuzA; ++kind) {
-        if (level.StoneStock[kind] <= 0) continue;
-        StoneKindOptions k;
-        k.kind = kind;
-        if (unplaced) k.options.push_back(StoneOption{});
-        std::unordered_set<Effect, EffectHash> seen;
-        for (const auto& [m, delta] : deltas.byKind[static_cast<std::size_t>(kind)]) {
-            // A cell of a locked line gets its value back; a center on a
-            // locked line is refused.
-            std::array<bool, kMaxRows + 1> rowOff{};
-            std::array<bool, kMaxColumns + 1> columnOff{};
-            for (int phase = 0; phase <= static_cast<int>(locks.size()); ++phase) {
-                if (phase > 0) {
-                    const LockChoice& lock = locks[static_cast<std::size_t>(phase - 1)];
-                    (lock.kind == LockX ? rowOff[static_cast<std::size_t>(lock.line)]
-                                        : columnOff[static_cast<std::size_t>(lock.line)]) = true;
-                }
-                if (rowOff[static_cast<std::size_t>(m.CenterRow)] ||
-                    columnOff[static_cast<std::size_t>(m.CenterColumn)])
-                    break;
-                StoneOption option;
-                option.move = m;
-                option.phase = phase;
-                for (int c = 1; c <= model.columns; ++c) {
-                    for (int r = 1; r <= model.rows; ++r) {
-                        if (rowOff[static_cast<std::size_t>(r)] || columnOff[static_cast<std::size_t>(c)]) continue;
-                        const int d = delta[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-                        option.effect[RowLine(r)] = static_cast<std::int16_t>(option.effect[RowLine(r)] + d);
-                        option.effect[ColumnLine(c)] = static_cast<std::int16_t>(option.effect[ColumnLine(c)] + d);
-                    }
-                }
-                if (seen.insert(option.effect).second) k.options.push_back(option);
-            }
-        }
-        const int index = static_cast<int>(model.kinds.size());
-        model.kinds.push_back(std::move(k));
-        for (int i = 0; i < level.StoneStock[kind]; ++i) model.stoneKind.push_back(index);
-    }
-    return model;
-}
-
-std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool unplaced) {
-    std::vector<int> stones;
-    for (int kind : {LockX, LockY}) {
-        for (int i = 0; i < level.StoneStock[kind]; ++i) stones.push_back(kind);
-    }
-    std::vector<std::vector<LockChoice>> choices;
-    std::vector<LockChoice> current;
-    std::vector<bool> used(stones.size(), false);
-    // Stones of one kind are alike: the first unused one of a kind goes next.
-    const auto extend = [&](auto& self) -> void {
-        if (unplaced || current.size() == stones.size()) choices.push_back(current);
-        if (current.size() == stones.size()) return;
-        for (std::size_t i = 0; i < stones.size(); ++i) {
-            if (used[i] || (i > 0 && stones[i - 1] == stones[i] && !used[i - 1])) continue;
-            const int lines = stones[i] == LockX ? level.Rows() : level.Columns();
-            used[i] = true;
-            for (int line = 1; line <= lines; ++line) {
-                const LockChoice lock{stones[i], line};
-                if (std::find(current.begin(), current.end(), lock) != current.end()) continue;
-                current.push_back(lock);
-                self(self);
-                current.pop_back();
-            }
-            used[i] = false;
-        }
-    };
-    extend(extend);
-    return choices;
-}
 
 const char* DeductionName(Deduction deduction) {
     switch (deduction) {
@@ -185,6 +12,10 @@ const char* DeductionName(Deduction deduction) {
         case Deduction::Subset: return "subset";
         case Deduction::Offset: return "offset";
         case Deduction::Tent: return "tent";
+        case Deduction::Shared: return "shared difference";
+        case Deduction::Trial: return "trial";
+        case Deduction::Locks: return "lock timing";
+        case Deduction::Limit: return "limit";
     }
     return "?";
 }
@@ -295,10 +126,9 @@ const StoneOption& Reasoner::OptionOf(int stone, int index) const {
         .options[static_cast<std::size_t>(index)];
 }
 
-int Reasoner::Value(int stone, int index, int projection) const {
+const std::int16_t* Reasoner::Values(int stone, int projection) const {
     const std::size_t kind = static_cast<std::size_t>(model_.stoneKind[static_cast<std::size_t>(stone)]);
-    return values_[kind][static_cast<std::size_t>(projection) * model_.kinds[kind].options.size() +
-                         static_cast<std::size_t>(index)];
+    return values_[kind].data() + static_cast<std::size_t>(projection) * model_.kinds[kind].options.size();
 }
 
 int Reasoner::NeedOf(const State& s, int projection) const {
@@ -328,8 +158,10 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
             v.clear();
             // Distinct values by a mark per value; only those are sorted.
             ++stamp_;
+            const std::int16_t* row = Values(live[i], static_cast<int>(p));
+            work_ += static_cast<long>(s.domain[static_cast<std::size_t>(live[i])].size());
             for (const std::uint16_t o : s.domain[static_cast<std::size_t>(live[i])]) {
-                const int x = Value(live[i], o, static_cast<int>(p));
+                const int x = row[o];
                 std::uint32_t& mark = marks_[static_cast<std::size_t>(x + kMarkOffset)];
                 if (mark == stamp_) continue;
                 mark = stamp_;
@@ -373,7 +205,7 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
             std::vector<std::uint16_t>& d = s.domain[static_cast<std::size_t>(live[i])];
             const std::size_t before = d.size();
             std::erase_if(d, [&](std::uint16_t o) {
-                return !std::binary_search(keep.begin(), keep.end(), Value(live[i], o, static_cast<int>(p)));
+                return !std::binary_search(keep.begin(), keep.end(), Values(live[i], static_cast<int>(p))[o]);
             });
             removed += static_cast<int>(before - d.size());
         }
@@ -383,34 +215,49 @@ int Reasoner::ProjectedLines(State& s, Deduction deduction) {
 
 // Every line that is off needs a stone that reaches it: an effect goes
 // when the lines it leaves off are more than the other stones can reach.
-int Reasoner::Counting(State& s) {
+// By value (the shared difference), a line that the effect reaches with
+// another amount than its difference is left off as well: when many
+// lines are off by one amount, a stone across them can have no other.
+int Reasoner::Counting(State& s, bool byValue) {
     int removed = 0;
-    for (int family = 0; family < 4; ++family) {
+    for (int family = 0; family < (byValue ? 2 : 4); ++family) {
         const std::vector<int>& lines = families_[static_cast<std::size_t>(family)];
+        std::vector<int> need(lines.size());
         std::uint64_t off = 0;
         for (std::size_t j = 0; j < lines.size(); ++j) {
-            if (NeedOf(s, lines[j]) != 0) off |= std::uint64_t{1} << j;
+            need[j] = NeedOf(s, lines[j]);
+            if (need[j] != 0) off |= std::uint64_t{1} << j;
         }
-        if (off == 0) continue;
+        if (off == 0 && !byValue) continue;
         std::vector<int> live;
-        std::vector<std::vector<std::uint64_t>> reach;  // per live stone, per option in its domain
-        std::vector<std::vector<std::uint64_t>> masks;  // distinct
+        std::vector<std::vector<std::uint64_t>> left;   // per live stone, per option in its domain
+        std::vector<std::vector<std::uint64_t>> masks;  // per live stone, the distinct lines its options reach
+        std::vector<std::vector<std::uint64_t>> lefts;  // per live stone, distinct
         for (std::size_t i = 0; i < s.chosen.size(); ++i) {
             if (s.chosen[i] >= 0) continue;
             live.push_back(static_cast<int>(i));
-            std::vector<std::uint64_t> r;
+            std::vector<std::uint64_t> l, r;
+            std::vector<const std::int16_t*> rows;
+            for (const int line : lines) rows.push_back(Values(static_cast<int>(i), line));
+            work_ += static_cast<long>(s.domain[i].size() * lines.size());
             for (const std::uint16_t o : s.domain[i]) {
-                std::uint64_t m = 0;
+                std::uint64_t m = 0, residual = 0;
                 for (std::size_t j = 0; j < lines.size(); ++j) {
-                    if (Value(static_cast<int>(i), o, lines[j]) != 0) m |= std::uint64_t{1} << j;
+                    const int v = rows[j][o];
+                    if (v != 0) m |= std::uint64_t{1} << j;
+                    if (v != need[j]) residual |= std::uint64_t{1} << j;
                 }
-                r.push_back(m & off);
+                r.push_back(byValue ? m : m & off);
+                l.push_back(byValue ? residual : off & ~m);
             }
-            std::vector<std::uint64_t> distinct = r;
-            std::sort(distinct.begin(), distinct.end());
-            distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-            reach.push_back(std::move(r));
-            masks.push_back(std::move(distinct));
+            const auto distinct = [](std::vector<std::uint64_t> v) {
+                std::sort(v.begin(), v.end());
+                v.erase(std::unique(v.begin(), v.end()), v.end());
+                return v;
+            };
+            masks.push_back(distinct(r));
+            lefts.push_back(distinct(l));
+            left.push_back(std::move(l));
         }
         const auto maxCover = [&](std::size_t t, std::uint64_t u) {
             int best = 0;
@@ -419,20 +266,19 @@ int Reasoner::Counting(State& s) {
         };
         for (std::size_t i = 0; i < live.size(); ++i) {
             std::vector<std::uint64_t> bad;
-            for (const std::uint64_t m : masks[i]) {
-                const std::uint64_t u = off & ~m;
+            for (const std::uint64_t u : lefts[i]) {
                 int cover = 0;
                 for (std::size_t t = 0; t < live.size() && cover < std::popcount(u); ++t) {
                     if (t != i) cover += maxCover(t, u);
                 }
-                if (cover < std::popcount(u)) bad.push_back(m);
+                if (cover < std::popcount(u)) bad.push_back(u);
             }
             if (bad.empty()) continue;
-            if (bad.size() == masks[i].size()) return -1;
+            if (bad.size() == lefts[i].size()) return -1;
             std::vector<std::uint16_t>& d = s.domain[static_cast<std::size_t>(live[i])];
             std::vector<std::uint16_t> kept;
             for (std::size_t k = 0; k < d.size(); ++k) {
-                if (std::find(bad.begin(), bad.end(), reach[i][k]) == bad.end()) kept.push_back(d[k]);
+                if (!std::binary_search(bad.begin(), bad.end(), left[i][k])) kept.push_back(d[k]);
             }
             removed += static_cast<int>(d.size() - kept.size());
             d = std::move(kept);
@@ -460,10 +306,13 @@ int Reasoner::Subsets(State& s) {
             live.push_back(static_cast<int>(i));
             std::vector<std::uint64_t> r;
             std::uint64_t u = 0;
+            std::vector<const std::int16_t*> rows;
+            for (const int line : lines) rows.push_back(Values(static_cast<int>(i), line));
+            work_ += static_cast<long>(s.domain[i].size() * lines.size());
             for (const std::uint16_t o : s.domain[i]) {
                 std::uint64_t m = 0;
                 for (std::size_t j = 0; j < lines.size(); ++j) {
-                    if (Value(static_cast<int>(i), o, lines[j]) != 0) m |= std::uint64_t{1} << j;
+                    if (rows[j][o] != 0) m |= std::uint64_t{1} << j;
                 }
                 r.push_back(m & off);
                 u |= m & off;
@@ -525,6 +374,26 @@ int Reasoner::Symmetry(State& s) {
     return removed;
 }
 
+// Stones that must go down count against maxPlaced; once they reach it,
+// the others stay in stock (their first option, in a model that has it).
+bool Reasoner::FewEnoughPlaced(State& s) const {
+    if (settings_.maxPlaced < 0) return true;
+    const auto unplaced = [&](std::size_t i, std::uint16_t o) {
+        return OptionOf(static_cast<int>(i), o).move.SelectedStone == 0;
+    };
+    int placed = 0;
+    for (std::size_t i = 0; i < s.domain.size(); ++i) {
+        if (s.domain[i].empty() || !unplaced(i, s.domain[i].front())) ++placed;
+    }
+    if (placed > settings_.maxPlaced) return false;
+    if (placed == settings_.maxPlaced) {
+        for (std::size_t i = 0; i < s.domain.size(); ++i) {
+            if (s.chosen[i] < 0 && !s.domain[i].empty() && unplaced(i, s.domain[i].front())) s.domain[i].resize(1);
+        }
+    }
+    return true;
+}
+
 bool Reasoner::Place(State& s, int stone, int index, std::vector<ReasonStep>* steps, int depth, bool forced) {
     s.chosen[static_cast<std::size_t>(stone)] = index;
     s.domain[static_cast<std::size_t>(stone)] = {static_cast<std::uint16_t>(index)};
@@ -538,10 +407,24 @@ bool Reasoner::Place(State& s, int stone, int index, std::vector<ReasonStep>* st
         step.what = ReasonStep::What::Forced;
         step.stone = stone;
         step.move = option.move;
+        step.cut = IsCut(model_, option);
         step.depth = depth;
         steps->push_back(step);
     }
     return true;
+}
+
+// Two open (A) stones whose passes run the same way lay their tents over
+// the same crossing lines.
+bool Reasoner::TentsCrowd(const State& s) const {
+    int rowTents = 0, columnTents = 0;
+    for (std::size_t i = 0; i < s.chosen.size(); ++i) {
+        if (s.chosen[i] >= 0) continue;
+        const int kind = model_.kinds[static_cast<std::size_t>(model_.stoneKind[i])].kind;
+        rowTents += kind == HorizontalA || kind == KreuzA ? 1 : 0;
+        columnTents += kind == VertikalA || kind == KreuzA ? 1 : 0;
+    }
+    return rowTents >= 2 || columnTents >= 2;
 }
 
 bool Reasoner::Propagate(State& s, std::vector<ReasonStep>* steps, int depth) {
@@ -555,7 +438,7 @@ bool Reasoner::Propagate(State& s, std::vector<ReasonStep>* steps, int depth) {
         return false;
     };
     for (;;) {
-        if (Symmetry(s) < 0) return contradiction();
+        if (Symmetry(s) < 0 || !FewEnoughPlaced(s)) return contradiction();
         bool placed = false;
         bool open = false;
         for (std::size_t i = 0; i < s.chosen.size(); ++i) {
@@ -575,17 +458,19 @@ bool Reasoner::Propagate(State& s, std::vector<ReasonStep>* steps, int depth) {
             return true;
         }
         if (placed) continue;
+        // The simpler kinds first: a player tries those before the others.
+        static constexpr Deduction kOrder[] = {Deduction::Line,   Deduction::Counting, Deduction::Shared,
+                                               Deduction::Subset, Deduction::Offset,   Deduction::Tent};
         bool changed = false;
-        for (int k = 0; k < kDeductionKinds && !changed; ++k) {
-            if (!settings_.use[static_cast<std::size_t>(k)]) continue;
-            const Deduction d = static_cast<Deduction>(k);
+        for (const Deduction d : kOrder) {
+            if (changed) break;
+            if (!settings_.Uses(d)) continue;
             int removed = 0;
             switch (d) {
-                case Deduction::Line:
-                case Deduction::Offset:
-                case Deduction::Tent: removed = ProjectedLines(s, d); break;
-                case Deduction::Counting: removed = Counting(s); break;
+                case Deduction::Counting: removed = Counting(s, false); break;
+                case Deduction::Shared: removed = Counting(s, true); break;
                 case Deduction::Subset: removed = Subsets(s); break;
+                default: removed = ProjectedLines(s, d); break;
             }
             if (removed < 0) return contradiction();
             if (removed > 0) {
@@ -595,6 +480,7 @@ bool Reasoner::Propagate(State& s, std::vector<ReasonStep>* steps, int depth) {
                     step.what = ReasonStep::What::Deduced;
                     step.deduction = d;
                     step.removed = removed;
+                    step.crowded = d == Deduction::Tent && TentsCrowd(s);
                     step.depth = depth;
                     steps->push_back(step);
                 }
@@ -613,7 +499,7 @@ bool AllPlaced(const std::vector<int>& chosen) {
 }  // namespace
 
 bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome) {
-    if (++positions_ > maxPositions) {
+    if (++positions_ > maxPositions || (maxWork_ > 0 && work_ > maxWork_)) {
         gaveUp_ = true;
         return false;
     }
@@ -623,11 +509,24 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
         return false;
     }
     if (AllPlaced(s.chosen)) {
-        for (std::size_t i = 0; i < s.chosen.size(); ++i)
-            outcome.solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
+        // The stones' effects add up; the game, which cuts at -9..9, has
+        // the last word.
+        std::vector<PlayedSolution> known;
+        const std::vector<StoneOption> chosen = Chosen(s);
+        const PlayOutcome played = PlaySolution(model_, chosen, 1, known);
         ReasonStep step;
-        step.what = ReasonStep::What::Solved;
         step.depth = depth;
+        if (known.empty()) {
+            step.what = ReasonStep::What::Contradiction;
+            step.deduction = Deduction::Limit;
+            outcome.path.push_back(step);
+            return false;
+        }
+        outcome.solution = chosen;
+        outcome.played = known.front();
+        outcome.ordersTried = played.orders;
+        outcome.ordersFailed = played.failed;
+        step.what = ReasonStep::What::Solved;
         outcome.path.push_back(step);
         return true;
     }
@@ -637,7 +536,34 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
         if (stone < 0 || s.domain[i].size() < s.domain[static_cast<std::size_t>(stone)].size())
             stone = static_cast<int>(i);
     }
-    const std::vector<std::uint16_t> options = s.domain[static_cast<std::size_t>(stone)];
+    std::vector<std::uint16_t> options = s.domain[static_cast<std::size_t>(stone)];
+    if (settings_.Uses(Deduction::Trial)) {
+        // An option that the reasoning refutes as soon as it is tried is no
+        // alternative a player weighs.
+        std::vector<std::uint16_t> live;
+        for (const std::uint16_t o : options) {
+            ++positions_;
+            State next = s;
+            Place(next, stone, o, nullptr, depth + 1, false);
+            if (Propagate(next, nullptr, depth + 1)) live.push_back(o);
+        }
+        if (live.size() < options.size()) {
+            if (live.empty()) {
+                outcome.path.resize(mark);
+                return false;
+            }
+            ReasonStep step;
+            step.what = ReasonStep::What::Deduced;
+            step.deduction = Deduction::Trial;
+            step.removed = static_cast<int>(options.size() - live.size());
+            step.depth = depth;
+            outcome.path.push_back(step);
+            s.domain[static_cast<std::size_t>(stone)] = std::move(live);
+            if (GradeFrom(std::move(s), depth, maxPositions, outcome)) return true;
+            outcome.path.resize(mark);
+            return false;
+        }
+    }
     const std::size_t deduced = outcome.path.size();
     for (std::size_t k = 0; k < options.size(); ++k) {
         ReasonStep step;
@@ -646,6 +572,7 @@ bool Reasoner::GradeFrom(State s, int depth, long maxPositions, Outcome& outcome
         step.options = static_cast<int>(options.size());
         step.tried = static_cast<int>(k + 1);
         step.move = OptionOf(stone, options[k]).move;
+        step.cut = IsCut(model_, OptionOf(stone, options[k]));
         step.depth = depth;
         outcome.path.push_back(step);
         State next = s;
@@ -671,6 +598,12 @@ Reasoner::Outcome Finish(Reasoner::Outcome o) {
 
 }  // namespace
 
+std::vector<StoneOption> Reasoner::Chosen(const State& s) const {
+    std::vector<StoneOption> chosen;
+    for (std::size_t i = 0; i < s.chosen.size(); ++i) chosen.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
+    return chosen;
+}
+
 Reasoner::State Reasoner::StartState() const {
     State s;
     s.need = model_.need;
@@ -686,6 +619,7 @@ Reasoner::State Reasoner::StartState() const {
 Reasoner::Outcome Reasoner::Grade(long maxPositions) {
     State s = StartState();
     positions_ = 0;
+    work_ = 0;
     gaveUp_ = false;
     Outcome outcome;
     outcome.solved = GradeFrom(std::move(s), 0, maxPositions, outcome);
@@ -701,17 +635,15 @@ bool Reasoner::DeduceOnly() {
 
 void Reasoner::CountFrom(State s, long maxPositions, std::size_t enough, Count& count) {
     if (count.solutions.size() >= enough || gaveUp_) return;
-    if (++positions_ > maxPositions ||
+    if (++positions_ > maxPositions || (maxWork_ > 0 && work_ > maxWork_) ||
         (hasDeadline_ && positions_ % 64 == 0 && std::chrono::steady_clock::now() > deadline_)) {
         gaveUp_ = true;
         return;
     }
     if (!Propagate(s, nullptr, 0)) return;
     if (AllPlaced(s.chosen)) {
-        std::vector<StoneOption> solution;
-        for (std::size_t i = 0; i < s.chosen.size(); ++i)
-            solution.push_back(OptionOf(static_cast<int>(i), s.chosen[i]));
-        count.solutions.push_back(std::move(solution));
+        const PlayOutcome played = PlaySolution(model_, Chosen(s), enough, count.solutions);
+        if (!played.complete) gaveUp_ = true;
         return;
     }
     int stone = -1;
@@ -733,124 +665,11 @@ void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& coun
     State s = StartState();
     positions_ = 0;
     gaveUp_ = false;
+    work_ = count.work;
     CountFrom(std::move(s), maxPositions, enough, count);
     count.positions += positions_;
+    count.work = work_;
     count.gaveUp = count.gaveUp || gaveUp_;
-}
-
-// The solution in an order the game takes: the stones before the first
-// lock, the lock (on its line's first free cell), the stones after it, ...
-std::vector<Move> PlayOrder(const LineModel& model, const std::vector<StoneOption>& solution) {
-    std::vector<Move> order;
-    std::array<bool, kMaxRows + 1> rowLocked{};
-    std::array<bool, kMaxColumns + 1> columnLocked{};
-    for (int phase = 0; phase <= static_cast<int>(model.locks.size()); ++phase) {
-        if (phase > 0) {
-            const LockChoice& lock = model.locks[static_cast<std::size_t>(phase - 1)];
-            const bool row = lock.kind == LockX;
-            for (int i = 1; i <= (row ? model.columns : model.rows); ++i) {
-                if (row ? columnLocked[static_cast<std::size_t>(i)] : rowLocked[static_cast<std::size_t>(i)]) continue;
-                order.push_back(MakeMove(lock.kind, true, 1, row ? i : lock.line, row ? lock.line : i));
-                break;
-            }
-            (row ? rowLocked[static_cast<std::size_t>(lock.line)] : columnLocked[static_cast<std::size_t>(lock.line)]) =
-                true;
-        }
-        for (const StoneOption& o : solution) {
-            if (o.phase == phase && o.move.SelectedStone != 0) order.push_back(o.move);
-        }
-    }
-    return order;
-}
-
-std::string SolutionKey(const std::vector<LockChoice>& locks, const std::vector<StoneOption>& solution) {
-    std::vector<std::string> parts;
-    for (const LockChoice& lock : locks)
-        parts.push_back(std::string(lock.kind == LockX ? "R" : "C") + std::to_string(lock.line));
-    std::sort(parts.begin(), parts.end());
-    std::vector<std::string> effects;
-    for (const StoneOption& o : solution) {
-        if (o.move.SelectedStone == 0) continue;
-        std::string e = std::to_string(o.move.SelectedStone) + ":";
-        for (const std::int16_t v : o.effect) e += std::to_string(v) + ",";
-        effects.push_back(e);
-    }
-    std::sort(effects.begin(), effects.end());
-    std::string key;
-    for (const std::string& p : parts) key += p + " ";
-    key += "|";
-    for (const std::string& e : effects) key += " " + e;
-    return key;
-}
-
-namespace {
-
-// Looks for an order of the stones, within the places the locks leave
-// them, in which no cell is ever clamped: only then is every stone's
-// change of the sums its effect.
-struct OrderSearch {
-    const std::vector<std::vector<const StoneOption*>>& phases;
-    const std::vector<Move>& locks;
-    std::vector<Move> order;
-    long nodes = 0;
-
-    bool From(const PuzzleState& p, std::size_t phase, std::vector<bool>& used) {
-        if (++nodes > 20000) return false;
-        const std::vector<const StoneOption*>& stones = phases[phase];
-        bool all = true;
-        for (std::size_t i = 0; i < stones.size(); ++i) {
-            if (used[i]) continue;
-            all = false;
-            PuzzleState next = p;
-            PlayMove(next, stones[i]->move);
-            bool exact = true;
-            for (int r = 1; r <= p.Rows(); ++r) {
-                exact =
-                    exact && next.RowSum[r] - p.RowSum[r] == stones[i]->effect[static_cast<std::size_t>(RowLine(r))];
-            }
-            for (int c = 1; c <= p.Columns(); ++c) {
-                exact = exact && next.ColumnSum[c] - p.ColumnSum[c] ==
-                                     stones[i]->effect[static_cast<std::size_t>(ColumnLine(c))];
-            }
-            if (!exact) continue;
-            used[i] = true;
-            order.push_back(stones[i]->move);
-            if (From(next, phase, used)) return true;
-            order.pop_back();
-            used[i] = false;
-        }
-        if (!all) return false;
-        if (phase == locks.size()) return true;
-        const Move& lock = locks[phase];
-        if (!DescribeRefusal(p, lock).empty()) return false;
-        PuzzleState next = p;
-        PlayMove(next, lock);
-        order.push_back(lock);
-        std::vector<bool> fresh(phases[phase + 1].size(), false);
-        if (From(next, phase + 1, fresh)) return true;
-        order.pop_back();
-        return false;
-    }
-};
-
-}  // namespace
-
-std::vector<Move> PlayableOrder(const PuzzleState& level, const LineModel& model,
-                                const std::vector<StoneOption>& solution) {
-    const std::vector<Move> plain = PlayOrder(model, solution);
-    std::vector<std::vector<const StoneOption*>> phases(model.locks.size() + 1);
-    for (const StoneOption& o : solution) {
-        if (o.move.SelectedStone != 0) phases[static_cast<std::size_t>(o.phase)].push_back(&o);
-    }
-    std::vector<Move> locks;
-    for (const Move& m : plain) {
-        if (IsLockStone(m.SelectedStone)) locks.push_back(m);
-    }
-    OrderSearch search{phases, locks, {}, 0};
-    PuzzleState start = level;
-    UpdateDifferences(start);
-    std::vector<bool> used(phases[0].size(), false);
-    return search.From(start, 0, used) ? search.order : plain;
 }
 
 }  // namespace zx::tools

@@ -116,8 +116,10 @@ cmp -s "$work/busy/spin.dat" "$work/busy.before" || { echo "FAILED: the refused 
 
 # The installed levels are found from the program's own folder: in the
 # build tree, in an installation moved anywhere, and not at all in a bare
-# copy. --block Zahlengarten counts them before the window would open.
+# copy. --block Zahlengarten counts them before the window would open;
+# so does --block Gipfelpfad, the second block.
 check 1 "Kein Grafikfenster" err "$game" --data-dir "$work/d" --block Zahlengarten
+check 1 "Kein Grafikfenster" err "$game" --data-dir "$work/d" --block Gipfelpfad
 mkdir -p moved/bin "$(dirname "moved/bin/$levels_from_bin")" bare/bin
 cp "$game" moved/bin/zomperix
 cp "$game" bare/bin/zomperix

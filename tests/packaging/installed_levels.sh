@@ -22,8 +22,8 @@ tool="$work/root$bindir/zomperix-levels"
 levels="$work/root$leveldir"
 [ -x "$game" ] && [ -x "$tool" ] || { echo "FAILED: no programs in $work/root$bindir" >&2; exit 1; }
 count="$(ls "$levels"/*.lvl 2>/dev/null | wc -l)"
-[ "$count" = 50 ] || fail "$levels holds $count level files, not 50"
-[ "$(ls "$levels"/solutions/*.sol 2>/dev/null | wc -l)" = 50 ] || fail "$levels/solutions holds no 50 solutions"
+[ "$count" = 100 ] || fail "$levels holds $count level files, not the 100 of both blocks"
+[ "$(ls "$levels"/solutions/*.sol 2>/dev/null | wc -l)" = 100 ] || fail "$levels/solutions does not hold the 100 solutions"
 
 # Without a display the window cannot open; with the levels found, that
 # is the only complaint (exit 1), else --block says none is there (2).

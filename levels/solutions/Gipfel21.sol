@@ -1,0 +1,8 @@
+# Gipfel21: 9 x 9, both locks and a tent
+# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
+LockY plus 1 1 1
+Horizontal minus 4 9 3
+LockX minus 4 5 6
+KreuzA plus 5 9 8
+Vertikal plus 3 8 3
+Einer minus 5 3 2
