@@ -14,22 +14,13 @@ verbose="${ZX_VERBOSE:-0}"
 if [ "${1:-}" = -v ]; then verbose=1; shift; fi
 export ZX_VERBOSE="$verbose"
 
-# step NAME COMMAND...: one line, and the command's output on failure.
-step() {
-  local name="$1" log="$out/$1.log"
-  shift
-  echo "package: $name"
-  if [ "$verbose" = 1 ]; then "$@"; return; fi
-  if ! "$@" >"$log" 2>&1 </dev/null; then
-    echo "package: FAILED: $name; the end of $log:" >&2
-    tail -40 "$log" >&2
-    exit 1
-  fi
-}
+step_prefix=package
+# shellcheck source=step.sh
+. "$root/scripts/step.sh"
 
 "$root/scripts/deps.sh" package
 mkdir -p "$out"
-step validate bash -c "desktop-file-validate '$root/packaging/zomperix.desktop' &&
+step validate "$out/validate.log" bash -c "desktop-file-validate '$root/packaging/zomperix.desktop' &&
   appstreamcli validate --no-net '$root/packaging/zomperix.metainfo.xml'"
 
 version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
@@ -48,7 +39,7 @@ else
 fi
 
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc)}"
-step build bash -c "cd '$src' && dpkg-buildpackage -b -us -uc"
+step build "$out/build.log" bash -c "cd '$src' && dpkg-buildpackage -b -us -uc"
 deb="$out/zomperix_${version}_${arch}.deb"
 changes="$out/zomperix_${version}_${arch}.changes"
 [ -f "$deb" ] || { echo "package: FAILED: no $deb" >&2; exit 1; }
@@ -56,7 +47,7 @@ rm -rf "$src"
 
 # lintian: no error and no warning; the informational tags are listed
 # (docs/packaging.md says why each stays).
-step lintian lintian --fail-on error,warning --display-info --no-tag-display-limit "$changes"
+step lintian "$out/lintian.log" lintian --fail-on error,warning --display-info --no-tag-display-limit "$changes"
 grep -E '^[EWIP]: ' "$out/lintian.log" | sed 's/^/package: lintian: /' || true
 echo "package: $(dpkg-deb -f "$deb" Package) $(dpkg-deb -f "$deb" Version), $(du -k "$deb" | cut -f1) KiB"
 echo "package: Depends: $(dpkg-deb -f "$deb" Depends)"

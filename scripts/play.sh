@@ -15,18 +15,9 @@ verbose="${ZX_VERBOSE:-0}"
 if [ "${1:-}" = -v ]; then verbose=1; shift; fi
 export ZX_VERBOSE="$verbose"
 
-# step NAME LOG COMMAND...: one line; the output in LOG, shown on failure.
-step() {
-  local name="$1" log="$2"
-  shift 2
-  echo "play: $name"
-  if [ "$verbose" = 1 ]; then "$@"; return; fi
-  if ! "$@" >"$log" 2>&1 </dev/null; then
-    echo "play: FAILED: $name; the end of $log:" >&2
-    tail -40 "$log" >&2
-    exit 1
-  fi
-}
+step_prefix=play
+# shellcheck source=step.sh
+. "$root/scripts/step.sh"
 
 "$root/scripts/deps.sh" play
 mkdir -p "$build"

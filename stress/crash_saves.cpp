@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "StressSupport.h"
 #include "game/Game.h"
 #include "game/NewPlayer.h"
 #include "game/PlayerFiles.h"
@@ -49,17 +50,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
+using zx::stress::Expect;
+using zx::stress::Failure;
+using zx::stress::Lines;
+using zx::stress::Read;
 
 // What the files should hold, written out independently of the game.
 struct Model {
@@ -117,14 +111,6 @@ std::string NameFor(int trial) {
         _exit(3);
     }
     _exit(0);
-}
-
-struct Failure {
-    std::string message;
-};
-
-void Expect(bool condition, const std::string& message) {
-    if (!condition) throw Failure{message};
 }
 
 // Every file must parse with the game's readers.

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "StressSupport.h"
 #include "game/Game.h"
 #include "game/NewPlayer.h"
 #include "game/PlayerFiles.h"
@@ -39,17 +40,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) out += line + "\r\n";
-    return out;
-}
+using zx::stress::Expect;
+using zx::stress::Failure;
+using zx::stress::Lines;
+using zx::stress::Read;
 
 // The list and a new player's save file as they must be, written out
 // independently of the game.
@@ -104,14 +98,6 @@ constexpr int kRefused = zx::kExitFolderInUse;
         _exit(3);
     }
     _exit(0);
-}
-
-struct Failure {
-    std::string message;
-};
-
-void Expect(bool condition, const std::string& message) {
-    if (!condition) throw Failure{message};
 }
 
 }  // namespace
