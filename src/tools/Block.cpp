@@ -25,6 +25,8 @@ struct Row {
     // kept as it was first made), the readable rule, the seed (0: the
     // level's number), the attempt at which the search found the level,
     // the figure it must reach, and what else it must ask of its player.
+    // The tier is the budget the level was made under; it may be stricter
+    // than its place allows, as the late levels are ordered by their figure.
     int tier = 0;
     bool readable = false;
     std::uint64_t seed = 0;
