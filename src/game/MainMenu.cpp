@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/LevelSelection.h"
+#include "game/LevelState.h"
 #include "game/LoadPlayer.h"
 #include "game/NewPlayer.h"
 #include "screens/InformationPage.h"
@@ -42,6 +43,7 @@ int MenuScreen(Game& game) {
 
 void ConfirmQuit(Game& game) {
     if (AskYesNo(game.shell, "Programm WIRKLICH beenden ?"_cp)) {
+        ForgetLevelState(game);
         ShowInformation(game.shell);
         game.shell.GraphicsClose();
         throw ProgramExit{0};

@@ -39,7 +39,10 @@ void NewPlayer(Game& game) {
     // Keys typed before the prompt (at the dedication, in the menu) are
     // not its answer.
     game.shell.FlushKeys();
-    TypeName(game, player.PlayerName);
+    {
+        const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Text, static_cast<int>(kMaxPlayerNameLength)});
+        TypeName(game, player.PlayerName);
+    }
 
     player.LevelBlockName = game.newPlayerBlock;
     player.LevelCount = game.newPlayerLevelCount;

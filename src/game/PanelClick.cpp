@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
+#include "game/LevelState.h"
 #include "game/LoadLevel.h"
 #include "game/MainMenu.h"
 #include "rules/PuzzleState.h"
@@ -44,6 +45,7 @@ void ShowInformationStone(Game& game) {
 void GiveUp(Game& game) {
     game.shell.mouse.MouseReset();
     if (AskYesNo(game.shell, "Level WIRKLICH abbrechen ?"_cp)) {
+        ForgetLevelState(game);
         game.shell.mouse.MouseReset();
         ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no
@@ -77,6 +79,7 @@ std::uint8_t TypeBaseValue(Game& game) {
     EraseBaseValue(game.shell.screen, p);
     game.shell.mouse.MouseHide();
     game.shell.FlushKeys();
+    const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Digit, p.MaxValue < 9 ? p.MaxValue : 9});
     for (;;) {
         const int code = game.shell.ReadKeyCode();
         const int value = code >= '0' && code <= '9' ? code - '0' : 0;

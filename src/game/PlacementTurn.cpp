@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
+#include "game/LevelState.h"
 #include "game/LoadLevel.h"
 #include "game/PanelClick.h"
 #include "game/PlaceStone.h"
@@ -29,6 +30,7 @@ void PanelPass(Game& game) {
         game.shell.mouse.MouseShow();
         const Rect area = layout::kPanelPointerArea;
         game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        KeepLevelState(game);
         const MouseStateRecord click = WaitForButton(game);
         // On y = 472 no box holds and the column stays as it was.
         for (int k = 1; k <= layout::kPanelColumns; ++k) {
@@ -81,6 +83,7 @@ void CenterLoop(Game& game) {
         game.shell.mouse.MouseShow();
         const Rect area = layout::kGridPointerArea;
         game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
+        KeepLevelState(game);
         const MouseStateRecord click = WaitForButton(game);
         if (click.Right) game.PlacingDone = true;
         if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
@@ -94,16 +97,28 @@ void CenterLoop(Game& game) {
     ClearChosenStone(game.shell.screen);
 }
 
+void FinishCenterLoop(Game& game) {
+    CenterLoop(game);
+    if (game.puzzle.Solved) {
+        ForgetLevelState(game);
+        CompleteLevel(game);
+    }
+}
+
 }  // namespace
 
 void PlacementCycle(Game& game) {
     PanelPass(game);
-    CenterLoop(game);
-    if (game.puzzle.Solved) CompleteLevel(game);
+    FinishCenterLoop(game);
 }
 
 void PlacementLoop(Game& game) {
     for (;;) PlacementCycle(game);
+}
+
+void ResumePlacementLoop(Game& game) {
+    if (game.StoneChosen) FinishCenterLoop(game);
+    PlacementLoop(game);
 }
 
 }  // namespace zx

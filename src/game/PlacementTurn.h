@@ -18,4 +18,8 @@ void PlacementCycle(Game& game);
 // PlacementCycle for ever; the program stops from inside it.
 [[noreturn]] void PlacementLoop(Game& game);
 
+// PlacementLoop entered at the turn the game stands at: in the center
+// loop when a stone is chosen, else at a panel pass.
+[[noreturn]] void ResumePlacementLoop(Game& game);
+
 }  // namespace zx

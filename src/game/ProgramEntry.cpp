@@ -62,23 +62,23 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
     return code;
 }
 
+void PlayProgram(Game& game) {
+    if (ShowOpening(game)) {
+        PlayIntro(game.shell);
+        ShowTitleScreen(game.shell, 1500);
+    } else {
+        ShowPresenters(game.shell);
+        ShowTitleScreen(game.shell, 0);
+    }
+    game.shell.mouse.MouseReset();
+    MainMenu(game, false);
+    LoadLevel(game);
+    PlacementLoop(game);
+}
+
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show) {
     return RunWithStops(
-        game, err,
-        [&] {
-            if (ShowOpening(game)) {
-                PlayIntro(game.shell);
-                ShowTitleScreen(game.shell, 1500);
-            } else {
-                ShowPresenters(game.shell);
-                ShowTitleScreen(game.shell, 0);
-            }
-            game.shell.mouse.MouseReset();
-            MainMenu(game, false);
-            LoadLevel(game);
-            PlacementLoop(game);
-        },
-        show);
+        game, err, [&] { PlayProgram(game); }, show);
 }
 
 }  // namespace zx

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,23 @@ public:
     // further keys are dropped.
     static constexpr std::size_t kKeyBufferSize = 15;
     void SetBreakCheck(bool on);
+
+    // While one lives, the device is told that the game waits for this
+    // kind of key. Without one, a wait for a key tells it "any key".
+    class KeyWantScope {
+    public:
+        KeyWantScope(Shell& shell, KeyWant want);
+        ~KeyWantScope();
+        KeyWantScope(const KeyWantScope&) = delete;
+        KeyWantScope& operator=(const KeyWantScope&) = delete;
+
+    private:
+        Shell& shell_;
+        KeyWant outer_;
+    };
+
+    // Hands the level's state to the device to keep (empty forgets it).
+    void KeepLevelState(std::span<const std::uint8_t> state) { device_.KeepLevelState(state); }
 
     // The queries a polling loop repeats. A loop may alternate several
     // (the left and the middle press count); once one of them comes round
@@ -99,6 +117,8 @@ private:
     Device& device_;
     bool graphicsOpen_ = false;
     void QueueKey(std::uint8_t character, std::uint8_t scanCode);
+    // Tells the device what is wanted now, when that changed.
+    void TellKeyWant();
 
     // Keystrokes: a character, or 0 and a scan code, read in two calls.
     struct Keystroke {
@@ -116,6 +136,9 @@ private:
     unsigned queriedSinceChange_ = 0;
     IdleKey keyAfterLastPump_;
     PointerArea confinedTo_;
+    KeyWant scopedWant_;
+    bool waitingForKey_ = false;  // the last query was a wait for a key
+    KeyWant toldWant_;
 };
 
 }  // namespace zx
