@@ -22,7 +22,7 @@ emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}" >/dev/null 2>
   emcmake cmake -S "$root" -B "$root/build-emscripten" "${flags[@]}"
 cmake --build "$root/build-emscripten" --target zomperix -j "${JOBS:-$(nproc)}"
 cmake -S "$root" -B "$root/build-play" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build-play" --target zomperix-levels -j "${JOBS:-$(nproc)}" >/dev/null
+cmake --build "$root/build-play" --target zomperix-levels zomperix-first-picture -j "${JOBS:-$(nproc)}" >/dev/null
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -32,12 +32,21 @@ python3 "$root/docs/md-to-html.py" "$root/docs/how-to-play.md" "$out/how-to-play
 for size in 192 512; do
   "$root/build-play/zomperix-levels" icon --size "$size" "$out/icon-$size.png"
 done
+# The game's own first picture, shown by the page before the game runs.
+"$root/build-play/zomperix-first-picture" "$out/first-picture.png"
 # The build's version names the offline cache: a new build, a new cache.
 version="$(cat "$out"/* "$root/web/index.html" "$root/web/sw.js" | sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$out/zomperix.wasm")"
 sed -e "s/@VERSION@/$version/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" >"$out/index.html"
 sed -e "s/@VERSION@/$version/g" "$root/web/sw.js" >"$out/sw.js"
-echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')(version $version)"
+# Precompressed beside each file, for servers that send them as they are
+# (docs/web.md); the page and the worker name only the plain files.
+for file in "$out"/*; do
+  case "$file" in *.gz | *.br) continue ;; esac
+  gzip -9 -n -k -f "$file"
+  if command -v brotli >/dev/null; then brotli -q 11 -k -f "$file"; fi
+done
+echo "web: build-web/ holds $(cd "$out" && ls | grep -v '[.]gz$\|[.]br$' | tr '\n' ' ')(version $version), each also as .gz$(command -v brotli >/dev/null && echo ' and .br')"
 if [ "${1:-}" = serve ]; then
   port="${PORT:-8016}"
   echo "web: open http://127.0.0.1:$port/ (Ctrl+C stops the server)"

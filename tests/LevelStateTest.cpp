@@ -175,8 +175,7 @@ TEST_F(LevelState, ASnapshotTheFilesNoLongerFitIsRefusedAndTheOpeningFollows) {
         EXPECT_NE(run.refusal.find(c.reason), std::string::npos) << run.refusal;
         EXPECT_EQ(run.device.LevelStatesKept(), 1u);
         EXPECT_TRUE(run.device.KeptLevelState().empty());
-        EXPECT_TRUE(test::ShowsText(run.device.LastFrame(), 288, 16 * 14, "gewidmet.", Yellow))
-            << "the dedication";
+        EXPECT_TRUE(test::ShowsText(run.device.LastFrame(), 288, 16 * 14, "gewidmet.", Yellow)) << "the dedication";
         EXPECT_EQ(test::ReadFile("spin.dat"), list) << "the files stay as they were";
     }
 }

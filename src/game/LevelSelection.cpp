@@ -15,9 +15,12 @@ bool SelectLevel(Game& game, PlayerRecord player) {
     mouse.MouseShow();
     const Rect area = layout::kLevelChoicePointerArea;
     mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
-    for (;;) {
-        const MouseStateRecord& m = mouse.MousePoll();
-        if (m.Left) break;
+    {
+        const Shell::WaitAreaScope waitArea(game.shell, layout::kLevelGrid, layout::kLevelRowHeight);
+        for (;;) {
+            const MouseStateRecord& m = mouse.MousePoll();
+            if (m.Left) break;
+        }
     }
     const MouseStateRecord& m = mouse.MouseState;
     game.LevelNumber = static_cast<std::uint8_t>(LevelChoiceCellAt(m.X, m.Y));

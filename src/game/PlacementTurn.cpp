@@ -78,6 +78,8 @@ void TryCenter(Game& game, const MouseStateRecord& click) {
 void CenterLoop(Game& game) {
     PuzzleState& p = game.puzzle;
     ShowPlacingLegend(game.shell.screen);
+    const Shell::WaitAreaScope waitArea(game.shell, layout::GridWithDifferences(p.Columns(), p.Rows()),
+                                        layout::kCellHeight);
     do {
         game.PlacingDone = false;
         game.shell.mouse.MouseShow();

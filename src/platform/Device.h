@@ -76,6 +76,17 @@ struct KeyWant {
     bool operator==(const KeyWant&) const = default;
 };
 
+// Where the game waits for a click: the part of the picture that holds
+// its targets, and the height of the smallest of them, in picture
+// pixels. A small screen may show that part larger, or a loupe where the
+// targets stay smaller than a fingertip. The whole picture and 0 when
+// the game waits nowhere in particular.
+struct WaitArea {
+    PointerArea shown;
+    int targetHeight = 0;
+    bool operator==(const WaitArea&) const = default;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -111,6 +122,9 @@ public:
     // pointer could wander outside keeps that inside too, so that any
     // motion back moves the game's pointer at once.
     virtual void ConfinePointer(const PointerArea& area) { (void)area; }
+
+    // The game now waits for clicks in this area, or nowhere in particular.
+    virtual void ShowWaitArea(const WaitArea& area) { (void)area; }
 
     // The game now waits for this kind of key, or for none any more.
     virtual void WantKeys(const KeyWant& want) { (void)want; }

@@ -79,6 +79,7 @@ public:
     // Every change of the wanted key, of the pointer's area, in order.
     const std::vector<KeyWant>& KeyWants() const { return keyWants_; }
     const std::vector<PointerArea>& Confinements() const { return confinements_; }
+    const std::vector<WaitArea>& WaitAreas() const { return waitAreas_; }
     // The level state kept last (empty when forgotten or never kept).
     const std::vector<std::uint8_t>& KeptLevelState() const { return keptLevelState_; }
     std::size_t LevelStatesKept() const { return levelStatesKept_; }
@@ -94,6 +95,7 @@ public:
     void CloseDisplay() override { displayClosed_ = true; }
     void WantKeys(const KeyWant& want) override { keyWants_.push_back(want); }
     void ConfinePointer(const PointerArea& area) override { confinements_.push_back(area); }
+    void ShowWaitArea(const WaitArea& area) override { waitAreas_.push_back(area); }
     void KeepLevelState(std::span<const std::uint8_t> state) override {
         keptLevelState_.assign(state.begin(), state.end());
         ++levelStatesKept_;
@@ -133,6 +135,7 @@ private:
     bool displayClosed_ = false;
     std::vector<KeyWant> keyWants_;
     std::vector<PointerArea> confinements_;
+    std::vector<WaitArea> waitAreas_;
     std::vector<std::uint8_t> keptLevelState_;
     std::size_t levelStatesKept_ = 0;
 };

@@ -81,9 +81,8 @@ bool LevelSnapshot::operator==(const LevelSnapshot& other) const {
         if (a.RowTarget[r] != b.RowTarget[r] || a.RowLock[r] != b.RowLock[r]) return false;
     }
     return a.StoneStock == b.StoneStock && a.chosen == b.chosen && a.Solved == b.Solved &&
-           stoneChosen == other.stoneChosen && levelNumber == other.levelNumber &&
-           playerNumber == other.playerNumber && playerName == other.playerName &&
-           levelBlockName == other.levelBlockName;
+           stoneChosen == other.stoneChosen && levelNumber == other.levelNumber && playerNumber == other.playerNumber &&
+           playerName == other.playerName && levelBlockName == other.levelBlockName;
 }
 
 std::vector<std::uint8_t> EncodeLevelSnapshot(const LevelSnapshot& snapshot) {

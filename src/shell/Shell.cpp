@@ -104,6 +104,20 @@ Shell::KeyWantScope::~KeyWantScope() {
     shell_.TellKeyWant();
 }
 
+Shell::WaitAreaScope::WaitAreaScope(Shell& shell, const Rect& shown, int targetHeight)
+    : shell_(shell), outer_(shell.waitArea_) {
+    const WaitArea area{{shown.left, shown.top, shown.right, shown.bottom}, targetHeight};
+    if (area == shell_.waitArea_) return;
+    shell_.waitArea_ = area;
+    shell_.device_.ShowWaitArea(area);
+}
+
+Shell::WaitAreaScope::~WaitAreaScope() {
+    if (outer_ == shell_.waitArea_) return;
+    shell_.waitArea_ = outer_;
+    shell_.device_.ShowWaitArea(outer_);
+}
+
 void Shell::TellKeyWant() {
     KeyWant want = scopedWant_;
     if (want.kind == KeyWant::Kind::None && waitingForKey_) want = KeyWant{KeyWant::Kind::AnyKey, 0};

@@ -21,6 +21,7 @@
 #include "platform/Device.h"
 #include "platform/Keys.h"
 #include "shell/MouseUnit.h"
+#include "shell/Rect.h"
 #include "shell/Surface.h"
 
 namespace zx {
@@ -67,6 +68,20 @@ public:
     private:
         Shell& shell_;
         KeyWant outer_;
+    };
+
+    // While one lives, the device is told that the game waits for clicks
+    // in this part of the picture, on targets this high.
+    class WaitAreaScope {
+    public:
+        WaitAreaScope(Shell& shell, const Rect& shown, int targetHeight);
+        ~WaitAreaScope();
+        WaitAreaScope(const WaitAreaScope&) = delete;
+        WaitAreaScope& operator=(const WaitAreaScope&) = delete;
+
+    private:
+        Shell& shell_;
+        WaitArea outer_;
     };
 
     // Hands the level's state to the device to keep (empty forgets it).
@@ -139,6 +154,7 @@ private:
     KeyWant scopedWant_;
     bool waitingForKey_ = false;  // the last query was a wait for a key
     KeyWant toldWant_;
+    WaitArea waitArea_;
 };
 
 }  // namespace zx
