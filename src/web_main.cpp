@@ -18,6 +18,7 @@
 
 #include "game/Game.h"
 #include "game/GameFolder.h"
+#include "game/LevelState.h"
 #include "game/PlayerFiles.h"
 #include "game/PlayerRecord.h"
 #include "game/ProgramEntry.h"
@@ -25,10 +26,14 @@
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
 #include "rules/LevelFile.h"
+#include "rules/LevelSnapshot.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
+
+// The page keeps the level in progress (web/phone-library.js).
+extern "C" void zx_phone_keep_level(const std::uint8_t* bytes, int size);
 
 namespace {
 
@@ -164,6 +169,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_load(const char* bytes, i
             return gLoadMessage.c_str();
         }
     }
+    // A level kept from the players replaced is no level of these.
+    zx_phone_keep_level(nullptr, 0);
     return gLoadMessage.c_str();
 }
 
@@ -197,7 +204,55 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8
     return gBlockMessage.c_str();
 }
 
+// The page's offer to go on with the level kept at the last visit
+// (web/phone.js): it shows "Weiterspielen" and "Neu beginnen" and answers
+// through zx_resume_answer; a note tells why a kept level was refused.
+extern "C" {
+void zx_phone_offer_resume();
+void zx_phone_resume_refused(const char* why);
+}
+
 namespace {
+
+int gResumeAnswer = -1;
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_resume_answer(int resume) { gResumeAnswer = resume != 0 ? 1 : 0; }
+
+namespace {
+
+// The level kept at the last visit, when the player wants to go on with
+// it. Asked before the game starts; what reaches the picture meanwhile is
+// not the game's.
+std::optional<zx::LevelSnapshot> LevelToResume(zx::WebDevice& device) {
+    const std::vector<std::uint8_t> kept = device.KeptLevelState();
+    if (kept.empty()) return std::nullopt;
+    std::string problem;
+    std::optional<zx::LevelSnapshot> snapshot = zx::DecodeLevelSnapshot(kept, problem);
+    if (!snapshot) {
+        device.KeepLevelState({});
+        zx_phone_resume_refused(problem.c_str());
+        return std::nullopt;
+    }
+    zx_phone_offer_resume();
+    zx::InputEvent ignored;
+    while (gResumeAnswer < 0) {
+        device.WaitForEvent(zx::kNoDeadline);
+        while (device.PollEvent(ignored)) {
+            // Leaving the page keeps the level for the next visit.
+            if (ignored.kind == zx::InputEvent::Kind::Quit) {
+                device.Push(ignored);
+                return std::nullopt;
+            }
+        }
+    }
+    if (gResumeAnswer == 0) {
+        device.KeepLevelState({});
+        return std::nullopt;
+    }
+    return snapshot;
+}
 
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
@@ -234,7 +289,12 @@ int main() {
     } running(game);
     std::ostringstream err;
     try {
-        const int code = zx::RunProgram(game, err);
+        // The players' files are loaded by the first wait, before the
+        // kept level is looked at.
+        const std::optional<zx::LevelSnapshot> resume = LevelToResume(*device);
+        const int code = resume ? zx::ResumeProgram(game, *resume, err,
+                                                    [](const std::string& why) { zx_phone_resume_refused(why.c_str()); })
+                                : zx::RunProgram(game, err);
         return End(code, err.str());
     } catch (const StorageUnavailable& failure) {
         return End(1, "zomperix: the browser's storage is not available: " + failure.problem);
