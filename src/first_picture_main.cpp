@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     try {
         // Without input the game stops at its first wait, the picture shown.
         zx::RunProgram(game, err);
-    } catch (const zx::ScriptEnded&) {
-    }
+    } catch (const zx::ScriptEnded&) {}
     const zx::Snapshot first = device.LastFrame();
     std::string error;
     if (first.pixels.empty()) error = "the game showed no picture";

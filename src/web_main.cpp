@@ -292,9 +292,10 @@ int main() {
         // The players' files are loaded by the first wait, before the
         // kept level is looked at.
         const std::optional<zx::LevelSnapshot> resume = LevelToResume(*device);
-        const int code = resume ? zx::ResumeProgram(game, *resume, err,
-                                                    [](const std::string& why) { zx_phone_resume_refused(why.c_str()); })
-                                : zx::RunProgram(game, err);
+        const int code = resume
+                             ? zx::ResumeProgram(game, *resume, err,
+                                                 [](const std::string& why) { zx_phone_resume_refused(why.c_str()); })
+                             : zx::RunProgram(game, err);
         return End(code, err.str());
     } catch (const StorageUnavailable& failure) {
         return End(1, "zomperix: the browser's storage is not available: " + failure.problem);
