@@ -297,8 +297,6 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
             p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
             p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
             game.shell.mouse.MouseReset();
-            p.PreviewBoard = p.Board;
-            p.ChangedMarks = {};
             const int stockBefore = p.StoneStock[m.SelectedStone];
             device.Click(200, 150);
             ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;

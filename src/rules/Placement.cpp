@@ -42,32 +42,33 @@ void UpdateDifferences(PuzzleState& p) {
     DifferencesFrom(p, p.RowSum, p.ColumnSum);
 }
 
-void PreparePreview(PuzzleState& p) {
-    p.PreviewBoard = p.Board;
-    p.ChangedMarks = {};
-    ApplyStoneEffect(p);
+Preview PreparePreview(PuzzleState& p, const Move& move) {
+    Preview preview;
+    preview.PreviewBoard = p.Board;
+    ApplyStoneEffect(p, move, preview);
     for (int c = 1; c <= p.Columns(); ++c) {
         int sum = 0;
-        for (int r = 1; r <= p.Rows(); ++r) sum += p.PreviewBoard[c][r];
-        p.PreviewColumnSum[c] = sum;
+        for (int r = 1; r <= p.Rows(); ++r) sum += preview.PreviewBoard[c][r];
+        preview.PreviewColumnSum[c] = sum;
     }
     for (int r = 1; r <= p.Rows(); ++r) {
         int sum = 0;
-        for (int c = 1; c <= p.Columns(); ++c) sum += p.PreviewBoard[c][r];
-        p.PreviewRowSum[r] = sum;
+        for (int c = 1; c <= p.Columns(); ++c) sum += preview.PreviewBoard[c][r];
+        preview.PreviewRowSum[r] = sum;
     }
-    DifferencesFrom(p, p.PreviewRowSum, p.PreviewColumnSum);
+    DifferencesFrom(p, preview.PreviewRowSum, preview.PreviewColumnSum);
+    return preview;
 }
 
-void CommitPlacement(PuzzleState& p) {
-    const int kind = p.chosen.SelectedStone;
+void CommitPlacement(PuzzleState& p, const Move& move, const Preview& preview) {
+    const int kind = move.SelectedStone;
     if (kind < 1 || kind > kStoneKinds) return;
     if (kind == LockX) {
-        p.RowLock[p.chosen.CenterRow] = 1;
+        p.RowLock[move.CenterRow] = 1;
     } else if (kind == LockY) {
-        p.ColumnLock[p.chosen.CenterColumn] = 1;
+        p.ColumnLock[move.CenterColumn] = 1;
     } else {
-        p.Board = p.PreviewBoard;
+        p.Board = preview.PreviewBoard;
     }
     --p.StoneStock[kind];
     UpdateDifferences(p);
@@ -76,9 +77,13 @@ void CommitPlacement(PuzzleState& p) {
 void WithdrawPreview(PuzzleState& p) { UpdateDifferences(p); }
 
 void PlayMove(PuzzleState& p, const Move& move) {
-    p.chosen = move;
-    PreparePreview(p);
-    CommitPlacement(p);
+    // The commit recomputes every sum: the preview's own are not needed.
+    Preview preview;
+    if (!IsLockStone(move.SelectedStone)) {
+        preview.PreviewBoard = p.Board;
+        ApplyStoneEffect(p, move, preview);
+    }
+    CommitPlacement(p, move, preview);
 }
 
 }  // namespace zx

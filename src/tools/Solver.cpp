@@ -89,11 +89,10 @@ private:
         PuzzleState probe = start_;
         probe.RowLock = {};
         probe.ColumnLock = {};
-        probe.chosen = MakeMove(m.SelectedStone, true, 1, m.CenterColumn, m.CenterRow);
-        PreparePreview(probe);
+        const Preview preview = PreparePreview(probe, MakeMove(m.SelectedStone, true, 1, m.CenterColumn, m.CenterRow));
         for (int c = 1; c <= probe.Columns(); ++c) {
             for (int r = 1; r <= probe.Rows(); ++r) {
-                if (probe.ChangedMarks[c][r] == 0) continue;
+                if (preview.ChangedMarks[c][r] == 0) continue;
                 f.rows |= 1u << r;
                 f.columns |= 1u << c;
             }
