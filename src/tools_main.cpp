@@ -19,6 +19,12 @@
 #include <vector>
 
 #include "platform/Png.h"
+#include "reasoning/Block.h"
+#include "reasoning/Generator.h"
+#include "reasoning/Grader.h"
+#include "reasoning/Prover.h"
+#include "reasoning/Replay.h"
+#include "reasoning/Solver.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
@@ -29,16 +35,11 @@
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/Surface.h"
-#include "tools/Block.h"
 #include "tools/DiskFiles.h"
-#include "tools/Generator.h"
-#include "tools/Grader.h"
-#include "tools/Prover.h"
-#include "tools/Replay.h"
-#include "tools/Solver.h"
 
 namespace fs = std::filesystem;
 using namespace zx;
+using namespace zx::reasoning;
 using namespace zx::tools;
 
 namespace {

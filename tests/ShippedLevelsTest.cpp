@@ -12,6 +12,9 @@
 #include "TestSupport.h"
 #include "game/LoadLevel.h"
 #include "game/PlaceStone.h"
+#include "reasoning/Block.h"
+#include "reasoning/Grader.h"
+#include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
@@ -19,12 +22,11 @@
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
-#include "tools/Block.h"
 #include "tools/DiskFiles.h"
-#include "tools/Grader.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";

@@ -1,13 +1,13 @@
-#include "tools/Solver.h"
+#include "reasoning/Solver.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "reasoning/Replay.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
-#include "tools/Replay.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 std::vector<Move> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
 
@@ -177,4 +177,4 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
     return result;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

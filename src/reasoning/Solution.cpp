@@ -1,4 +1,4 @@
-#include "tools/Solution.h"
+#include "reasoning/Solution.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::string FormatSolution(const std::vector<Move>& solution, std::string_view h
     return text;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,14 +1,14 @@
-#include "tools/Block.h"
+#include "reasoning/Block.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "reasoning/Grader.h"
+#include "reasoning/Prover.h"
+#include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
-#include "tools/Grader.h"
-#include "tools/Prover.h"
-#include "tools/Replay.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -401,4 +401,4 @@ std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<
     return problems;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

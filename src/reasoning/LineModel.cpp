@@ -1,10 +1,10 @@
-#include "tools/LineModel.h"
+#include "reasoning/LineModel.h"
 
 #include <algorithm>
 
 #include "rules/Placement.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -330,4 +330,4 @@ std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool 
     return choices;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

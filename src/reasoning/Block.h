@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/Generator.h"
+#include "reasoning/Generator.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct Budget {
     int guesses = 0;
@@ -85,4 +85,4 @@ std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<
 // before it.
 std::vector<std::string> BlocksProblems(const std::vector<std::vector<double>>& difficulty);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,11 +1,11 @@
-#include "tools/Grader.h"
+#include "reasoning/Grader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -313,4 +313,4 @@ std::string DifficultyChart(const std::vector<std::string>& names, const std::ve
     return chart;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

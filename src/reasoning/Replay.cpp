@@ -1,9 +1,9 @@
-#include "tools/Replay.h"
+#include "reasoning/Replay.h"
 
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -104,4 +104,4 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
     return outcome;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning
