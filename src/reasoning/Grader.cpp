@@ -79,59 +79,222 @@ std::string DescribeMove(const Move& m) {
 
 namespace {
 
+// ---------------------------------------------------------------------------
+// Lock choices
+
+// Where the locks may go, and in which order, before any stone is placed.
+struct LockOptions {
+    std::vector<std::vector<LockChoice>> all;   // every choice the game lets go down
+    std::vector<std::vector<LockChoice>> open;  // those reasoning alone does not refute, at 0 first
+    bool reasoned = false;                      // reasoning refuted some
+    // The sets of lines among the open choices, whatever their order:
+    // those at 0 from the start, those made possible in play.
+    std::array<std::vector<std::set<std::pair<int, int>>>, 2> lineSets;
+};
+
+// The lines of the choice are all at 0 from the start.
+bool LocksAtZero(const PuzzleState& level, const std::vector<LockChoice>& locks) {
+    return std::all_of(locks.begin(), locks.end(), [&](const LockChoice& lock) {
+        return (lock.kind == LockX ? level.RowDiff[lock.line] : level.ColumnDiff[lock.line]) == 0;
+    });
+}
+
+const std::vector<std::set<std::pair<int, int>>>& LineSetsOf(const LockOptions& locks, const PuzzleState& level,
+                                                             const std::vector<LockChoice>& choice) {
+    return locks.lineSets[LocksAtZero(level, choice) ? 0 : 1];
+}
+
+// Where the locks go, and when, is reasoned out first: a choice that
+// reasoning alone refutes is no choice. The positions and the work of
+// that reasoning count in the report.
+LockOptions ChooseLocks(const LevelMoves& moves, const ReasonerSettings& use, const ModelSettings& modelSettings,
+                        GradeReport& report) {
+    const PuzzleState& level = moves.start;
+    LockOptions locks;
+    for (const std::vector<LockChoice>& choice : LockChoices(level, false)) {
+        if (LocksCanGoDown(level, choice)) locks.all.push_back(choice);
+    }
+    locks.open = locks.all;
+    if (locks.all.size() > 1 && use.Uses(Deduction::Locks)) {
+        locks.open.clear();
+        for (const std::vector<LockChoice>& choice : locks.all) {
+            const LineModel model = BuildLineModel(moves, choice, modelSettings);
+            Reasoner reasoner(model, use);
+            ++report.positions;
+            if (reasoner.DeduceOnly()) locks.open.push_back(choice);
+            report.work += reasoner.Work();
+        }
+        locks.reasoned = locks.open.size() < locks.all.size();
+    }
+    // Which lines get locked is the player's question; the order of the
+    // locks, tried in turn, is part of the timing. Locks on lines that are
+    // at 0 from the start are tried first, as a player places them first.
+    std::stable_partition(locks.open.begin(), locks.open.end(),
+                          [&](const std::vector<LockChoice>& choice) { return LocksAtZero(level, choice); });
+    for (const std::vector<LockChoice>& choice : locks.open) {
+        auto& sets = locks.lineSets[LocksAtZero(level, choice) ? 0 : 1];
+        const auto lines = LockLines(choice);
+        if (std::find(sets.begin(), sets.end(), lines) == sets.end()) sets.push_back(lines);
+    }
+    report.lockOptions = locks.all.empty() || locks.all.front().empty()
+                             ? 0
+                             : static_cast<int>(locks.lineSets[0].size() + locks.lineSets[1].size());
+    return locks;
+}
+
+// ---------------------------------------------------------------------------
+// Scoring
+
+// What the reading that solved the level asks of its player, and the
+// figure for it; the choice of the locks is a guess when more than one
+// set of lines is left for it.
+void ScoreReading(const PuzzleState& level, const LineModel& model, const Reasoner::Outcome& outcome,
+                  std::size_t lockSets, bool locksReasoned, GradeReport& report) {
+    std::array<bool, kDeductionKinds> kinds{};
+    if (lockSets > 1) {
+        ++report.guesses;
+        report.maxOptions = static_cast<int>(lockSets);
+        report.difficulty += kGuessWeight * std::log2(static_cast<double>(lockSets));
+    } else if (locksReasoned) {
+        kinds[At(Deduction::Locks)] = true;
+    }
+    report.guesses += outcome.guesses;
+    report.maxOptions = std::max(report.maxOptions, outcome.maxOptions);
+    // Each stone costs the hardest argument since the last stone went down.
+    int hardest = -1;
+    for (const ReasonStep& step : outcome.path) {
+        switch (step.what) {
+            case ReasonStep::What::Deduced:
+                report.deductions[At(step.deduction)]++;
+                kinds[At(step.deduction)] = true;
+                if (hardest < 0 || kStoneWeight[At(step.deduction)] > kStoneWeight[static_cast<std::size_t>(hardest)])
+                    hardest = static_cast<int>(step.deduction);
+                break;
+            case ReasonStep::What::Forced:
+                if (hardest >= 0) report.difficulty += kStoneWeight[static_cast<std::size_t>(hardest)];
+                hardest = -1;
+                break;
+            case ReasonStep::What::Guess:
+                report.difficulty += kGuessWeight * std::log2(static_cast<double>(step.options));
+                hardest = -1;
+                break;
+            case ReasonStep::What::Contradiction:
+            case ReasonStep::What::Solved: break;
+        }
+    }
+
+    // The locks: placed first where their line is at 0 from the start,
+    // else after the stones that bring it to 0.
+    for (const Move& m : outcome.played.order) {
+        if (!IsLockStone(m.SelectedStone)) continue;
+        const bool zero =
+            (m.SelectedStone == LockX ? level.RowDiff[m.CenterRow] : level.ColumnDiff[m.CenterColumn]) == 0;
+        report.difficulty += zero ? kLockAtZero : kLockMadePossible;
+        if (!zero) {
+            ++report.locksMadePossible;
+            kinds[At(Deduction::Locks)] = true;
+        }
+    }
+
+    // The limit: stones it cuts, and orders it spoils.
+    for (const StoneOption& o : outcome.solution) report.cutStones += IsCut(model, o) ? 1 : 0;
+    report.ordersTried = outcome.ordersTried;
+    report.ordersFailed = outcome.ordersFailed;
+    if (report.cutStones > 0) {
+        report.difficulty += kCutStone * report.cutStones;
+        kinds[At(Deduction::Limit)] = true;
+    }
+    if (report.ordersFailed > 0) report.difficulty += kOrderTrap;
+    report.crowdedTents =
+        std::any_of(outcome.path.begin(), outcome.path.end(), [](const ReasonStep& step) { return step.crowded; });
+    if (report.crowdedTents) report.difficulty += kCrowdedTents;
+    for (int d = 0; d < kDeductionKinds; ++d) {
+        if (kinds[static_cast<std::size_t>(d)]) report.difficulty += kKindWeight[static_cast<std::size_t>(d)];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Step texts
+
+// The way the reading went, one line a step, from the facts the scoring
+// found; runs of the same deduction are told as one line.
+void TellReading(const LockOptions& locks, const std::vector<LockChoice>& choice, const PuzzleState& level,
+                 const Reasoner::Outcome& outcome, GradeReport& report) {
+    const auto& sets = LineSetsOf(locks, level, choice);
+    if (sets.size() > 1) {
+        const auto lines = LockLines(choice);
+        const std::size_t at = static_cast<std::size_t>(std::find(sets.begin(), sets.end(), lines) - sets.begin());
+        report.steps.push_back("guess: the locks, " + std::to_string(sets.size()) + " choices left, choice " +
+                               std::to_string(at + 1) + ": " + LockText(choice));
+    }
+    for (std::size_t i = 0; i < outcome.path.size(); ++i) {
+        const ReasonStep& step = outcome.path[i];
+        const std::string indent(static_cast<std::size_t>(2 * step.depth), ' ');
+        switch (step.what) {
+            case ReasonStep::What::Deduced: {
+                int removed = step.removed;
+                while (i + 1 < outcome.path.size() && outcome.path[i + 1].what == ReasonStep::What::Deduced &&
+                       outcome.path[i + 1].deduction == step.deduction) {
+                    ++i;
+                    removed += outcome.path[i].removed;
+                }
+                report.steps.push_back(indent + DeductionName(step.deduction) + ": " + std::to_string(removed) +
+                                       " effects struck");
+                break;
+            }
+            case ReasonStep::What::Forced:
+                report.steps.push_back(indent + "forced: " + DescribeMove(step.move) +
+                                       (step.cut ? " (cut by the limit)" : ""));
+                break;
+            case ReasonStep::What::Guess:
+                report.steps.push_back(indent + "guess: " + std::string(StoneKindName(step.move.SelectedStone)) + ", " +
+                                       std::to_string(step.options) + " options, option " + std::to_string(step.tried) +
+                                       ": " + DescribeMove(step.move) + (step.cut ? " (cut by the limit)" : ""));
+                break;
+            case ReasonStep::What::Contradiction:
+                report.steps.push_back(indent + (step.deduction == Deduction::Limit
+                                                     ? "contradiction: no order of it is played to solved"
+                                                     : "contradiction"));
+                break;
+            case ReasonStep::What::Solved: report.steps.push_back(indent + "solved"); break;
+        }
+    }
+    if (report.locksMadePossible > 0) {
+        report.steps.push_back("lock timing: " + std::to_string(report.locksMadePossible) +
+                               (report.locksMadePossible == 1 ? " lock goes" : " locks go") +
+                               " on a line that a stone must first bring to 0");
+    }
+    if (report.cutStones > 0) {
+        report.steps.push_back("limit: " + std::to_string(report.cutStones) +
+                               (report.cutStones == 1 ? " stone is" : " stones are") + " cut at -9..9");
+    }
+    if (report.ordersFailed > 0) {
+        report.steps.push_back("limit: " + std::to_string(report.ordersFailed) + " of " +
+                               std::to_string(report.ordersTried) +
+                               " orders of the stones that meet on a cell end off the targets");
+    }
+    if (report.crowdedTents) report.steps.push_back("tents: two (A) stones lay their tents over the same lines");
+}
+
+// ---------------------------------------------------------------------------
 // One reading of the level: the locks reasoned out or guessed, then the
-// stones.
+// stones, each choice of the locks in turn until one is solved.
 GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, CutPlacements cut) {
     GradeReport report;
     const PuzzleState& level = moves.start;
     const ReasonerSettings& use = settings.reasoner;
     const ModelSettings modelSettings{false, cut};
-    std::vector<std::vector<LockChoice>> choices;
-    for (const std::vector<LockChoice>& locks : LockChoices(level, false)) {
-        if (LocksCanGoDown(level, locks)) choices.push_back(locks);
-    }
-    // Where the locks go, and when, is reasoned out first: a choice that
-    // reasoning alone refutes is no choice.
-    std::vector<std::vector<LockChoice>> open = choices;
-    bool locksReasoned = false;
-    if (choices.size() > 1 && use.Uses(Deduction::Locks)) {
-        open.clear();
-        for (const std::vector<LockChoice>& locks : choices) {
-            const LineModel model = BuildLineModel(moves, locks, modelSettings);
-            Reasoner reasoner(model, use);
-            ++report.positions;
-            if (reasoner.DeduceOnly()) open.push_back(locks);
-            report.work += reasoner.Work();
-        }
-        locksReasoned = open.size() < choices.size();
-    }
-    // Which lines get locked is the player's question; the order of the
-    // locks, tried in turn, is part of the timing. Locks on lines that are
-    // at 0 from the start are tried first, as a player places them first.
-    const auto atZero = [&](const std::vector<LockChoice>& locks) {
-        return std::all_of(locks.begin(), locks.end(), [&](const LockChoice& lock) {
-            return (lock.kind == LockX ? level.RowDiff[lock.line] : level.ColumnDiff[lock.line]) == 0;
-        });
-    };
-    std::stable_partition(open.begin(), open.end(), atZero);
-    std::array<std::vector<std::set<std::pair<int, int>>>, 2> lineSets;  // at zero, made possible
-    for (const std::vector<LockChoice>& locks : open) {
-        auto& sets = lineSets[atZero(locks) ? 0 : 1];
-        const auto lines = LockLines(locks);
-        if (std::find(sets.begin(), sets.end(), lines) == sets.end()) sets.push_back(lines);
-    }
-    report.lockOptions =
-        choices.empty() || choices.front().empty() ? 0 : static_cast<int>(lineSets[0].size() + lineSets[1].size());
-    if (open.empty()) {
+    const LockOptions locks = ChooseLocks(moves, use, modelSettings, report);
+    if (locks.open.empty()) {
         report.steps.push_back("no choice of the locks survives reasoning: no solution");
         return report;
     }
-    if (locksReasoned && report.lockOptions == 1) {
-        report.steps.push_back("lock timing: " + LockText(open[0]) + " (each of the other " +
-                               std::to_string(choices.size() - open.size()) + " choices fails by reasoning)");
+    if (locks.reasoned && report.lockOptions == 1) {
+        report.steps.push_back("lock timing: " + LockText(locks.open[0]) + " (each of the other " +
+                               std::to_string(locks.all.size() - locks.open.size()) + " choices fails by reasoning)");
     }
-    for (std::size_t k = 0; k < open.size(); ++k) {
-        const LineModel model = BuildLineModel(moves, open[k], modelSettings);
+    for (const std::vector<LockChoice>& choice : locks.open) {
+        const LineModel model = BuildLineModel(moves, choice, modelSettings);
         Reasoner reasoner(model, use);
         const long left = settings.maxPositions - report.positions;
         const long workLeft = settings.maxWork - report.work;
@@ -151,112 +314,8 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
             continue;
         }
         report.solved = true;
-        std::array<bool, kDeductionKinds> kinds{};
-        const auto& sets = lineSets[atZero(open[k]) ? 0 : 1];
-        if (sets.size() > 1) {
-            const auto lines = LockLines(open[k]);
-            const std::size_t at = static_cast<std::size_t>(std::find(sets.begin(), sets.end(), lines) - sets.begin());
-            report.steps.push_back("guess: the locks, " + std::to_string(sets.size()) + " choices left, choice " +
-                                   std::to_string(at + 1) + ": " + LockText(open[k]));
-            ++report.guesses;
-            report.maxOptions = static_cast<int>(sets.size());
-            report.difficulty += kGuessWeight * std::log2(static_cast<double>(sets.size()));
-        } else if (locksReasoned) {
-            kinds[At(Deduction::Locks)] = true;
-        }
-        report.guesses += outcome.guesses;
-        report.maxOptions = std::max(report.maxOptions, outcome.maxOptions);
-        // The hardest argument since the last stone went down; runs of the
-        // same deduction are told as one line.
-        int hardest = -1;
-        for (std::size_t i = 0; i < outcome.path.size(); ++i) {
-            const ReasonStep& step = outcome.path[i];
-            const std::string indent(static_cast<std::size_t>(2 * step.depth), ' ');
-            switch (step.what) {
-                case ReasonStep::What::Deduced: {
-                    int removed = step.removed;
-                    report.deductions[At(step.deduction)]++;
-                    kinds[At(step.deduction)] = true;
-                    if (hardest < 0 ||
-                        kStoneWeight[At(step.deduction)] > kStoneWeight[static_cast<std::size_t>(hardest)])
-                        hardest = static_cast<int>(step.deduction);
-                    while (i + 1 < outcome.path.size() && outcome.path[i + 1].what == ReasonStep::What::Deduced &&
-                           outcome.path[i + 1].deduction == step.deduction) {
-                        ++i;
-                        removed += outcome.path[i].removed;
-                        report.deductions[At(step.deduction)]++;
-                    }
-                    report.steps.push_back(indent + DeductionName(step.deduction) + ": " + std::to_string(removed) +
-                                           " effects struck");
-                    break;
-                }
-                case ReasonStep::What::Forced:
-                    if (hardest >= 0) report.difficulty += kStoneWeight[static_cast<std::size_t>(hardest)];
-                    hardest = -1;
-                    report.steps.push_back(indent + "forced: " + DescribeMove(step.move) +
-                                           (step.cut ? " (cut by the limit)" : ""));
-                    break;
-                case ReasonStep::What::Guess:
-                    report.difficulty += kGuessWeight * std::log2(static_cast<double>(step.options));
-                    hardest = -1;
-                    report.steps.push_back(indent + "guess: " + std::string(StoneKindName(step.move.SelectedStone)) +
-                                           ", " + std::to_string(step.options) + " options, option " +
-                                           std::to_string(step.tried) + ": " + DescribeMove(step.move) +
-                                           (step.cut ? " (cut by the limit)" : ""));
-                    break;
-                case ReasonStep::What::Contradiction:
-                    report.steps.push_back(indent + (step.deduction == Deduction::Limit
-                                                         ? "contradiction: no order of it is played to solved"
-                                                         : "contradiction"));
-                    break;
-                case ReasonStep::What::Solved: report.steps.push_back(indent + "solved"); break;
-            }
-        }
-
-        // The locks: placed first where their line is at 0 from the start,
-        // else after the stones that bring it to 0.
-        for (const Move& m : outcome.played.order) {
-            if (!IsLockStone(m.SelectedStone)) continue;
-            const bool zero =
-                (m.SelectedStone == LockX ? level.RowDiff[m.CenterRow] : level.ColumnDiff[m.CenterColumn]) == 0;
-            report.difficulty += zero ? kLockAtZero : kLockMadePossible;
-            if (!zero) {
-                ++report.locksMadePossible;
-                kinds[At(Deduction::Locks)] = true;
-            }
-        }
-        if (report.locksMadePossible > 0) {
-            report.steps.push_back("lock timing: " + std::to_string(report.locksMadePossible) +
-                                   (report.locksMadePossible == 1 ? " lock goes" : " locks go") +
-                                   " on a line that a stone must first bring to 0");
-        }
-
-        // The limit: stones it cuts, and orders it spoils.
-        for (const StoneOption& o : outcome.solution) report.cutStones += IsCut(model, o) ? 1 : 0;
-        report.ordersTried = outcome.ordersTried;
-        report.ordersFailed = outcome.ordersFailed;
-        if (report.cutStones > 0) {
-            report.steps.push_back("limit: " + std::to_string(report.cutStones) +
-                                   (report.cutStones == 1 ? " stone is" : " stones are") + " cut at -9..9");
-            report.difficulty += kCutStone * report.cutStones;
-            kinds[At(Deduction::Limit)] = true;
-        }
-        if (report.ordersFailed > 0) {
-            report.steps.push_back("limit: " + std::to_string(report.ordersFailed) + " of " +
-                                   std::to_string(report.ordersTried) +
-                                   " orders of the stones that meet on a cell end off the targets");
-            report.difficulty += kOrderTrap;
-        }
-        const bool crowded =
-            std::any_of(outcome.path.begin(), outcome.path.end(), [](const ReasonStep& step) { return step.crowded; });
-        if (crowded) {
-            report.steps.push_back("tents: two (A) stones lay their tents over the same lines");
-            report.difficulty += kCrowdedTents;
-            report.crowdedTents = true;
-        }
-        for (int d = 0; d < kDeductionKinds; ++d) {
-            if (kinds[static_cast<std::size_t>(d)]) report.difficulty += kKindWeight[static_cast<std::size_t>(d)];
-        }
+        ScoreReading(level, model, outcome, LineSetsOf(locks, level, choice).size(), locks.reasoned, report);
+        TellReading(locks, choice, level, outcome, report);
         report.solution = outcome.played.order;
         break;
     }
