@@ -352,9 +352,9 @@ const std::vector<BlockPlan>& ShippedBlocks() {
     return blocks;
 }
 
-const BlockPlan* ShippedBlockOf(const std::string& name) {
+const BlockPlan* ShippedBlockOf(const std::string& nameOrPrefix) {
     for (const BlockPlan& block : ShippedBlocks()) {
-        if (block.name.substr(0, 6) == name.substr(0, 6)) return &block;
+        if (block.name.substr(0, 6) == nameOrPrefix.substr(0, 6)) return &block;
     }
     return nullptr;
 }

@@ -72,9 +72,9 @@ struct BlockLevel {
     PuzzleState level;
     std::vector<Move> solution;
 };
-// difficulty, when given, gets each level's figure.
+// difficultyOut, when given, gets each level's figure.
 std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
-                                           std::vector<double>* difficulty = nullptr);
+                                           std::vector<double>* difficultyOut = nullptr);
 
 // The rules on the levels' figures alone: the steps, the order within
 // each budget from mixedFrom on, the three hardest last.

@@ -59,22 +59,22 @@ std::set<std::pair<int, int>> LockLines(const std::vector<LockChoice>& locks) {
 
 }  // namespace
 
-std::string Features(const GradeReport& r) {
+std::string Features(const GradeReport& report) {
     std::vector<std::string> parts;
-    if (r.locksMadePossible > 0)
-        parts.push_back(r.locksMadePossible == 1 ? "a lock made possible in play" : "locks made possible in play");
-    if (r.limitKey) parts.push_back("the limit as the key");
-    if (r.ordersFailed > 0) parts.push_back("an order the limit spoils");
-    if (r.crowdedTents) parts.push_back("tents over one another");
+    if (report.locksMadePossible > 0)
+        parts.push_back(report.locksMadePossible == 1 ? "a lock made possible in play" : "locks made possible in play");
+    if (report.limitKey) parts.push_back("the limit as the key");
+    if (report.ordersFailed > 0) parts.push_back("an order the limit spoils");
+    if (report.crowdedTents) parts.push_back("tents over one another");
     std::string text;
     for (const std::string& p : parts) text += (text.empty() ? "" : ", ") + p;
     return text;
 }
 
-std::string DescribeMove(const Move& m) {
-    return std::string(StoneKindName(m.SelectedStone)) + " " + (m.Plus() ? "plus " : "minus ") +
-           std::to_string(m.BaseValue) + " at (" + std::to_string(m.CenterColumn) + "," + std::to_string(m.CenterRow) +
-           ")";
+std::string DescribeMove(const Move& placement) {
+    return std::string(StoneKindName(placement.SelectedStone)) + " " + (placement.Plus() ? "plus " : "minus ") +
+           std::to_string(placement.BaseValue) + " at (" + std::to_string(placement.CenterColumn) + "," +
+           std::to_string(placement.CenterRow) + ")";
 }
 
 namespace {

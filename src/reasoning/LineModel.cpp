@@ -182,11 +182,11 @@ LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
     }
 }
 
-CellDelta CellsOf(const LineModel& model, int kind, const Variant& v) {
-    if (v.placement < 0) return {};
-    const LevelMoves::Placement& p = model.moves->byKind[At(kind)][At(v.placement)];
-    CellDelta cells = v.raw ? p.raw : p.cut;
-    const Masks m = LockedBefore(model.locks, v.phase);
+CellDelta CellsOf(const LineModel& model, int kind, const Variant& variant) {
+    if (variant.placement < 0) return {};
+    const LevelMoves::Placement& p = model.moves->byKind[At(kind)][At(variant.placement)];
+    CellDelta cells = variant.raw ? p.raw : p.cut;
+    const Masks m = LockedBefore(model.locks, variant.phase);
     for (int c = 1; c <= model.columns; ++c) {
         for (int r = 1; r <= model.rows; ++r) {
             if (m.row[At(r)] || m.column[At(c)]) cells[At(c)][At(r)] = 0;

@@ -9,12 +9,12 @@
 
 namespace zx {
 
-void ApplyStoneEffect(const PuzzleState& p, const Move& move, Preview& preview) {
+void ApplyStoneEffect(const PuzzleState& puzzle, const Move& move, Preview& preview) {
     const int kind = move.SelectedStone;
     const int cc = move.CenterColumn;
     const int cr = move.CenterRow;
     if (kind < Einer || kind > KreuzA) return;
-    if (cc < 1 || cc > p.Columns() || cr < 1 || cr > p.Rows()) return;
+    if (cc < 1 || cc > puzzle.Columns() || cr < 1 || cr > puzzle.Rows()) return;
 
     const bool rowPass = kind == Horizontal || kind == Kreuz || kind == HorizontalA || kind == KreuzA;
     const bool columnPass = kind == Vertikal || kind == Kreuz || kind == VertikalA || kind == KreuzA;
@@ -26,8 +26,8 @@ void ApplyStoneEffect(const PuzzleState& p, const Move& move, Preview& preview) 
     // The arithmetic runs on a wide copy, so that nothing in between can
     // wrap round; only the final values are clamped.
     int work[kMaxColumns + 1][kMaxRows + 1];
-    for (int c = 1; c <= p.Columns(); ++c) {
-        for (int r = 1; r <= p.Rows(); ++r) work[c][r] = preview.PreviewBoard[c][r];
+    for (int c = 1; c <= puzzle.Columns(); ++c) {
+        for (int r = 1; r <= puzzle.Rows(); ++r) work[c][r] = preview.PreviewBoard[c][r];
     }
     const auto clamp = [](int v) { return static_cast<std::int16_t>(std::clamp(v, -9, 9)); };
 
@@ -39,13 +39,13 @@ void ApplyStoneEffect(const PuzzleState& p, const Move& move, Preview& preview) 
         return;
     }
     if (rowPass) {
-        for (int c = 1; c <= p.Columns(); ++c) {
+        for (int c = 1; c <= puzzle.Columns(); ++c) {
             work[c][cr] += change(std::abs(cc - c));
             preview.ChangedMarks[c][cr] = 1;
         }
     }
     if (columnPass) {
-        for (int r = 1; r <= p.Rows(); ++r) {
+        for (int r = 1; r <= puzzle.Rows(); ++r) {
             work[cc][r] += change(std::abs(cr - r));
             preview.ChangedMarks[cc][r] = 1;
         }
@@ -54,13 +54,13 @@ void ApplyStoneEffect(const PuzzleState& p, const Move& move, Preview& preview) 
     if (rowPass && columnPass) work[cc][cr] -= signedBase;
 
     if (rowPass) {
-        for (int c = 1; c <= p.Columns(); ++c) {
-            preview.PreviewBoard[c][cr] = p.ColumnLock[c] != 0 ? p.Board[c][cr] : clamp(work[c][cr]);
+        for (int c = 1; c <= puzzle.Columns(); ++c) {
+            preview.PreviewBoard[c][cr] = puzzle.ColumnLock[c] != 0 ? puzzle.Board[c][cr] : clamp(work[c][cr]);
         }
     }
     if (columnPass) {
-        for (int r = 1; r <= p.Rows(); ++r) {
-            preview.PreviewBoard[cc][r] = p.RowLock[r] != 0 ? p.Board[cc][r] : clamp(work[cc][r]);
+        for (int r = 1; r <= puzzle.Rows(); ++r) {
+            preview.PreviewBoard[cc][r] = puzzle.RowLock[r] != 0 ? puzzle.Board[cc][r] : clamp(work[cc][r]);
         }
     }
 }

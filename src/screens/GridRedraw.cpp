@@ -60,40 +60,41 @@ void DrawLockedLine(Surface& screen, const PuzzleState& p, const Preview& previe
 
 }  // namespace
 
-void DrawPreview(Surface& screen, const PuzzleState& p, const Preview& preview) {
-    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Erase);
-    DrawDifferences(screen, p, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Show);
-    DrawValues(screen, p, p.Board, [](int, int) { return Black; });
-    DrawValues(screen, p, preview.PreviewBoard, [&](int c, int r) { return PreviewCellColour(p, preview, c, r); });
+void DrawPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawDifferences(screen, puzzle, puzzle.RowSum, puzzle.ColumnSum, Ink::Erase);
+    DrawDifferences(screen, puzzle, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Show);
+    DrawValues(screen, puzzle, puzzle.Board, [](int, int) { return Black; });
+    DrawValues(screen, puzzle, preview.PreviewBoard,
+               [&](int c, int r) { return PreviewCellColour(puzzle, preview, c, r); });
     ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
 }
 
-void CommitPreview(Surface& screen, const PuzzleState& p) {
+void CommitPreview(Surface& screen, const PuzzleState& puzzle) {
     LegendBackToChoosingACenter(screen);
     // Same characters as the preview's: only their colour changes. The
     // differences on screen are already those of the new Board.
-    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    DrawValues(screen, puzzle, puzzle.Board, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void CancelPreview(Surface& screen, const PuzzleState& p, const Preview& preview) {
+void CancelPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
     LegendBackToChoosingACenter(screen);
-    DrawDifferences(screen, p, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Erase);
-    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Show);
-    DrawValues(screen, p, preview.PreviewBoard, [](int, int) { return Black; });
-    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    DrawDifferences(screen, puzzle, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Erase);
+    DrawDifferences(screen, puzzle, puzzle.RowSum, puzzle.ColumnSum, Ink::Show);
+    DrawValues(screen, puzzle, preview.PreviewBoard, [](int, int) { return Black; });
+    DrawValues(screen, puzzle, puzzle.Board, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void DrawLockPreview(Surface& screen, const PuzzleState& p, const Preview& preview) {
-    DrawLockedLine(screen, p, preview, [](int, int) { return LightBlue; });
+void DrawLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [](int, int) { return LightBlue; });
     ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
 }
 
-void CancelLockPreview(Surface& screen, const PuzzleState& p, const Preview& preview) {
-    DrawLockedLine(screen, p, preview, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+void CancelLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void CommitLockPreview(Surface& screen, const PuzzleState& p, const Preview& preview) {
-    DrawLockedLine(screen, p, preview, [](int, int) { return Green; });
+void CommitLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [](int, int) { return Green; });
 }
 
 void EndLockPreview(Surface& screen) {

@@ -249,7 +249,7 @@ int Generate(const GenerateOptions& options, const Run& run) {
 
 void AddGenerate(CLI::App& tool, Run& run) {
     auto options = std::make_shared<GenerateOptions>();
-    CLI::App* command = tool.add_subcommand("generate", "Make a level and its solution, or the shipped block");
+    CLI::App* command = tool.add_subcommand("generate", "Make a level and its solution, or the shipped blocks");
     command->footer(
         "Make a level from the seed, deterministically, and its solution (default: solutions/NAME.sol beside "
         "OUT.lvl; - writes to the standard output). The stones given are exactly those the solution uses. "
