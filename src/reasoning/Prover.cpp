@@ -1,11 +1,11 @@
-#include "tools/Prover.h"
+#include "reasoning/Prover.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "tools/Reasoner.h"
+#include "reasoning/Reasoner.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 std::string ProofReport::Describe() const {
     const std::string tried = " (" + std::to_string(positions) + " positions)";
@@ -91,4 +91,4 @@ ProofReport SolutionWithin(const PuzzleState& level, int placements, long maxPos
     return report;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

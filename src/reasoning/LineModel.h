@@ -13,7 +13,7 @@
 
 #include "rules/PuzzleState.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 // Rows first (index r - 1), then columns (index kMaxRows + c - 1).
 constexpr int kLineCount = kMaxRows + kMaxColumns;
@@ -123,4 +123,4 @@ bool IsCut(const LineModel& model, const StoneOption& option);
 // most once; with unplaced, also every choice that leaves locks in stock.
 std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool unplaced);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,9 +1,9 @@
-#include "tools/Reasoner.h"
+#include "reasoning/Reasoner.h"
 
 #include <algorithm>
 #include <bit>
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 const char* DeductionName(Deduction deduction) {
     switch (deduction) {
@@ -672,4 +672,4 @@ void Reasoner::CountSolutions(long maxPositions, std::size_t enough, Count& coun
     count.gaveUp = count.gaveUp || gaveUp_;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

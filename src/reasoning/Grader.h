@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Reasoner.h"
+#include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
-#include "tools/Reasoner.h"
-#include "tools/Solution.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct GradeSettings {
     ReasonerSettings reasoner;
@@ -59,4 +59,4 @@ std::string DescribeMove(const Move& placement);
 // The difficulty by level as a small text chart, one line a level.
 std::string DifficultyChart(const std::vector<std::string>& names, const std::vector<double>& difficulty);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

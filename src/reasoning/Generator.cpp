@@ -1,16 +1,16 @@
-#include "tools/Generator.h"
+#include "reasoning/Generator.h"
 
 #include <algorithm>
 #include <chrono>
 
+#include "reasoning/Grader.h"
+#include "reasoning/Prover.h"
+#include "reasoning/Replay.h"
+#include "reasoning/Solver.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
-#include "tools/Grader.h"
-#include "tools/Prover.h"
-#include "tools/Replay.h"
-#include "tools/Solver.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -320,4 +320,4 @@ std::string FormatLevelFile(const PuzzleState& level, const std::string& note) {
     return text;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -7,10 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
-#include "tools/Solution.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct SolveLimits {
     int maxPlacements = 3;
@@ -34,4 +34,4 @@ std::vector<Move> AcceptedPlacements(PuzzleState& puzzle);
 // (it is asked once per kind and center, with sign plus and base value 1).
 std::vector<Move> AcceptedPlacements(PuzzleState& puzzle, const std::function<bool(const Move&)>& keepCenter);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
-#include "tools/Solution.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 enum class SignMode { Plus, Minus, Mixed };
 
@@ -93,4 +93,4 @@ std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, int maxAttempts = 2000
 // The level file's text, one value per line with a short remark behind.
 std::string FormatLevelFile(const PuzzleState& level, const std::string& note);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,9 +1,9 @@
-#include "tools/Replay.h"
+#include "reasoning/Replay.h"
 
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -23,17 +23,17 @@ std::string Differences(PuzzleState& p) {
 
 }  // namespace
 
-std::string LevelProblem(const PuzzleState& p) {
-    for (int c = 1; c <= p.Columns(); ++c) {
-        for (int r = 1; r <= p.Rows(); ++r) {
-            if (p.Board[c][r] < -9 || p.Board[c][r] > 9) {
+std::string LevelProblem(const PuzzleState& level) {
+    for (int c = 1; c <= level.Columns(); ++c) {
+        for (int r = 1; r <= level.Rows(); ++r) {
+            if (level.Board[c][r] < -9 || level.Board[c][r] > 9) {
                 return "the cell of column " + std::to_string(c) + ", row " + std::to_string(r) + " holds " +
-                       std::to_string(p.Board[c][r]) + ", outside -9..9";
+                       std::to_string(level.Board[c][r]) + ", outside -9..9";
             }
         }
     }
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
-        if (p.StoneStock[kind] < 0) return "the stock of " + std::string(StoneKindName(kind)) + " is below 0";
+        if (level.StoneStock[kind] < 0) return "the stock of " + std::string(StoneKindName(kind)) + " is below 0";
     }
     return {};
 }
@@ -65,9 +65,9 @@ std::string DescribeRefusal(const PuzzleState& level, const Move& move) {
     return {};
 }
 
-ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
+ReplayOutcome ReplaySolution(PuzzleState puzzle, const std::vector<Move>& solution) {
     ReplayOutcome outcome;
-    if (SolutionCheck(p)) {
+    if (SolutionCheck(puzzle)) {
         outcome.problem = "the level is solved at its start";
         return outcome;
     }
@@ -77,16 +77,16 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
     }
     for (std::size_t i = 0; i < solution.size(); ++i) {
         const Move& move = solution[i];
-        const std::string refusal = DescribeRefusal(p, move);
+        const std::string refusal = DescribeRefusal(puzzle, move);
         if (!refusal.empty()) {
             outcome.failedAt = static_cast<int>(i + 1);
             outcome.problem =
                 "placement " + std::to_string(i + 1) + " (" + FormatMove(move) + ") is refused: " + refusal;
             return outcome;
         }
-        PlayMove(p, move);
+        PlayMove(puzzle, move);
         outcome.placementsPlayed = static_cast<int>(i + 1);
-        const bool solved = SolutionCheck(p);
+        const bool solved = SolutionCheck(puzzle);
         const bool last = i + 1 == solution.size();
         if (solved && !last) {
             outcome.failedAt = static_cast<int>(i + 1);
@@ -96,7 +96,7 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
         }
         if (!solved && last) {
             outcome.failedAt = static_cast<int>(i + 1);
-            outcome.problem = "the level is not solved after the last placement: " + Differences(p);
+            outcome.problem = "the level is not solved after the last placement: " + Differences(puzzle);
             return outcome;
         }
     }
@@ -104,4 +104,4 @@ ReplayOutcome ReplaySolution(PuzzleState p, const std::vector<Move>& solution) {
     return outcome;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/LineModel.h"
+#include "reasoning/Playing.h"
 #include "rules/PuzzleState.h"
-#include "tools/LineModel.h"
-#include "tools/Playing.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 // The kinds of reasoning. The first six strike effects of stones; Trial
 // strikes a stone's options that fail at once when tried, when nothing
@@ -147,4 +147,4 @@ private:
     std::chrono::steady_clock::time_point deadline_{};
 };
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,4 +1,4 @@
-#include "tools/Solution.h"
+#include "reasoning/Solution.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -41,9 +41,10 @@ std::optional<int> StoneKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
-std::string FormatMove(const Move& m) {
-    return std::string(StoneKindName(m.SelectedStone)) + (m.Plus() ? " plus " : " minus ") +
-           std::to_string(m.BaseValue) + " " + std::to_string(m.CenterColumn) + " " + std::to_string(m.CenterRow);
+std::string FormatMove(const Move& move) {
+    return std::string(StoneKindName(move.SelectedStone)) + (move.Plus() ? " plus " : " minus ") +
+           std::to_string(move.BaseValue) + " " + std::to_string(move.CenterColumn) + " " +
+           std::to_string(move.CenterRow);
 }
 
 std::optional<Move> ParseMoveLine(std::string_view text, std::string_view fileName, int line) {
@@ -100,4 +101,4 @@ std::string FormatSolution(const std::vector<Move>& solution, std::string_view h
     return text;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

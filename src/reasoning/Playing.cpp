@@ -1,4 +1,4 @@
-#include "tools/Playing.h"
+#include "reasoning/Playing.h"
 
 #include <algorithm>
 #include <tuple>
@@ -6,7 +6,7 @@
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -171,4 +171,4 @@ PlayOutcome PlaySolution(const LineModel& model, const std::vector<StoneOption>&
     return outcome;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

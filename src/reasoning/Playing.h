@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "reasoning/LineModel.h"
 #include "rules/PuzzleState.h"
-#include "tools/LineModel.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct PlayedSolution {
     std::vector<Move> order;  // an order the game plays to solved
@@ -38,4 +38,4 @@ PlayOutcome PlaySolution(const LineModel& model, const std::vector<StoneOption>&
 // True when two grids agree on the level's cells.
 bool SameGrid(const PuzzleState& level, const CellGrid& a, const CellGrid& b);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/Generator.h"
+#include "reasoning/Generator.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct Budget {
     int guesses = 0;
@@ -72,9 +72,9 @@ struct BlockLevel {
     PuzzleState level;
     std::vector<Move> solution;
 };
-// difficulty, when given, gets each level's figure.
+// difficultyOut, when given, gets each level's figure.
 std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
-                                           std::vector<double>* difficulty = nullptr);
+                                           std::vector<double>* difficultyOut = nullptr);
 
 // The rules on the levels' figures alone: the steps, the order within
 // each budget from mixedFrom on, the three hardest last.
@@ -85,4 +85,4 @@ std::vector<std::string> CurveProblems(const BlockPlan& plan, const std::vector<
 // before it.
 std::vector<std::string> BlocksProblems(const std::vector<std::vector<double>>& difficulty);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -14,7 +14,7 @@
 
 #include "rules/Move.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 std::string_view StoneKindName(int kind);
 std::optional<int> StoneKindFromName(std::string_view name);
@@ -41,4 +41,4 @@ SolutionFile ReadSolutionFile(std::string_view cp437FileName, const std::string&
 // The whole file: a comment head, then one line per placement.
 std::string FormatSolution(const std::vector<Move>& solution, std::string_view head);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,29 +1,29 @@
-#include "tools/Solver.h"
+#include "reasoning/Solver.h"
 
 #include <algorithm>
 #include <functional>
 
+#include "reasoning/Replay.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
-#include "tools/Replay.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
-std::vector<Move> AcceptedPlacements(PuzzleState& p) { return AcceptedPlacements(p, nullptr); }
+std::vector<Move> AcceptedPlacements(PuzzleState& puzzle) { return AcceptedPlacements(puzzle, nullptr); }
 
-std::vector<Move> AcceptedPlacements(PuzzleState& p, const std::function<bool(const Move&)>& keepCenter) {
+std::vector<Move> AcceptedPlacements(PuzzleState& puzzle, const std::function<bool(const Move&)>& keepCenter) {
     std::vector<Move> moves;
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
-        if (p.StoneStock[kind] <= 0) continue;
+        if (puzzle.StoneStock[kind] <= 0) continue;
         if (IsLockStone(kind)) {
             const bool row = kind == LockX;
-            const int lines = row ? p.Rows() : p.Columns();
-            const int across = row ? p.Columns() : p.Rows();
+            const int lines = row ? puzzle.Rows() : puzzle.Columns();
+            const int across = row ? puzzle.Columns() : puzzle.Rows();
             for (int line = 1; line <= lines; ++line) {
                 for (int other = 1; other <= across; ++other) {
                     const Move m = MakeMove(kind, true, 1, row ? other : line, row ? line : other);
                     if (keepCenter && !keepCenter(m)) break;
-                    if (!DescribeRefusal(p, m).empty()) continue;
+                    if (!DescribeRefusal(puzzle, m).empty()) continue;
                     moves.push_back(m);
                     break;
                 }
@@ -31,12 +31,12 @@ std::vector<Move> AcceptedPlacements(PuzzleState& p, const std::function<bool(co
             continue;
         }
         // Grouped by center: the variants of one center touch the same cells.
-        for (int c = 1; c <= p.Columns(); ++c) {
-            for (int r = 1; r <= p.Rows(); ++r) {
-                if (p.CellLocked(c, r)) continue;
+        for (int c = 1; c <= puzzle.Columns(); ++c) {
+            for (int r = 1; r <= puzzle.Rows(); ++r) {
+                if (puzzle.CellLocked(c, r)) continue;
                 if (keepCenter && !keepCenter(MakeMove(kind, true, 1, c, r))) continue;
                 for (int sign = 0; sign < 2; ++sign) {
-                    for (int value = 1; value <= p.MaxValue; ++value) {
+                    for (int value = 1; value <= puzzle.MaxValue; ++value) {
                         moves.push_back(MakeMove(kind, sign == 0, value, c, r));
                     }
                 }
@@ -89,11 +89,10 @@ private:
         PuzzleState probe = start_;
         probe.RowLock = {};
         probe.ColumnLock = {};
-        probe.chosen = MakeMove(m.SelectedStone, true, 1, m.CenterColumn, m.CenterRow);
-        PreparePreview(probe);
+        const Preview preview = PreparePreview(probe, MakeMove(m.SelectedStone, true, 1, m.CenterColumn, m.CenterRow));
         for (int c = 1; c <= probe.Columns(); ++c) {
             for (int r = 1; r <= probe.Rows(); ++r) {
-                if (probe.ChangedMarks[c][r] == 0) continue;
+                if (preview.ChangedMarks[c][r] == 0) continue;
                 f.rows |= 1u << r;
                 f.columns |= 1u << c;
             }
@@ -178,4 +177,4 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
     return result;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -1,10 +1,10 @@
-#include "tools/LineModel.h"
+#include "reasoning/LineModel.h"
 
 #include <algorithm>
 
 #include "rules/Placement.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 namespace {
 
@@ -17,6 +17,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 CellDelta RawDelta(const PuzzleState& level, const Move& m) {
     CellDelta delta{};
     std::array<PuzzleState, 3> probes;
+    std::array<Preview, 3> previews;
     const int start[3] = {0, 9, -9};
     for (int i = 0; i < 3; ++i) {
         PuzzleState& p = probes[At(i)];
@@ -26,14 +27,13 @@ CellDelta RawDelta(const PuzzleState& level, const Move& m) {
         for (int c = 1; c <= p.Columns(); ++c) {
             for (int r = 1; r <= p.Rows(); ++r) p.Board[c][r] = static_cast<std::int16_t>(start[i]);
         }
-        p.chosen = m;
-        PreparePreview(p);
+        previews[At(i)] = PreparePreview(p, m);
     }
     for (int c = 1; c <= level.Columns(); ++c) {
         for (int r = 1; r <= level.Rows(); ++r) {
-            int d = probes[0].PreviewBoard[c][r];
-            if (d == -9) d = probes[1].PreviewBoard[c][r] - 9;
-            if (d == 9) d = probes[2].PreviewBoard[c][r] + 9;
+            int d = previews[0].PreviewBoard[c][r];
+            if (d == -9) d = previews[1].PreviewBoard[c][r] - 9;
+            if (d == 9) d = previews[2].PreviewBoard[c][r] + 9;
             delta[At(c)][At(r)] = static_cast<std::int8_t>(d);
         }
     }
@@ -163,12 +163,11 @@ LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
                         Placement p;
                         p.move = MakeMove(kind, sign == 0, value, c, r);
                         p.raw = RawDelta(start, p.move);
-                        probe.chosen = p.move;
-                        PreparePreview(probe);
+                        const Preview preview = PreparePreview(probe, p.move);
                         for (int cc = 1; cc <= start.Columns(); ++cc) {
                             for (int rr = 1; rr <= start.Rows(); ++rr) {
                                 p.cut[At(cc)][At(rr)] =
-                                    static_cast<std::int8_t>(probe.PreviewBoard[cc][rr] - start.Board[cc][rr]);
+                                    static_cast<std::int8_t>(preview.PreviewBoard[cc][rr] - start.Board[cc][rr]);
                             }
                         }
                         p.cutEffect = EffectOf(start, p.cut);
@@ -183,11 +182,11 @@ LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
     }
 }
 
-CellDelta CellsOf(const LineModel& model, int kind, const Variant& v) {
-    if (v.placement < 0) return {};
-    const LevelMoves::Placement& p = model.moves->byKind[At(kind)][At(v.placement)];
-    CellDelta cells = v.raw ? p.raw : p.cut;
-    const Masks m = LockedBefore(model.locks, v.phase);
+CellDelta CellsOf(const LineModel& model, int kind, const Variant& variant) {
+    if (variant.placement < 0) return {};
+    const LevelMoves::Placement& p = model.moves->byKind[At(kind)][At(variant.placement)];
+    CellDelta cells = variant.raw ? p.raw : p.cut;
+    const Masks m = LockedBefore(model.locks, variant.phase);
     for (int c = 1; c <= model.columns; ++c) {
         for (int r = 1; r <= model.rows; ++r) {
             if (m.row[At(r)] || m.column[At(c)]) cells[At(c)][At(r)] = 0;
@@ -331,4 +330,4 @@ std::vector<std::vector<LockChoice>> LockChoices(const PuzzleState& level, bool 
     return choices;
 }
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Solution.h"
 #include "rules/Placement.h"
 #include "rules/PuzzleState.h"
-#include "tools/Solution.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 // Empty when the level holds what the game relies on beyond what its
 // reader checks: cells in -9..9 and no stock below 0; else the problem.
@@ -31,4 +31,4 @@ struct ReplayOutcome {
 // must become solved with the last placement and not before.
 ReplayOutcome ReplaySolution(PuzzleState puzzle, const std::vector<Move>& solution);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning

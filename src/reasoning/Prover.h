@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
-#include "tools/Solution.h"
 
-namespace zx::tools {
+namespace zx::reasoning {
 
 struct ProofReport {
     enum class Verdict { Unique, SeveralSolutions, FewerStones, NoSolution, Unsettled };
@@ -33,4 +33,4 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions = 3'000'000, 
 // finds one (in solutions), Unsettled within the bound.
 ProofReport SolutionWithin(const PuzzleState& level, int placements, long maxPositions);
 
-}  // namespace zx::tools
+}  // namespace zx::reasoning
