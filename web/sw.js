@@ -6,18 +6,34 @@
 // path it is served under.
 "use strict";
 const VERSION = "@VERSION@";
-const FILES = ["./", "index.html", "zomperix.js", "zomperix.wasm", "how-to-play.html", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+// Every file of build-web/ but this one, written in by scripts/web.sh.
+const FILES = [@FILES@];
 const PREFIX = "zomperix " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 
 // Installed whole, it takes over at once: a page fetches its code at its
-// very start, so a page that is already open keeps the build it has.
-self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((name) => new Request(new URL(name, self.location).href, {cache: "reload"}))))
-    .then(() => self.skipWaiting()));
-});
+// very start, so a page that is already open keeps the build it has. On
+// a first visit the page hands over what it has fetched already (it says
+// "filled"), so that nothing is downloaded twice; only what is still
+// missing then is fetched here. A new build's files are all fetched anew.
+let filled = null;
+const pageFilled = new Promise((resolve) => { filled = resolve; });
+
+async function install() {
+  const first = !(await caches.keys()).some((n) => n.startsWith(PREFIX) && n !== CACHE);
+  if (first) await Promise.race([pageFilled, new Promise((resolve) => setTimeout(resolve, 20000))]);
+  const cache = await caches.open(CACHE);
+  for (const name of FILES) {
+    const url = new URL(name, self.location).href;
+    if (first && await cache.match(url)) continue;
+    const response = await fetch(new Request(url, {cache: first ? "default" : "reload"}));
+    if (!response.ok) throw new Error(url + ": " + response.status);
+    await cache.put(url, response);
+  }
+  await self.skipWaiting();
+}
+
+self.addEventListener("install", (event) => { event.waitUntil(install()); });
 
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
@@ -27,6 +43,7 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("message", (event) => {
   if (event.data === "take over") self.skipWaiting();
+  if (event.data === "filled") filled();
 });
 
 self.addEventListener("fetch", (event) => {

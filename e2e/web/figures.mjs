@@ -18,29 +18,29 @@
 //   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH TRIVIAL_URL [skip-intro]
 //   (COMPILE_URL, BEFORE_URL from the environment)
 import fs from 'node:fs';
-import puppeteer from 'puppeteer-core';
-import {chromiumFlags} from './chromium.mjs';
+import {closeBrowser, launchBrowser, pagePoint, sleep} from './helpers.mjs';
 
 const [url, loadsArg, nominalArg, hashArg, trivialUrl, skip] = process.argv.slice(2);
 const loads = Number(loadsArg || 10);
 const nominalMs = Number(nominalArg);
 const lastHash = parseInt(hashArg, 16) >>> 0;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
 
-const profileMark = fs.mkdtempSync('/tmp/zx-web-figures-');
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profileMark,
-  args: chromiumFlags(),
-});
+const browser = await launchBrowser('zx-web-figures-');
+const profileMark = browser.zxProfile;  // in the renderers' command lines
 
 async function openPage(context, where = url) {
   const page = await context.newPage();
   await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
   await page.evaluateOnNewDocument(() => {
     window.zxFrameLog = {presents: [], draws: [], pressAt: 0};
+    // When the game first takes input: once its players' files are there.
+    const ready = setInterval(() => {
+      if (window.Module && window.Module.zxFolderLoaded) {
+        window.zxFrameLog.inputAt = performance.now();
+        clearInterval(ready);
+      }
+    }, 5);
     addEventListener('mousedown', () => { window.zxFrameLog.pressAt = performance.now(); }, true);
     // Where the first picture's time goes: when the code was compiled
     // and when the game's main began.
@@ -66,11 +66,7 @@ async function openPage(context, where = url) {
 }
 
 async function click(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return {x: r.left, y: r.top, scale: r.width / 640};
-  });
-  await page.mouse.click(box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale);
+  await page.mouse.click(...await pagePoint(page, x, y));
 }
 
 // Until no picture has been presented for quietMs.
@@ -90,6 +86,9 @@ async function settle(page, quietMs, limitMs) {
 try {
   // First frame, alternating with the trivial page.
   const firsts = [], trivials = [], befores = [], compileOnly = [], phases = [];
+  // The first picture a player sees (first contentful paint): the game's
+  // page and the trivial page; paints collects the trivial page's.
+  const paints = [], gamePaints = [], inputs = [];
   const beforeUrl = process.env.BEFORE_URL, compileUrl = process.env.COMPILE_URL;
   const drawnAt = async (where) => {
     const context = await browser.createBrowserContext();
@@ -97,7 +96,9 @@ try {
     await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
     await page.goto(where, {waitUntil: 'load'});
     await page.waitForFunction(() => window.drawnAt, {timeout: 10000});
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length, {timeout: 10000});
     const at = await page.evaluate(() => window.drawnAt);
+    paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
     return at;
   };
@@ -114,7 +115,10 @@ try {
       await context.close();
     }
     trivials.push(await drawnAt(trivialUrl));
-    if (compileUrl) compileOnly.push(await drawnAt(compileUrl));
+    if (compileUrl) {
+      compileOnly.push(await drawnAt(compileUrl));
+      paints.pop();
+    }
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
     // The game's first picture is the first one it presents; it is on
@@ -125,6 +129,9 @@ try {
     };
     await page.waitForFunction(shown, {timeout: 10000});
     firsts.push(await page.evaluate(shown));
+    await page.waitForFunction(() => window.zxFrameLog.inputAt, {timeout: 10000});
+    gamePaints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+    inputs.push(await page.evaluate(() => window.zxFrameLog.inputAt));
     phases.push(await page.evaluate(() => {
       const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/zomperix.wasm'));
       return {arrived: wasm ? wasm.responseEnd : NaN, compiled: window.zxMarks.compiled, main: window.zxMarks.main,
@@ -141,6 +148,12 @@ try {
                                     `${median(compileOnly).toFixed(1)} ms, max ${Math.max(...compileOnly).toFixed(1)} ms` : '') +
               (befores.length ? `; the page before (${beforeUrl}): median ${median(befores).toFixed(1)} ms, ` +
                                 `max ${Math.max(...befores).toFixed(1)} ms` : ''));
+  console.log(`web_figures: the first picture a player sees (first contentful paint; the page draws the game's ` +
+              `known first picture at once), ${loads} fresh loads each: the game's page median ` +
+              `${median(gamePaints).toFixed(1)} ms, max ${Math.max(...gamePaints).toFixed(1)} ms; the trivial page median ` +
+              `${median(paints).toFixed(1)} ms; ratio ${(median(gamePaints) / median(paints)).toFixed(2)}; ` +
+              `first input accepted (the players' files loaded): median ${median(inputs).toFixed(1)} ms, ` +
+              `max ${Math.max(...inputs).toFixed(1)} ms`);
   console.log(`web_figures: the game's page, medians: .wasm arrived ${at('arrived')} ms, compiled ${at('compiled')} ms, ` +
               `main began ${at('main')} ms, first present ${at('present')} ms, drawn ${median(firsts).toFixed(1)} ms`);
 
@@ -223,6 +236,5 @@ try {
     await context.close();
   }
 } finally {
-  await browser.close();
-  fs.rmSync(profileMark, {recursive: true, force: true});
+  await closeBrowser(browser);
 }

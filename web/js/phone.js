@@ -17,6 +17,15 @@ export function afterFit() {
   if (phone) phone.afterFit();
 }
 
+// What the touch bar and the keyboard field take of the window, in CSS
+// px: its height upright, its width across; nothing before a touch.
+export function touchBar() {
+  if (!phone || !phone.isTouch()) return {shown: false, height: 0, width: 0};
+  const keys = document.body.classList.contains("keys");
+  return {shown: true, height: BAR_HEIGHT + (keys ? FIELD_HEIGHT : 0), width: BAR_WIDTH};
+}
+const BAR_HEIGHT = 56, BAR_WIDTH = 96, FIELD_HEIGHT = 52;
+
 export function startPhone() {
   phone = makePhone();
   window.zxPhone = phone;
@@ -78,12 +87,22 @@ function makePhone() {
   var zoomOff = false;  // the player asked for the whole picture
   var zoomed = false;
 
+  // The page takes the touch player's layout once the first touch is
+  // over: moved under a finger, the picture would take the tap elsewhere.
   function becomeTouch() {
     if (touch) return;
     touch = true;
-    body.classList.add("touch");
-    page.fit();
-    showField();
+    var relayout = function () {
+      document.removeEventListener("touchend", relayout, true);
+      document.removeEventListener("touchcancel", relayout, true);
+      setTimeout(function () {
+        body.classList.add("touch");
+        showField();
+        page.fit();
+      }, 0);
+    };
+    document.addEventListener("touchend", relayout, true);
+    document.addEventListener("touchcancel", relayout, true);
   }
   document.addEventListener("pointerdown", function (e) { if (e.pointerType === "touch") becomeTouch(); },
                             {capture: true, passive: true});
@@ -162,10 +181,13 @@ function makePhone() {
   function free() {
     var vw = stage.clientWidth, vh = stage.clientHeight;
     var r = {left: 0, top: 0, width: vw, height: vh};
-    if (!touch) return r;
-    var b = bar.getBoundingClientRect();
-    if (vh > vw) r.height = Math.max(0, b.top - (body.classList.contains("keys") ? form.offsetHeight : 0));
-    else r.width = Math.max(0, b.left);
+    var used = touchBar();
+    if (body.classList.contains("beside")) {
+      r.width = vw - used.width;
+      if (body.classList.contains("keys")) { r.top = FIELD_HEIGHT; r.height = vh - FIELD_HEIGHT; }
+    } else {
+      r.height = vh - used.height;
+    }
     return r;
   }
   function afterFit() {
