@@ -24,6 +24,7 @@
 #include "game/ProgramEntry.h"
 #include "platform/Ustar.h"
 #include "platform/WebDevice.h"
+#include "platform/WebLibrary.h"
 #include "platform/WebStorage.h"
 #include "rules/LevelFile.h"
 #include "rules/LevelSnapshot.h"
@@ -31,9 +32,6 @@
 #include "shell/ProgramStop.h"
 
 namespace fs = std::filesystem;
-
-// The page keeps the level in progress (web/phone-library.js).
-extern "C" void zx_phone_keep_level(const std::uint8_t* bytes, int size);
 
 namespace {
 
@@ -204,13 +202,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8
     return gBlockMessage.c_str();
 }
 
-// The page's offer to go on with the level kept at the last visit
-// (web/phone.js): it shows "Weiterspielen" and "Neu beginnen" and answers
-// through zx_resume_answer; a note tells why a kept level was refused.
-extern "C" {
-void zx_phone_offer_resume();
-void zx_phone_resume_refused(const char* why);
-}
 
 namespace {
 

@@ -10,7 +10,10 @@
 # offline and a new build under another path, the one-page guard on a
 # name other than localhost. Then the block new players get (block.mjs):
 # chosen on the page, kept across a reload, its new players' files and
-# pictures as the headless game's for a player of that block. Pictures
+# pictures as the headless game's for a player of that block. Then a
+# person with only a phone (phone.mjs): a first visit by taps and the
+# page's keyboard field, levels 1 to 3, the cells' size on screen, a
+# reload mid-level resumed, the first visit's requests, offline. Pictures
 # of failures go to build/web-session-output.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -60,6 +63,12 @@ cp "$root"/levels/*.lvl "$work/touch/"
 : >"$work/touch/spin.dat"
 reference touch-visit "$work/touch"
 
+# A first visit on a phone by touch alone (phone.mjs), in a folder of its own.
+mkdir -p "$work/phone"
+cp "$root"/levels/*.lvl "$work/phone/"
+: >"$work/phone/spin.dat"
+reference phone-visit "$work/phone"
+
 # A player of the second block, written as the game writes a new one
 # (its level count is the block's files from 1 on), loaded by the
 # headless device: what a new player of that block must see.
@@ -99,3 +108,4 @@ WEB_DIR="$root/build-web" node session.mjs "http://127.0.0.1:$main_port/index.ht
 node page.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/touch-visit" "$work/touch" "$out/first-visit" \
   "http://127.0.0.1:$copy_port/games/zomperix/" "$work/site/games/zomperix" "http://zomperix.test:$main_port/index.html"
 node block.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/block-visit" "$root/levels" "$block" "$block_player"
+node phone.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/phone-visit" "$work/server.log"

@@ -17,18 +17,6 @@
 #include "platform/Utf8.h"
 #include "platform/WebLibrary.h"
 
-// The page's side of what the game waits for and of the level kept
-// across a reload (web/phone.js).
-extern "C" {
-void zx_phone_confine(int left, int top, int right, int bottom);
-void zx_phone_wait_area(int left, int top, int right, int bottom, int targetHeight);
-void zx_phone_want_keys(int kind, int limit);
-void zx_phone_keep_level(const std::uint8_t* bytes, int size);
-int zx_phone_kept_level_size();
-void zx_phone_loupe(int shown, int x, int y, double pageX, double pageY);
-void zx_phone_pinch(double ratio);
-void zx_phone_kept_level_copy(std::uint8_t* into, int size);
-}
 
 namespace zx {
 namespace {

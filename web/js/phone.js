@@ -61,6 +61,7 @@ function makePhone() {
   var keysButton = element("button", {type: "button", id: "tb-keys"}, "Tastatur · Keyboard");
   var wholeButton = element("button", {type: "button", id: "tb-whole"}, "Ganzes Bild · Whole picture");
   var menuButton = element("button", {type: "button", id: "tb-menu"}, "Menü · Menu");
+  keysButton.hidden = wholeButton.hidden = true;
   bar.append(rightButton, keysButton, wholeButton, menuButton);
 
   // --- The keyboard field.
@@ -114,6 +115,7 @@ function makePhone() {
   function showField() {
     var shown = touch && want.kind !== KIND_NONE;
     body.classList.toggle("keys", shown);
+    keysButton.hidden = !shown;
     if (!shown) {
       if (document.activeElement === field) field.blur();
       return;
