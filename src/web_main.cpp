@@ -202,7 +202,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8
     return gBlockMessage.c_str();
 }
 
-
 namespace {
 
 int gResumeAnswer = -1;

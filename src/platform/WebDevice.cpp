@@ -17,7 +17,6 @@
 #include "platform/Utf8.h"
 #include "platform/WebLibrary.h"
 
-
 namespace zx {
 namespace {
 
