@@ -183,7 +183,8 @@ private:
     // finale of the shipped block, kept with the pictures so that a new
     // block leaves them as they are) as level 1 of this test's block.
     void StartOnTenByTen() {
-        const std::filesystem::path level = std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "golden" / "TenByTen.lvl";
+        const std::filesystem::path level =
+            std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "fixtures" / "TenByTen.lvl";
         std::filesystem::copy_file(level, LevelFileName("Testfeld", 1));
         levelCount_ = 1;
         StartOn(1);

@@ -47,7 +47,7 @@ Box BoundsOf(const Snapshot& s) {
 void CheckGlyph(const TitleGlyph& glyph, int colour, Box box, const std::string& name) {
     SCOPED_TRACE(name);
     EXPECT_EQ(glyph.colour, colour);
-    const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, glyph); });
+    const Snapshot s = test::Reference([&](Shell& g) { DrawTitleGlyph(g, glyph); });
     const Box b = BoundsOf(s);
     EXPECT_EQ(b.left, box.left);
     EXPECT_EQ(b.top, box.top);
@@ -66,7 +66,7 @@ TEST(TitleGlyphs, FillTheirBoxesInTheirColoursWithoutRunningOut) {
     // The others stand 5 pixels apart from x = 125 to x = 410.
     int right = 125;
     for (std::size_t i = 1; i < word.size(); ++i) {
-        const Snapshot s = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, word[i]); });
+        const Snapshot s = test::Reference([&](Shell& g) { DrawTitleGlyph(g, word[i]); });
         const Box b = BoundsOf(s);
         EXPECT_EQ(b.left, right + 5) << "letter " << i;
         CheckGlyph(word[i], White, {right + 5, 329, b.right, 389}, "letter " + std::to_string(i));
@@ -134,7 +134,7 @@ TEST_F(TitleScreen, WithPauseZeroIsCompleteAtOnceAndItsLinesStandOneCharacterLef
         EXPECT_EQ(atOnce->At(x, 391), White);
     }
     // The presenters above are untouched.
-    EXPECT_TRUE(test::SameIn(*atOnce, test::Reference([](Game& g) { ShowPresenters(g.shell); }), 0, 0, 639, 298));
+    EXPECT_TRUE(test::SameIn(*atOnce, test::Reference([](Shell& g) { ShowPresenters(g); }), 0, 0, 639, 298));
 }
 
 TEST_F(TitleScreen, DrawsItsGlyphsOneByOneWithTheStepPauseBetween) {
@@ -161,11 +161,11 @@ TEST_F(TitleScreen, DrawsItsGlyphsOneByOneWithTheStepPauseBetween) {
     test::RunUntilStop([&] { ShowTitleScreen(game.shell, 1500); });
     for (std::size_t i = 0; i < order.size(); ++i) {
         SCOPED_TRACE("glyph " + std::to_string(i));
-        const Snapshot alone = test::Reference([&](Game& g) { DrawTitleGlyph(g.shell, *order[i].first); });
+        const Snapshot alone = test::Reference([&](Shell& g) { DrawTitleGlyph(g, *order[i].first); });
         const Box b = BoundsOf(alone);
         const Snapshot& before = *device.FindSnapshot("before " + std::to_string(i));
         const Snapshot& after = *device.FindSnapshot("after " + std::to_string(i));
-        EXPECT_TRUE(test::SameIn(before, test::Reference([](Game&) {}), b.left, b.top, b.right, b.bottom));
+        EXPECT_TRUE(test::SameIn(before, test::Reference([](Shell&) {}), b.left, b.top, b.right, b.bottom));
         EXPECT_TRUE(test::SameIn(after, alone, b.left, b.top, b.right, b.bottom));
     }
 }
@@ -209,13 +209,13 @@ TEST_F(TitleScreen, APressDuringTheOpeningEndsTheTitleRightAfterItsLastElement) 
     for (const Press& press : presses) {
         SCOPED_TRACE("press at " + std::to_string(press.at));
         ScriptedDevice d;
-        Game g(d);
-        g.shell.GraphicsOpen(9, 2, "");
-        g.shell.mouse.MouseReset();
+        Shell g(d);
+        g.GraphicsOpen(9, 2, "");
+        g.mouse.MouseReset();
         d.Pause(press.at).Click(100, 100, press.button);
         const auto outcome = test::RunUntilStop([&] {
-            PlayIntro(g.shell);
-            ShowTitleScreen(g.shell, 1500);
+            PlayIntro(g);
+            ShowTitleScreen(g, 1500);
         });
         EXPECT_EQ(outcome.scriptEnded, !press.ends);
         EXPECT_EQ(d.NowMs(), test::kIntroMs + TitleMs(1500));
@@ -269,7 +269,7 @@ TEST_F(Opening, NeinShowsThePresentersAndTheTitleAtOnce) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->time, 0);
     EXPECT_FALSE(title->pointerVisible);
-    EXPECT_TRUE(test::SameIn(*title, test::Reference([](Game& g) { ShowPresenters(g.shell); }), 0, 0, 639, 298));
+    EXPECT_TRUE(test::SameIn(*title, test::Reference([](Shell& g) { ShowPresenters(g); }), 0, 0, 639, 298));
     EXPECT_TRUE(test::ShowsText(*title, 190, 400, kTitleSubtitle, Brown));
     EXPECT_TRUE(test::ShowsText(*title, 445, 420, kTitleVersion, White));
     EXPECT_TRUE(test::ShowsText(*title, 272, 448, "Maus-Taste !", White));

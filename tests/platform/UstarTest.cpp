@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Files.h"
 #include "platform/Ustar.h"
 
 namespace zx {

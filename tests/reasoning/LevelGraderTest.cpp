@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "TestSupport.h"
+#include "LevelFixture.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
 #include "tools/DiskFiles.h"

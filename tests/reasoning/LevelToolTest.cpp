@@ -7,7 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Files.h"
+#include "LevelFixture.h"
 #include "tools/DiskFiles.h"
 #include "tools/Generator.h"
 #include "tools/Replay.h"

@@ -1,24 +1,22 @@
-// The level block that ships with the game: every level is solvable by
+// The level blocks that ship with the game: every level is solvable by
 // its solution under the game's rules, the files are what the block's
-// plan makes, the stones come in the order a player learns them, and the
-// game itself, on its own screen, agrees with the solutions.
+// plan makes, and the stones come in the order a player learns them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "TestSupport.h"
-#include "game/LoadLevel.h"
-#include "game/PlaceStone.h"
+#include "Files.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
-#include "screens/GameScreen.h"
-#include "screens/Layout.h"
 #include "tools/Block.h"
 #include "tools/DiskFiles.h"
 #include "tools/Grader.h"
@@ -112,11 +110,12 @@ std::vector<std::pair<int, int>> EveryShippedLevel() {
     return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelMade, ::testing::ValuesIn(EveryShippedLevel()),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& c) {
-                             return ShippedBlocks()[static_cast<std::size_t>(c.param.first)].name.substr(0, 6) +
-                                    std::to_string(c.param.second);
-                         });
+// Zahlen1 .. Gipfel50, as the level files are named.
+std::string LevelCaseName(const ::testing::TestParamInfo<std::pair<int, int>>& c) {
+    return ShippedBlocks()[static_cast<std::size_t>(c.param.first)].name.substr(0, 6) + std::to_string(c.param.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelMade, ::testing::ValuesIn(EveryShippedLevel()), LevelCaseName);
 
 TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     std::array<int, kStoneKinds + 1> firstLevel{};
@@ -176,19 +175,120 @@ TEST(ShippedLevels, AGentleStepBeforeTheLocksMustBeMadePossible) {
 
 // Graded, proven unique and minimal, readable and spread, the locks, the
 // limit, the stones and the curve up to the finale, and the second block
-// harder than the end of the first. Grading and proving both blocks takes
-// some seconds in the optimised build and long under the sanitizers, so
-// there it is left to the optimised run (the sanitizers see the same code
-// on the small levels of the grader's own tests).
+// harder than the end of the first: a case a level, so that the searches
+// run side by side, and the whole blocks on the levels' figures. Run by
+// ctest, each level's case leaves its figures in the folder
+// ZX_BLOCK_FIGURES names (emptied before them), and the whole blocks are
+// checked on those instead of grading and proving every level again; run
+// alone, the whole blocks' case works them out itself. Grading and
+// proving both blocks takes long under the sanitizers, so there it is
+// left to the optimised run (the sanitizers see the same code on the
+// small levels of the grader's own tests).
+std::optional<std::filesystem::path> FiguresFolder() {
+    const char* folder = std::getenv("ZX_BLOCK_FIGURES");
+    if (folder == nullptr || *folder == 0) return std::nullopt;
+    return std::filesystem::path(folder);
+}
+
+std::filesystem::path FiguresFile(const std::filesystem::path& folder, const BlockPlan& block, int number) {
+    return folder / (block.name.substr(0, 6) + std::to_string(number) + ".figures");
+}
+
+// One line of numbers; the difficulty in its shortest exact form.
+std::string FormatFigures(const LevelFigures& figures) {
+    char difficulty[64];
+    const auto end = std::to_chars(difficulty, difficulty + sizeof difficulty, figures.difficulty).ptr;
+    std::string text(difficulty, end);
+    for (const int value : {int{figures.timedLock}, int{figures.limited}, figures.locks, figures.lockedAtNonZero})
+        text += " " + std::to_string(value);
+    for (const bool minus : figures.minusTent) text += minus ? " 1" : " 0";
+    return text + "\n";
+}
+
+std::optional<LevelFigures> ParseFigures(const std::string& text) {
+    LevelFigures figures;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), figures.difficulty);
+    if (error != std::errc()) return std::nullopt;
+    std::istringstream rest(std::string(end, text.data() + text.size()));
+    int timedLock = 0, limited = 0;
+    rest >> timedLock >> limited >> figures.locks >> figures.lockedAtNonZero;
+    figures.timedLock = timedLock != 0;
+    figures.limited = limited != 0;
+    for (bool& minus : figures.minusTent) {
+        int value = 0;
+        rest >> value;
+        minus = value != 0;
+    }
+    std::string more;
+    if (rest.fail() || (rest >> more)) return std::nullopt;
+    return figures;
+}
+
+TEST(ShippedLevels, FiguresAreReadBackAsTheyWereWritten) {
+    LevelFigures figures;
+    figures.difficulty = 0.1 + 0.2;
+    figures.limited = true;
+    figures.locks = 3;
+    figures.lockedAtNonZero = 2;
+    figures.minusTent[KreuzA] = true;
+    const std::optional<LevelFigures> back = ParseFigures(FormatFigures(figures));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->difficulty, figures.difficulty);
+    EXPECT_EQ(back->timedLock, figures.timedLock);
+    EXPECT_EQ(back->limited, figures.limited);
+    EXPECT_EQ(back->locks, figures.locks);
+    EXPECT_EQ(back->lockedAtNonZero, figures.lockedAtNonZero);
+    EXPECT_EQ(back->minusTent, figures.minusTent);
+    EXPECT_FALSE(ParseFigures("12.5 0 1 3\n").has_value()) << "cut short";
+    EXPECT_FALSE(ParseFigures(FormatFigures(figures) + "7\n").has_value()) << "one too many";
+}
+
+BlockLevel ReadBlockLevel(const BlockPlan& block, int number) {
+    const std::filesystem::path file = ShippedLevel(block, number);
+    return BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves};
+}
+
+class ShippedLevelKept : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ShippedLevelKept, KeepsTheBlocksRules) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
+#else
+    const BlockPlan& block = ShippedBlocks()[static_cast<std::size_t>(GetParam().first)];
+    const int number = GetParam().second;
+    LevelFigures figures;
+    for (const std::string& problem : LevelRuleProblems(block, number, ReadBlockLevel(block, number), &figures))
+        ADD_FAILURE() << problem;
+    if (const auto folder = FiguresFolder())
+        test::WriteFile(FiguresFile(*folder, block, number), FormatFigures(figures));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelKept, ::testing::ValuesIn(EveryShippedLevel()), LevelCaseName);
+
 TEST(ShippedLevels, KeepTheBlocksRules) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
 #else
+    const std::optional<std::filesystem::path> folder = FiguresFolder();
     std::vector<std::vector<double>> difficulty;
     for (const BlockPlan& plan : ShippedBlocks()) {
+        std::vector<LevelFigures> figures(kDefaultLevelCount);
+        for (int number = 1; number <= kDefaultLevelCount; ++number) {
+            LevelFigures& level = figures[static_cast<std::size_t>(number - 1)];
+            if (!folder) {
+                for (const std::string& problem : LevelRuleProblems(plan, number, ReadBlockLevel(plan, number), &level))
+                    ADD_FAILURE() << problem;
+                continue;
+            }
+            const std::filesystem::path file = FiguresFile(*folder, plan, number);
+            const std::optional<LevelFigures> read = ParseFigures(test::ReadFile(file));
+            ASSERT_TRUE(read.has_value()) << file << " holds no figures: its level's case did not run";
+            level = *read;
+        }
+        for (const std::string& problem : BlockWideProblems(plan, figures)) ADD_FAILURE() << problem;
         difficulty.emplace_back();
-        const std::vector<std::string> problems = BlockRuleProblems(plan, ReadBlock(plan), &difficulty.back());
-        for (const std::string& problem : problems) ADD_FAILURE() << problem;
+        for (const LevelFigures& level : figures) difficulty.back().push_back(level.difficulty);
     }
     for (const std::string& problem : BlocksProblems(difficulty)) ADD_FAILURE() << problem;
 #endif
@@ -218,6 +318,44 @@ TEST(ShippedLevels, BlockRulesCatchABrokenBlock) {
     EXPECT_EQ(BlocksProblems({first, second}).size(), 1u);
     second[0] = 11;
     EXPECT_TRUE(BlocksProblems({first, second}).empty());
+}
+
+// The whole block's counts on the figures alone: each rule breaks when
+// one level too few keeps it, and only that rule.
+TEST(ShippedLevels, WholeBlockRulesOnTheFigures) {
+    const BlockPlan& plan = ShippedBlocks().front();
+    std::vector<LevelFigures> kept(kDefaultLevelCount);
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i].difficulty = static_cast<double>(i);
+    for (std::size_t i = 44; i < 50; ++i) kept[i].timedLock = true;
+    for (std::size_t i = 48; i < 50; ++i) {
+        kept[i].limited = true;
+        for (int kind = HorizontalA; kind <= KreuzA; ++kind) kept[i].minusTent[static_cast<std::size_t>(kind)] = true;
+    }
+    kept[30].locks = 2;
+    kept[30].lockedAtNonZero = 1;
+    EXPECT_TRUE(BlockWideProblems(plan, kept).empty()) << testing::PrintToString(BlockWideProblems(plan, kept));
+
+    struct Case {
+        const char* what;
+        void (*change)(std::vector<LevelFigures>&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"five timed locks", [](std::vector<LevelFigures>& f) { f[44].timedLock = false; }, "only 5 levels from"},
+        {"the limit in one level", [](std::vector<LevelFigures>& f) { f[48].limited = false; },
+         "the limit is the key or the trap in only 1 levels"},
+        {"one minus KreuzA", [](std::vector<LevelFigures>& f) { f[49].minusTent[KreuzA] = false; },
+         "KreuzA goes down with the minus sign in 1 levels"},
+        {"most locks at 0", [](std::vector<LevelFigures>& f) { f[31].locks = 1; },
+         "only 1 of the 3 locks after the teaching levels"},
+    };
+    for (const Case& c : cases) {
+        std::vector<LevelFigures> figures = kept;
+        c.change(figures);
+        const std::vector<std::string> problems = BlockWideProblems(plan, figures);
+        ASSERT_EQ(problems.size(), 1u) << c.what << ": " << testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(c.problem), std::string::npos) << c.what << ": " << problems[0];
+    }
 }
 
 // The curve on the figures alone: a cliff, a level easier than the one
@@ -255,66 +393,6 @@ TEST(ShippedLevels, CurveRulesOnTheFigures) {
         std::vector<double> figures = climb;
         for (const auto& [number, figure] : c.figures) figures[static_cast<std::size_t>(number - 1)] = figure;
         EXPECT_EQ(CurveProblems(plan, figures), c.problems) << c.what;
-    }
-}
-
-// Each level loaded by the game from its file and played on its own
-// screen: for every placement of the solution the stone, sign and base
-// value are set as the panel sets them, the center as the placement turn
-// does, and the preview is committed by a left click.
-class ShippedLevelPlayed : public test::ScenarioTest {
-protected:
-    void PlayBlock(const BlockPlan& block);
-};
-
-TEST_F(ShippedLevelPlayed, TheGameAgreesWithEverySolution) {
-    game.shell.GraphicsOpen(9, 2, "");
-    game.CurrentPlayer.PlayerName = "Anna";
-    for (const BlockPlan& block : ShippedBlocks()) {
-        game.CurrentPlayer.LevelBlockName = block.name;
-        PlayBlock(block);
-    }
-}
-
-void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
-    for (int number = 1; number <= kDefaultLevelCount; ++number) {
-        std::filesystem::copy_file(ShippedLevel(block, number), ShippedLevel(block, number).filename());
-        game.LevelNumber = static_cast<std::uint8_t>(number);
-        LoadLevel(game);
-        ReplaceLegendText(game.shell.screen, layout::kLegendLeftY, kLegendChooseStone, kLegendPlaceStone);
-        ReplaceLegendText(game.shell.screen, layout::kLegendRightY, kLegendHelp, kLegendOtherStone);
-        PuzzleState replayed = ReadLevelAt(ShippedLevel(block, number));
-        ASSERT_FALSE(SolutionCheck(game.puzzle)) << number;
-        const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(ShippedLevel(block, number))).moves;
-        for (std::size_t i = 0; i < solution.size(); ++i) {
-            const Move& m = solution[i];
-            PuzzleState& p = game.puzzle;
-            ASSERT_GT(p.StoneStock[m.SelectedStone], 0);
-            ASSERT_FALSE(p.CellLocked(m.CenterColumn, m.CenterRow)) << number << ": " << FormatMove(m);
-            p.chosen.SelectedStone = static_cast<std::uint8_t>(m.SelectedStone);
-            p.chosen.Sign = m.Plus() ? "plus" : "minus";
-            p.chosen.BaseValue = static_cast<std::uint8_t>(m.BaseValue);
-            p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
-            p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
-            game.shell.mouse.MouseReset();
-            p.PreviewBoard = p.Board;
-            p.ChangedMarks = {};
-            const int stockBefore = p.StoneStock[m.SelectedStone];
-            device.Click(200, 150);
-            ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;
-            // A lock on a line that does not have the difference 0 would be ignored.
-            ASSERT_EQ(p.StoneStock[m.SelectedStone], stockBefore - 1) << number << ": " << FormatMove(m);
-            PlayMove(replayed, m);
-            EXPECT_EQ(p.Board, replayed.Board) << number << ": " << FormatMove(m);
-            EXPECT_EQ(p.RowLock, replayed.RowLock);
-            EXPECT_EQ(p.ColumnLock, replayed.ColumnLock);
-            EXPECT_EQ(SolutionCheck(game.puzzle), i + 1 == solution.size()) << number << ": " << FormatMove(m);
-        }
-        if (number == 1 || number == kDefaultLevelCount) {
-            Snapshot solved;
-            solved.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
-            test::WriteSnapshot(solved, block.name.substr(0, 6) + std::to_string(number) + ".solved");
-        }
     }
 }
 

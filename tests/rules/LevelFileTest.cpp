@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TestSupport.h"
+#include "Files.h"
 #include "rules/LevelFile.h"
 #include "rules/PuzzleState.h"
 #include "shell/ProgramStop.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "IntroTestSupport.h"
-#include "TestSupport.h"
+#include "ShellTestSupport.h"
 #include "screens/Intro.h"
 #include "screens/TypeText.h"
 #include "screens/ZomperFigure.h"
@@ -14,9 +14,9 @@
 namespace zx {
 namespace {
 
-class Intro : public test::ScenarioTest {
+class Intro : public test::ShellTest {
 protected:
-    Intro() { game.shell.GraphicsOpen(9, 2, ""); }
+    Intro() { shell.GraphicsOpen(9, 2, ""); }
 
     // Snapshots at the given virtual times (ascending), then the whole intro.
     void PlayWithSnapshots(const std::vector<std::pair<TimeMs, std::string>>& moments) {
@@ -25,7 +25,7 @@ protected:
             device.Pause(t - last).TakeSnapshot(name);
             last = t;
         }
-        PlayIntro(game.shell);
+        PlayIntro(shell);
         ASSERT_TRUE(device.ScriptDone());
     }
 };
@@ -48,11 +48,11 @@ TEST_F(Intro, LastsItsNominalTimeAndEndsOnThePresenterPictureTypedOneCharacterFu
     const TimeMs nominal = 188400 + typing;
     EXPECT_EQ(nominal, test::kIntroMs);
 
-    PlayIntro(game.shell);
+    PlayIntro(shell);
     EXPECT_EQ(device.NowMs(), nominal);
 
-    const Snapshot intro = test::Picture(game);
-    const Snapshot presenters = test::Reference([](Game& g) { ShowPresenters(g.shell); });
+    const Snapshot intro = test::Picture(shell);
+    const Snapshot presenters = test::Reference([](Shell& g) { ShowPresenters(g); });
     test::WriteSnapshot(intro, "Intro.final");
     test::WriteSnapshot(presenters, "Intro.presenters");
     const int wordX[3] = {136, 295, 434};
@@ -145,7 +145,7 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
     EXPECT_TRUE(test::ShowsText(zett, 304, 245, "Zett", Red));
     EXPECT_TRUE(test::ShowsText(zett, 296, 255, "Zomper", Red));
     EXPECT_TRUE(
-        test::SameIn(zett, test::Reference([](Game& g) { DrawZomperFigure(g.shell, 2, 320, 204); }), 0, 0, 639, 244));
+        test::SameIn(zett, test::Reference([](Shell& g) { DrawZomperFigure(g, 2, 320, 204); }), 0, 0, 639, 244));
 
     const char* speakers[] = {"Zett", "Ix", "Ypsi", "ALLE", "Zett", "Ix",  "Ypsi",
                               "Zett", "Ix", "Ypsi", "ALLE", "Ix",   "Ypsi"};
@@ -173,10 +173,10 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
             EXPECT_TRUE(test::ShowsText(during, 320 - 8 * int(row.line2.size() / 2), 368, row.line2, row.colour));
         }
         // Nothing else in the band: the row before is gone.
-        const Snapshot speech = test::Reference([&](Game& g) {
-            g.shell.screen.SetPenColour(row.colour);
-            g.shell.screen.DrawText(320 - 8 * int(row.line1.size() / 2), 352, row.line1);
-            g.shell.screen.DrawText(320 - 8 * int(row.line2.size() / 2), 368, row.line2);
+        const Snapshot speech = test::Reference([&](Shell& g) {
+            g.screen.SetPenColour(row.colour);
+            g.screen.DrawText(320 - 8 * int(row.line1.size() / 2), 352, row.line1);
+            g.screen.DrawText(320 - 8 * int(row.line2.size() / 2), 368, row.line2);
         });
         EXPECT_TRUE(test::SameIn(during, speech, 0, 320, 639, 479));
     }
@@ -197,8 +197,8 @@ TEST_F(Intro, EachFallShowsOnlyWhatHasComeIntoViewCutAtTheTop) {
     }
     PlayWithSnapshots(moments);
 
-    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g.shell); });
-    const Snapshot figures = test::Reference([](Game& g) { test::DrawFiguresWithLabels(g); });
+    const Snapshot landed = test::Reference([](Shell& g) { ShowPresenters(g); });
+    const Snapshot figures = test::Reference([](Shell& g) { test::DrawFiguresWithLabels(g); });
     for (int f = 0; f < 3; ++f) {
         const int letter = test::kFallOrder[f];
         const int left = test::kCellLeft[letter - 1];
@@ -233,8 +233,8 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
                        {test::kFallStart[0] + 7000, "was war das"},
                        {test::kFallStart[1] + 2500, "after fall 2"},
                        {test::kFallStart[2] + 2500, "after fall 3"}});
-    const Snapshot landed = test::Reference([](Game& g) { ShowPresenters(g.shell); });
-    const Snapshot figures = test::Reference([](Game& g) { test::DrawFiguresWithLabels(g); });
+    const Snapshot landed = test::Reference([](Shell& g) { ShowPresenters(g); });
+    const Snapshot figures = test::Reference([](Shell& g) { test::DrawFiguresWithLabels(g); });
     const int landingBox[3][4] = {{0, 245, 240, 479}, {240, 245, 400, 479}, {400, 245, 600, 479}};
 
     for (int f = 0; f < 3; ++f) {
@@ -259,17 +259,17 @@ TEST_F(Intro, AfterEachFallItsFigureLabelsAndSpeechAreGoneAndTheOthersStay) {
 }
 
 TEST_F(Intro, TypeTextWaitsBeforeEachCharacterAndAnEmptyTextDoesNothing) {
-    const std::uint64_t before = game.shell.screen.Version();
-    TypeText(game.shell, 300, "", 100, 50);
+    const std::uint64_t before = shell.screen.Version();
+    TypeText(shell, 300, "", 100, 50);
     EXPECT_EQ(device.NowMs(), 0);
-    EXPECT_EQ(game.shell.screen.Version(), before);
+    EXPECT_EQ(shell.screen.Version(), before);
 
     device.Pause(450).TakeSnapshot("one");
-    game.shell.screen.SetPenColour(Green);
-    TypeText(game.shell, 300, "ab", 100, 50);
+    shell.screen.SetPenColour(Green);
+    TypeText(shell, 300, "ab", 100, 50);
     EXPECT_EQ(device.NowMs(), 600);
     EXPECT_TRUE(test::ShowsText(*device.FindSnapshot("one"), 108, 50, "a ", Green));
-    EXPECT_TRUE(test::ShowsText(test::Picture(game), 108, 50, "ab", Green));
+    EXPECT_TRUE(test::ShowsText(test::Picture(shell), 108, 50, "ab", Green));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // WaitMouseKey, CenterLine and HitRect.
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "Places.h"
+#include "ShellTestSupport.h"
 #include "screens/Layout.h"
 #include "screens/Prompts.h"
 #include "shell/Cp437.h"
@@ -25,7 +26,7 @@ TEST(HitRect, IsStrictlyInsideOnEightPixelPositions) {
     for (int my = 0; my < 60; ++my) EXPECT_FALSE(HitRect(5, my, Rect{0, 81, 100, 88}));
 }
 
-class Helpers : public test::ScenarioTest {
+class Helpers : public test::ShellTest {
 protected:
     void SetUp() override { OpenShell(); }
 };
@@ -38,52 +39,52 @@ TEST_F(Helpers, CenterLineStartsHalfACharacterRightOfCenter) {
     };
     for (const Case c : {Case{10, "Intro zeigen ?"_cp, 264}, Case{14, "gewidmet."_cp, 288},
                          Case{6, "Gewählter Stein"_cp, 264}, Case{2, "A"_cp, 320}}) {
-        game.shell.screen.ClearScreen();
-        game.shell.screen.SetPenColour(LightCyan);
-        CenterLine(game.shell.screen, c.line, c.text);
+        shell.screen.ClearScreen();
+        shell.screen.SetPenColour(LightCyan);
+        CenterLine(shell.screen, c.line, c.text);
         Snapshot shot = device.LastFrame();
-        shot.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
+        shot.pixels.assign(shell.screen.Pixels(), shell.screen.Pixels() + kScreenWidth * kScreenHeight);
         EXPECT_TRUE(test::ShowsText(shot, c.x, 16 * c.line, c.text, LightCyan)) << test::OutputDir();
     }
-    game.shell.screen.ClearScreen();
-    const auto version = game.shell.screen.Version();
-    CenterLine(game.shell.screen, 5, ""_cp);
-    EXPECT_EQ(game.shell.screen.Version(), version) << "an empty text draws nothing";
+    shell.screen.ClearScreen();
+    const auto version = shell.screen.Version();
+    CenterLine(shell.screen, 5, ""_cp);
+    EXPECT_EQ(shell.screen.Version(), version) << "an empty text draws nothing";
 }
 
 TEST_F(Helpers, CenterLineStartsATooLongTextAtTheLeftEdge) {
     const std::string text(90, 'W');
-    game.shell.screen.ClearScreen();
-    game.shell.screen.SetPenColour(White);
-    CenterLine(game.shell.screen, 3, text);
+    shell.screen.ClearScreen();
+    shell.screen.SetPenColour(White);
+    CenterLine(shell.screen, 3, text);
     Snapshot shot;
-    shot.pixels.assign(game.shell.screen.Pixels(), game.shell.screen.Pixels() + kScreenWidth * kScreenHeight);
+    shot.pixels.assign(shell.screen.Pixels(), shell.screen.Pixels() + kScreenWidth * kScreenHeight);
     EXPECT_TRUE(test::ShowsText(shot, 0, 48, std::string(80, 'W'), White));
 }
 
 TEST(WaitMouseKey, WritesItsPromptAndEndsOnLeftOrMiddleOnly) {
     for (MouseButton ending : {MouseButton::Left, MouseButton::Middle}) {
         ScriptedDevice device;
-        Game game(device);
-        test::OpenShell(game);
+        Shell shell(device);
+        test::OpenShell(shell);
         device.Click(100, 100, MouseButton::Right).Click(100, 100, ending);
-        WaitMouseKey(game.shell);
+        WaitMouseKey(shell);
         EXPECT_EQ(device.StepsLeft(), 1u) << "returned at the press, before its release";
         EXPECT_TRUE(test::ShowsText(device.LastFrame(), 272, 448, "Maus-Taste !"_cp, White));
-        EXPECT_EQ(game.shell.screen.PenColour(), White);
+        EXPECT_EQ(shell.screen.PenColour(), White);
     }
 }
 
 TEST_F(Helpers, WaitMouseKeyNeverEndsOnTheRightButton) {
     device.Click(100, 100, MouseButton::Right).Click(200, 100, MouseButton::Right);
-    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game.shell); });
+    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(shell); });
     EXPECT_TRUE(outcome.scriptEnded);
 }
 
 TEST_F(Helpers, WaitMouseKeyReturnsAtOnceForAPressMadeBefore) {
-    game.shell.mouse.driver.OnButton(MouseButton::Left, true, 10, 10);
-    game.shell.mouse.driver.OnButton(MouseButton::Left, false, 10, 10);
-    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game.shell); });
+    shell.mouse.driver.OnButton(MouseButton::Left, true, 10, 10);
+    shell.mouse.driver.OnButton(MouseButton::Left, false, 10, 10);
+    const auto outcome = test::RunUntilStop([&] { WaitMouseKey(shell); });
     EXPECT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value());
 }
@@ -113,11 +114,11 @@ TEST_F(Helpers, YesNoTakesOnlyALeftPressStrictlyInsideABox) {
     };
     for (const Case& c : cases) {
         ScriptedDevice fresh;
-        Game g(fresh);
+        Shell g(fresh);
         test::OpenShell(g);
         c.script(fresh);
         bool answer = !c.answer;
-        const auto outcome = test::RunUntilStop([&] { answer = WaitYesNo(g.shell); });
+        const auto outcome = test::RunUntilStop([&] { answer = WaitYesNo(g); });
         EXPECT_FALSE(outcome.scriptEnded) << c.what;
         EXPECT_EQ(answer, c.answer) << c.what;
     }

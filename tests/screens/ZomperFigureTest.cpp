@@ -5,7 +5,7 @@
 #include <set>
 
 #include "IntroTestSupport.h"
-#include "TestSupport.h"
+#include "ShellTestSupport.h"
 #include "screens/ZomperFigure.h"
 
 namespace zx {
@@ -29,9 +29,9 @@ TEST(ZomperFigure, EachKindHasItsPartsInTheirColoursAndStaysInsideItsOutline) {
     for (const FigureCase& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
         int penAfter = -1;
-        const Snapshot s = test::Reference([&](Game& g) {
-            DrawZomperFigure(g.shell, c.kind, c.x, c.y);
-            penAfter = g.shell.screen.PenColour();
+        const Snapshot s = test::Reference([&](Shell& g) {
+            DrawZomperFigure(g, c.kind, c.x, c.y);
+            penAfter = g.screen.PenColour();
         });
         if (c.x == 320) test::WriteSnapshot(s, "ZomperFigure.kind2");
         EXPECT_EQ(penAfter, White);

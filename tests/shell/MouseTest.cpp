@@ -1,25 +1,25 @@
 // The mouse unit over the software driver: what the game relies on.
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
+#include "shell/Shell.h"
 
 namespace zx {
 namespace {
 
 class MouseUnitTest : public ::testing::Test {
 protected:
-    MouseUnitTest() : game(device) {
+    MouseUnitTest() : shell(device) {
         device.ReturnWhenIdle();
-        game.shell.mouse.StartUp();
-        game.shell.mouse.MouseReset();
+        shell.mouse.StartUp();
+        shell.mouse.MouseReset();
     }
-    MouseDriver& driver() { return game.shell.mouse.driver; }
+    MouseDriver& driver() { return shell.mouse.driver; }
     void Down(MouseButton b, int x, int y) { driver().OnButton(b, true, x, y); }
     void Up(MouseButton b, int x, int y) { driver().OnButton(b, false, x, y); }
 
     ScriptedDevice device;
-    Game game;
+    Shell shell;
 };
 
 TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
@@ -28,7 +28,7 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
     };
     for (const Case c : {Case{639, 479, 79, 59}, Case{7, 7, 0, 0}, Case{8, 15, 1, 1}, Case{264, 160, 33, 20}}) {
         driver().OnMove(c.x, c.y);
-        const auto& m = game.shell.mouse.MousePoll();
+        const auto& m = shell.mouse.MousePoll();
         EXPECT_EQ(m.X, c.unitX) << c.x;
         EXPECT_EQ(m.Y, c.unitY) << c.y;
     }
@@ -37,39 +37,39 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
 TEST_F(MouseUnitTest, PollReportsEveryHeldButton) {
     Down(MouseButton::Left, 10, 10);
     Down(MouseButton::Right, 10, 10);
-    auto m = game.shell.mouse.MousePoll();
+    auto m = shell.mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_TRUE(m.Right);
     EXPECT_FALSE(m.Middle);
     Down(MouseButton::Middle, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    m = game.shell.mouse.MousePoll();
+    m = shell.mouse.MousePoll();
     EXPECT_FALSE(m.Left);
     EXPECT_TRUE(m.Middle);
 }
 
 TEST_F(MouseUnitTest, ResetForgetsAHeldButtonUntilItIsPressedAgain) {
     Down(MouseButton::Left, 100, 100);
-    EXPECT_TRUE(game.shell.mouse.MousePoll().Left);
-    game.shell.mouse.MouseReset();
-    EXPECT_TRUE(game.shell.mouse.MousePresent);
+    EXPECT_TRUE(shell.mouse.MousePoll().Left);
+    shell.mouse.MouseReset();
+    EXPECT_TRUE(shell.mouse.MousePresent);
     driver().OnMove(120, 100);
-    EXPECT_FALSE(game.shell.mouse.MousePoll().Left) << "held across the reset";
+    EXPECT_FALSE(shell.mouse.MousePoll().Left) << "held across the reset";
     Up(MouseButton::Left, 120, 100);
-    EXPECT_FALSE(game.shell.mouse.MousePoll().Left);
+    EXPECT_FALSE(shell.mouse.MousePoll().Left);
     Down(MouseButton::Left, 120, 100);
-    EXPECT_TRUE(game.shell.mouse.MousePoll().Left) << "pressed again";
+    EXPECT_TRUE(shell.mouse.MousePoll().Left) << "pressed again";
 }
 
 TEST_F(MouseUnitTest, ResetHidesThePointerHoweverOftenItWasShown) {
-    game.shell.mouse.MouseShow();
-    game.shell.mouse.MouseShow();
+    shell.mouse.MouseShow();
+    shell.mouse.MouseShow();
     EXPECT_TRUE(driver().PointerVisible());
-    game.shell.mouse.MouseHide();
+    shell.mouse.MouseHide();
     EXPECT_FALSE(driver().PointerVisible());
-    game.shell.mouse.MouseShow();
-    game.shell.mouse.MouseShow();
-    game.shell.mouse.MouseReset();
+    shell.mouse.MouseShow();
+    shell.mouse.MouseShow();
+    shell.mouse.MouseReset();
     EXPECT_FALSE(driver().PointerVisible());
 }
 
@@ -80,33 +80,33 @@ TEST_F(MouseUnitTest, PressCountsAreKeptPerButtonAndUsedUpByTheQuery) {
     Up(MouseButton::Left, 80, 96);
     Down(MouseButton::Middle, 16, 16);
     int count = -1, x = -1, y = -1;
-    game.shell.mouse.MousePressInfo(1, count, x, y);
+    shell.mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "right";
-    game.shell.mouse.MousePressInfo(0, count, x, y);
+    shell.mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(x, 10) << "position of the last press";
     EXPECT_EQ(y, 12);
-    game.shell.mouse.MousePressInfo(0, count, x, y);
+    shell.mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 0) << "the query used them up";
-    game.shell.mouse.MousePressInfo(2, count, x, y);
+    shell.mouse.MousePressInfo(2, count, x, y);
     EXPECT_EQ(count, 1);
     Down(MouseButton::Right, 0, 0);
-    game.shell.mouse.MouseReset();
-    game.shell.mouse.MousePressInfo(1, count, x, y);
+    shell.mouse.MouseReset();
+    shell.mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "a reset zeroes the counts";
 }
 
 TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
     driver().OnMove(300, 300);
-    game.shell.mouse.MousePoll();
+    shell.mouse.MousePoll();
     Down(MouseButton::Left, 270, 190);
     Up(MouseButton::Left, 270, 190);
     driver().OnMove(500, 400);
-    auto m = game.shell.mouse.MousePoll();
+    auto m = shell.mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_EQ(m.X, 33);
     EXPECT_EQ(m.Y, 23);
-    m = game.shell.mouse.MousePoll();
+    m = shell.mouse.MousePoll();
     EXPECT_FALSE(m.Left) << "reported once";
     EXPECT_EQ(m.X, 62);
 }
@@ -114,13 +114,13 @@ TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
 TEST_F(MouseUnitTest, AClickBeforeAResetIsForgotten) {
     Down(MouseButton::Left, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    game.shell.mouse.MouseReset();
+    shell.mouse.MouseReset();
     driver().OnMove(11, 10);
-    EXPECT_FALSE(game.shell.mouse.MousePoll().Left);
+    EXPECT_FALSE(shell.mouse.MousePoll().Left);
 }
 
 TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
-    game.shell.mouse.MouseSetArea(1, 41, 79, 59);
+    shell.mouse.MouseSetArea(1, 41, 79, 59);
     struct Case {
         int x, y, pixelX, pixelY;
     };
@@ -129,36 +129,36 @@ TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
         driver().OnMove(c.x, c.y);
         EXPECT_EQ(driver().PointerX(), c.pixelX);
         EXPECT_EQ(driver().PointerY(), c.pixelY);
-        const auto& m = game.shell.mouse.MousePoll();
+        const auto& m = shell.mouse.MousePoll();
         EXPECT_EQ(m.X, c.pixelX / 8);
         EXPECT_EQ(m.Y, c.pixelY / 8);
     }
-    game.shell.mouse.MouseReset();
+    shell.mouse.MouseReset();
     driver().OnMove(0, 0);
-    EXPECT_EQ(game.shell.mouse.MousePoll().X, 0) << "a reset ends the confinement";
+    EXPECT_EQ(shell.mouse.MousePoll().X, 0) << "a reset ends the confinement";
 }
 
 TEST_F(MouseUnitTest, ExitStepGivesTheDriverBackItsStateFromBeforeTheProgram) {
     // The state at start-up: nothing shown, no confinement.
-    game.shell.mouse.MouseShow();
-    game.shell.mouse.MouseSetArea(10, 10, 20, 20);
-    game.shell.RunExitSteps();
+    shell.mouse.MouseShow();
+    shell.mouse.MouseSetArea(10, 10, 20, 20);
+    shell.RunExitSteps();
     EXPECT_FALSE(driver().PointerVisible());
     driver().OnMove(0, 0);
     EXPECT_EQ(driver().PointerX(), 0);
-    EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty()) << "the saved block is given back";
-    EXPECT_EQ(game.shell.mouse.SavedState.Size, 0);
+    EXPECT_TRUE(shell.mouse.SavedState.Buffer.empty()) << "the saved block is given back";
+    EXPECT_EQ(shell.mouse.SavedState.Size, 0);
 }
 
 TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
-    game.shell.mouse.MouseSetArea(2, 3, 4, 5);
-    game.shell.mouse.MouseShow();
+    shell.mouse.MouseSetArea(2, 3, 4, 5);
+    shell.mouse.MouseShow();
     SavedDriverState saved;
-    game.shell.mouse.MouseSaveState(saved);
-    EXPECT_EQ(saved.Size, game.shell.mouse.MouseStateSize());
+    shell.mouse.MouseSaveState(saved);
+    EXPECT_EQ(saved.Size, shell.mouse.MouseStateSize());
     EXPECT_EQ(saved.Buffer.size(), saved.Size);
-    game.shell.mouse.MouseReset();
-    game.shell.mouse.MouseRestoreState(saved);
+    shell.mouse.MouseReset();
+    shell.mouse.MouseRestoreState(saved);
     EXPECT_TRUE(driver().PointerVisible());
     driver().OnMove(200, 200);
     EXPECT_EQ(driver().PointerX(), 32);
@@ -167,12 +167,12 @@ TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
 
 TEST(MouseWithoutDriver, ResetReportsNoMouse) {
     ScriptedDevice device(false);
-    Game game(device);
-    game.shell.mouse.StartUp();
-    EXPECT_FALSE(game.shell.mouse.MousePresent);
-    EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty());
-    game.shell.mouse.MouseReset();
-    EXPECT_FALSE(game.shell.mouse.MousePresent);
+    Shell shell(device);
+    shell.mouse.StartUp();
+    EXPECT_FALSE(shell.mouse.MousePresent);
+    EXPECT_TRUE(shell.mouse.SavedState.Buffer.empty());
+    shell.mouse.MouseReset();
+    EXPECT_FALSE(shell.mouse.MousePresent);
 }
 
 }  // namespace

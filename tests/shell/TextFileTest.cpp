@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "TestSupport.h"
+#include "Files.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
 

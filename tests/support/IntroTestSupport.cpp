@@ -8,28 +8,28 @@
 
 namespace zx::test {
 
-Snapshot Picture(const Game& game) {
+Snapshot Picture(const Shell& shell) {
     Snapshot s;
     s.name = "surface";
-    s.pixels.assign(game.shell.screen.Pixels(),
-                    game.shell.screen.Pixels() + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    s.pixels.assign(shell.screen.Pixels(),
+                    shell.screen.Pixels() + static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
     return s;
 }
 
-Snapshot Reference(const std::function<void(Game&)>& draw) {
+Snapshot Reference(const std::function<void(Shell&)>& draw) {
     ScriptedDevice device;
-    Game game(device);
-    game.shell.GraphicsOpen(9, 2, "");
-    draw(game);
-    return Picture(game);
+    Shell shell(device);
+    shell.GraphicsOpen(9, 2, "");
+    draw(shell);
+    return Picture(shell);
 }
 
-void DrawFiguresWithLabels(Game& game) {
+void DrawFiguresWithLabels(Shell& shell) {
     for (const FigurePlace& f : kFigurePlaces) {
-        DrawZomperFigure(game.shell, f.kind, f.x, f.y);
-        game.shell.screen.SetPenColour(f.colour);
-        game.shell.screen.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);
-        game.shell.screen.DrawText(f.x - 24, 255, "Zomper");
+        DrawZomperFigure(shell, f.kind, f.x, f.y);
+        shell.screen.SetPenColour(f.colour);
+        shell.screen.DrawText(f.x - 4 * static_cast<int>(std::strlen(f.name)), 245, f.name);
+        shell.screen.DrawText(f.x - 24, 255, "Zomper");
     }
 }
 

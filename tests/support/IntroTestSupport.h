@@ -1,14 +1,14 @@
 // Shared pieces of the intro and title tests: the intro's schedule in
-// virtual time, pictures straight from a game's surface, and reference
-// pictures drawn on a game of their own.
+// virtual time, pictures straight from a shell's surface, and reference
+// pictures drawn on a shell of their own.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "game/Game.h"
 #include "platform/ScriptedDevice.h"
+#include "shell/Shell.h"
 
 namespace zx::test {
 
@@ -37,14 +37,14 @@ inline constexpr FigurePlace kFigurePlaces[3] = {
     {3, 470, 204, "Ypsi", 14},
 };
 
-// The surface of a game as a snapshot, without presenting it.
-Snapshot Picture(const Game& game);
+// The surface of a shell as a snapshot, without presenting it.
+Snapshot Picture(const Shell& shell);
 
-// What draw() leaves on a fresh, black screen of a game of its own.
-Snapshot Reference(const std::function<void(Game&)>& draw);
+// What draw() leaves on a fresh, black screen of a shell of its own.
+Snapshot Reference(const std::function<void(Shell&)>& draw);
 
 // The three figures with their labels, as the intro shows them.
-void DrawFiguresWithLabels(Game& game);
+void DrawFiguresWithLabels(Shell& shell);
 
 // True when a and b agree on every pixel of the rectangle.
 ::testing::AssertionResult SameIn(const Snapshot& a, const Snapshot& b, int left, int top, int right, int bottom);

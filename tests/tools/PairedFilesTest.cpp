@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "TestSupport.h"
+#include "Files.h"
 #include "shell/ProgramStop.h"
 #include "tools/DiskFiles.h"
 
