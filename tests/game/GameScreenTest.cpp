@@ -23,9 +23,7 @@
 namespace zx {
 namespace {
 
-const char* const kExampleLevel =
-    "3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n8\r\n0\r\n0\r\n4\r\n4\r\n"
-    "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+std::string ExampleLevel() { return test::ReadFixture("Example.lvl"); }
 
 // A level given by its cells; the targets are the sums plus the wanted
 // differences.
@@ -140,7 +138,7 @@ std::string FirstDifference(const Snapshot& a, const Snapshot& b, int left, int 
 std::string GridRegionDifference(const Snapshot& a, const Snapshot& b) { return FirstDifference(a, b, 0, 0, 399, 319); }
 
 TEST_F(GameScreen, ShowsTheExampleLevel) {
-    StartLevel("Test", 12, kExampleLevel);
+    StartLevel("Test", 12, ExampleLevel());
     const Snapshot s = Screen();
     test::WriteSnapshot(s, "GameScreen.example");
 
@@ -395,7 +393,7 @@ TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
 }
 
 TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
-    StartLevel("Test", 12, kExampleLevel);
+    StartLevel("Test", 12, ExampleLevel());
     EnterCenterPhase();
     Aim(Horizontal, "plus", 1, 2, 1);
     device.Press().Release();
@@ -420,7 +418,7 @@ TEST_F(GameScreen, PlacingAndCommittingSolvesTheExample) {
 }
 
 TEST_F(GameScreen, TheRightButtonRefusesAndBothButtonsPlace) {
-    StartLevel("Test", 12, kExampleLevel);
+    StartLevel("Test", 12, ExampleLevel());
     EnterCenterPhase();
     const Snapshot before = Screen();
     Aim(Horizontal, "plus", 1, 2, 1);
@@ -464,7 +462,7 @@ TEST_F(GameScreen, LockXAcceptedTurnsTheRowGreen) {
 }
 
 TEST_F(GameScreen, ALevelThatCannotBeReadStopsOnACleanedScreen) {
-    StartLevel("Test", 12, kExampleLevel);
+    StartLevel("Test", 12, ExampleLevel());
     for (const char* block : {"Fehlt", "../Test"}) {
         game.CurrentPlayer.LevelBlockName = block;
         const auto outcome = test::RunUntilStop([&] { LoadLevel(game); });

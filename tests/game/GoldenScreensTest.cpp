@@ -22,21 +22,11 @@ using test::SetStoneAt;
 using test::Tap;
 
 // The 3 x 2 example level: one Horizontal solves it.
-test::LevelSpec ExampleLevel() {
-    test::LevelSpec level;
-    level.columns = 3;
-    level.rows = 2;
-    level.cells = {{1, 0, 4}, {-2, 3, -1}};
-    level.rowTargets = {8, 0};
-    level.columnTargets = {0, 4, 4};
-    level.stock = {0, 0, 0, 1, 0, 0, 0, 0, 0};
-    level.maxValue = 1;
-    return level;
-}
+test::LevelValues ExampleLevel() { return test::LevelFromText(test::ReadFixture("Example.lvl")); }
 
 // Row 1 and column 1 off their targets; the rest can be locked.
-test::LevelSpec LockableLevel() {
-    test::LevelSpec level =
+test::LevelValues LockableLevel() {
+    test::LevelValues level =
         test::SolvedLevel({{3, -1, 2, 0}, {0, 4, -2, 1}, {-3, 2, 1, 4}}, {1, 1, 1, 0, 0, 0, 0, 0, 0});
     level.rowTargets[0] += 3;
     level.columnTargets[0] -= 2;
@@ -44,8 +34,8 @@ test::LevelSpec LockableLevel() {
 }
 
 // Every stone in stock, two-digit counts and maximum included.
-test::LevelSpec EveryStoneLevel() {
-    test::LevelSpec level = test::SolvedLevel({{0, 1}, {2, 0}}, {1, 2, 3, 4, 5, 6, 7, 10, 12});
+test::LevelValues EveryStoneLevel() {
+    test::LevelValues level = test::SolvedLevel({{0, 1}, {2, 0}}, {1, 2, 3, 4, 5, 6, 7, 10, 12});
     level.rowTargets[0] = 5;
     level.maxValue = 12;
     return level;

@@ -39,7 +39,7 @@ TEST_F(LevelFolderTest, ChoosesTheGameFolderUnlessItLacksTheFileAndLevelsAreInst
 }
 
 TEST_F(LevelFolderTest, LoadLevelReadsAnInstalledLevelAndLeavesTheGameFolderAlone) {
-    test::LevelSpec level = test::SolvedLevel({{1, 2}, {3, 4}}, {0, 0, 1, 0, 0, 0, 0, 0, 0});
+    test::LevelValues level = test::SolvedLevel({{1, 2}, {3, 4}}, {0, 0, 1, 0, 0, 0, 0, 0, 0});
     level.rowTargets[0] = 7;
     test::WriteLevel("installed/Testfe1.lvl", level);
     game.installedLevelFolder = "installed";

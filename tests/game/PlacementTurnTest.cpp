@@ -18,10 +18,10 @@ using test::Tap;
 
 // Stock order: LockX, LockY, Einer, Horizontal, Vertikal, Kreuz,
 // HorizontalA, VertikalA, KreuzA.
-test::LevelSpec OpenLevel(std::array<int, 9> stock) {
+test::LevelValues OpenLevel(std::vector<int> stock) {
     // Solved by the grid of zeros; each stone moves it away.
-    test::LevelSpec level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, stock);
-    level.cells[0][0] = 1;  // row 1 and column 1 are one too high
+    test::LevelValues level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, stock);
+    level.Cell(1, 1) = 1;  // row 1 and column 1 are one too high
     return level;
 }
 
@@ -201,7 +201,7 @@ TEST_F(PlacementTurn, TheLastStoneOfAKindRedrawsTheScreenAndThePanelPassFollows)
 
 TEST_F(PlacementTurn, LockedLinesRefuseEveryCenterAndALineClickKeepsTheRow) {
     // Rows 1 and 2 are right; column 1 is not.
-    test::LevelSpec level =
+    test::LevelValues level =
         test::SolvedLevel({{1, -1, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {2, 0, 3, 0, 0, 0, 0, 0, 0});
     level.columnTargets[0] = 0;
     level.columnTargets[1] = 0;
@@ -255,8 +255,8 @@ TEST_F(PlacementTurn, ALevelSolvedAtItsStartIsCompletedOnceAStoneIsChosenAndTheL
 
 TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
     // One Einer, plus 1, on cell (1,1) solves it.
-    test::LevelSpec level = test::SolvedLevel({{0, 0}, {0, 0}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = -1;
+    test::LevelValues level = test::SolvedLevel({{0, 0}, {0, 0}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.Cell(1, 1) = -1;
     for (const int stopMs : {0, 150, 299}) {
         SCOPED_TRACE(stopMs);
         WriteBlock({level, OpenLevel({0, 0, 1, 0, 0, 0, 0, 0, 0})});
@@ -277,8 +277,8 @@ TEST_F(PlacementTurn, AStopInThePauseAfterTheSolvingPlacementKeepsTheLevel) {
 // The column through the click, and whether it opened a preview.
 TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
     // Column 2 is right, row 1 is not.
-    test::LevelSpec level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 1, 2, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = 1;
+    test::LevelValues level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 1, 2, 0, 0, 0, 0, 0, 0});
+    level.Cell(1, 1) = 1;
     WriteBlock({level});
     StartOn(1);
     Tap(device, SetStoneAt(LockY));
@@ -299,9 +299,9 @@ TEST_F(PlacementTurn, ALockedColumnRefusesEveryCenter) {
 TEST_F(PlacementTurn, TheGridsLastPixelsAndItsCellBordersAreHitAsTheyRoundDown) {
     // 4 columns and 8 rows: the grid's right edge (x = 120) and its
     // bottom (y = 200) fall on multiples of 8.
-    test::LevelSpec level =
+    test::LevelValues level =
         test::SolvedLevel(std::vector<std::vector<int>>(8, std::vector<int>(4, 0)), {0, 0, 9, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = 1;
+    level.Cell(1, 1) = 1;
     WriteBlock({level});
     StartOn(1);
     Tap(device, SetStoneAt(Einer));

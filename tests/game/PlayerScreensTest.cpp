@@ -12,7 +12,6 @@
 #include "game/LoadPlayer.h"
 #include "game/MainMenu.h"
 #include "game/NewPlayer.h"
-#include "game/ProgramEntry.h"
 #include "screens/Credits.h"
 #include "shell/Cp437.h"
 
@@ -524,14 +523,9 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
             .Click(test::kQuitBox.x, test::kQuitBox.y)
             .Click(kYes.x, kYes.y)
             .Click(kAnywhere.x, kAnywhere.y);  // quit stone, Ja
-        std::ostringstream err;
-        int code = -1;
-        try {
-            code = RunProgram(run, err);
-        } catch (const ScriptEnded&) {
-            ADD_FAILURE() << "the script ran out";
-        }
-        EXPECT_EQ(code, 0) << err.str();
+        const test::RunOutcome outcome = test::RunWholeProgram(run);
+        EXPECT_FALSE(outcome.scriptEnded) << "the script ran out";
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errorOutput;
         EXPECT_EQ(run.LevelNumber, 12);
         const Snapshot* level = first.FindSnapshot("level 12");
         ASSERT_NE(level, nullptr);
@@ -553,14 +547,9 @@ TEST_F(PlayerScreens, APlayerCreatedInOneRunIsLoadedInTheNext) {
             .Click(test::kQuitBox.x, test::kQuitBox.y)
             .Click(kYes.x, kYes.y)
             .Click(kAnywhere.x, kAnywhere.y);  // quit stone, Ja
-        std::ostringstream err;
-        int code = -1;
-        try {
-            code = RunProgram(run, err);
-        } catch (const ScriptEnded&) {
-            ADD_FAILURE() << "the script ran out";
-        }
-        EXPECT_EQ(code, 0) << err.str();
+        const test::RunOutcome outcome = test::RunWholeProgram(run);
+        EXPECT_FALSE(outcome.scriptEnded) << "the script ran out";
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.errorOutput;
         EXPECT_EQ(run.CurrentPlayer.PlayerName, "Anna");
         EXPECT_EQ(run.CurrentPlayer.PlayerNumber, 1);
         EXPECT_EQ(run.LevelNumber, 1);

@@ -16,7 +16,7 @@ using test::At;
 using test::PanelBoxAt;
 using test::Tap;
 
-test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
+test::LevelValues LevelWithStock(std::vector<int> stock) { return test::SolvedLevel({{0, 1}, {2, 0}}, stock); }
 
 class StoneHelp : public test::PlayingTest {
 protected:

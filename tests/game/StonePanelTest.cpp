@@ -15,8 +15,8 @@ using test::CellAt;
 using test::SetStoneAt;
 using test::Tap;
 
-test::LevelSpec SmallLevel(int maxValue) {
-    test::LevelSpec level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 0, 2, 2, 0, 0, 0, 0, 0});
+test::LevelValues SmallLevel(int maxValue) {
+    test::LevelValues level = test::SolvedLevel({{0, 0, 0}, {0, 0, 0}}, {0, 0, 2, 2, 0, 0, 0, 0, 0});
     level.rowTargets[0] = 5;
     level.maxValue = maxValue;
     return level;

@@ -21,9 +21,21 @@ using LevelSpec = test::LevelValues;
 
 std::string LevelText(const LevelSpec& s) { return test::LevelFileText(s, "\n"); }
 
-const LevelSpec kExample = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {0, 0, 0, 1, 0, 0, 0, 0, 0}, 1};
+// The 3 x 2 example level that one Horizontal, plus, base 1, in row 1 solves.
+const LevelSpec& Example() {
+    static const LevelSpec level = test::LevelFromText(test::ReadFixture("Example.lvl"));
+    return level;
+}
 // The same with more stones: a lock fits row 2 (difference 0) but not row 1.
-const LevelSpec kWithLocks = {3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4}, {1, 0, 1, 1, 0, 0, 0, 0, 0}, 2};
+const LevelSpec& WithLocks() {
+    static const LevelSpec level = [] {
+        LevelSpec more = Example();
+        more.stock = {1, 0, 1, 1, 0, 0, 0, 0, 0};
+        more.maxValue = 2;
+        return more;
+    }();
+    return level;
+}
 
 PuzzleState Parsed(const LevelSpec& level) {
     test::WriteFile("Probe1.lvl", LevelText(level));
@@ -42,7 +54,7 @@ protected:
 };
 
 TEST_F(LevelVerify, PassesTheExampleWithItsOneStone) {
-    EXPECT_EQ(Problem(kExample, "# row 1 needs 3 more\n\nHorizontal plus 1 2 1\n"), "");
+    EXPECT_EQ(Problem(Example(), "# row 1 needs 3 more\n\nHorizontal plus 1 2 1\n"), "");
     // The solution may also lie elsewhere, and be written with CR LF.
     test::WriteFile("other/Probe1.sol", "Horizontal plus 1 3 1\r\n");
     const LevelVerdict verdict = VerifyLevel("set/Probe1.lvl", "other");
@@ -52,46 +64,46 @@ TEST_F(LevelVerify, PassesTheExampleWithItsOneStone) {
 }
 
 TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
-    LevelSpec solvedAtStart = kExample;
+    LevelSpec solvedAtStart = Example();
     solvedAtStart.rowTargets = {5, 0};
     solvedAtStart.columnTargets = {-1, 3, 3};
-    LevelSpec hotCell = kExample;
+    LevelSpec hotCell = Example();
     hotCell.cellsByColumn[3] = 12;
     const struct Case {
         const LevelSpec& level;
         const char* solution;
         const char* problem;
     } cases[] = {
-        {kExample, "# a\nKreis plus 1 1 1\n",
+        {Example(), "# a\nKreis plus 1 1 1\n",
          "set/solutions/Probe1.sol: Runtime error 106 (invalid numeric format): "
          "Probe1.sol, line 2: \"Kreis\" is not a stone kind"},
-        {kExample, "Horizontal plus 1 2\n",
+        {Example(), "Horizontal plus 1 2\n",
          "Probe1.sol, line 1: expected <StoneKind> <plus|minus> <BaseValue> "
          "<CenterColumn> <CenterRow>, found 4 fields"},
-        {kExample, "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
-        {kExample, "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
-        {kExample, "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
+        {Example(), "Horizontal plu 1 2 1\n", "line 1: the sign \"plu\" is neither plus nor minus"},
+        {Example(), "Horizontal plus x 2 1\n", "line 1: the base value \"x\" is not a number"},
+        {Example(), "Horizontal plus 1 2 1x\n", "line 1: the center row \"1x\" is not a number"},
         // 257 would be 1 in a move's 8 bits: refused before it could wrap.
-        {kExample, "Horizontal plus 257 2 1\n", "line 1: the base value 257 is outside 0..255"},
-        {kExample, "Horizontal plus 1 258 1\n", "line 1: the center column 258 is outside 0..255"},
-        {kExample, "Horizontal plus 1 2 -1\n", "line 1: the center row -1 is outside 0..255"},
-        {kExample, "Einer plus 1 1 1\n",
+        {Example(), "Horizontal plus 257 2 1\n", "line 1: the base value 257 is outside 0..255"},
+        {Example(), "Horizontal plus 1 258 1\n", "line 1: the center column 258 is outside 0..255"},
+        {Example(), "Horizontal plus 1 2 -1\n", "line 1: the center row -1 is outside 0..255"},
+        {Example(), "Einer plus 1 1 1\n",
          "set/solutions/Probe1.sol, line 1: placement 1 (Einer plus 1 1 1) is "
          "refused: no Einer stone is left in stock"},
-        {kExample, "Horizontal plus 2 2 1\n", "refused: the base value 2 is outside 1..1"},
-        {kExample, "Horizontal plus 0 2 1\n", "refused: the base value 0 is outside 1..1"},
-        {kExample, "Horizontal plus 1 4 1\n", "refused: the center (4,1) is outside the 3 x 2 grid"},
-        {kExample, "Horizontal plus 1 1 0\n", "refused: the center (1,0) is outside the 3 x 2 grid"},
-        {kWithLocks, "LockX plus 1 1 1\n", "refused: LockX on row 1, whose difference is 3, not 0"},
-        {kWithLocks, "LockX plus 1 1 2\n\nEiner plus 1 1 2\n",
+        {Example(), "Horizontal plus 2 2 1\n", "refused: the base value 2 is outside 1..1"},
+        {Example(), "Horizontal plus 0 2 1\n", "refused: the base value 0 is outside 1..1"},
+        {Example(), "Horizontal plus 1 4 1\n", "refused: the center (4,1) is outside the 3 x 2 grid"},
+        {Example(), "Horizontal plus 1 1 0\n", "refused: the center (1,0) is outside the 3 x 2 grid"},
+        {WithLocks(), "LockX plus 1 1 1\n", "refused: LockX on row 1, whose difference is 3, not 0"},
+        {WithLocks(), "LockX plus 1 1 2\n\nEiner plus 1 1 2\n",
          "line 3: placement 2 (Einer plus 1 1 2) is refused: the center (1,2) lies in a locked row or column"},
-        {kWithLocks, "LockX plus 1 2 2\nHorizontal plus 1 2 2\n", "lies in a locked row or column"},
-        {kWithLocks, "Horizontal plus 1 2 1\nEiner plus 1 1 1\n",
+        {WithLocks(), "LockX plus 1 2 2\nHorizontal plus 1 2 2\n", "lies in a locked row or column"},
+        {WithLocks(), "Horizontal plus 1 2 1\nEiner plus 1 1 1\n",
          "line 1: the level is already solved after placement 1 of 2"},
-        {kWithLocks, "Einer plus 2 2 1\n",
+        {WithLocks(), "Einer plus 2 2 1\n",
          "line 1: the level is not solved after the last placement: row 1 differs by 1, column 1 differs by 1, "
          "column 2 differs by -1, column 3 differs by 1"},
-        {kExample, "# nothing to do\n", "set/solutions/Probe1.sol: the solution has no placements"},
+        {Example(), "# nothing to do\n", "set/solutions/Probe1.sol: the solution has no placements"},
         {solvedAtStart, "Horizontal plus 1 2 1\n", "set/solutions/Probe1.sol: the level is solved at its start"},
         {hotCell, "Horizontal plus 1 2 1\n", "set/Probe1.lvl: the cell of column 2, row 2 holds 12, outside -9..9"},
     };
@@ -102,7 +114,7 @@ TEST_F(LevelVerify, NamesTheFileTheLineAndTheProblem) {
 }
 
 TEST_F(LevelVerify, ReportsMissingAndBadFilesThroughTheGamesReader) {
-    test::WriteFile("set/Probe1.lvl", LevelText(kExample));
+    test::WriteFile("set/Probe1.lvl", LevelText(Example()));
     std::filesystem::create_directories("set/solutions");
     EXPECT_EQ(VerifyLevel("set/Probe1.lvl").problem,
               "set/solutions/Probe1.sol: Runtime error 2 (file not found): Probe1.sol: No such file or directory");
@@ -118,7 +130,7 @@ TEST_F(LevelVerify, ReportsMissingAndBadFilesThroughTheGamesReader) {
 
 TEST(LevelReplay, LocksKeepTheirLineAndTheStockRunsDown) {
     test::ScratchDir scratch;
-    PuzzleState p = Parsed(kWithLocks);
+    PuzzleState p = Parsed(WithLocks());
     ASSERT_EQ(DescribeRefusal(p, MakeMove(LockX, true, 1, 1, 2)), "");
     PlayMove(p, MakeMove(LockX, true, 1, 1, 2));
     EXPECT_EQ(p.RowLock[2], 1);
@@ -133,7 +145,7 @@ TEST(LevelReplay, LocksKeepTheirLineAndTheStockRunsDown) {
 
 TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
     test::ScratchDir scratch;
-    const PuzzleState example = Parsed(kExample);
+    const PuzzleState example = Parsed(Example());
     const SolveResult found = Solve(example, SolveLimits{});
     ASSERT_EQ(found.outcome, SolveResult::Outcome::Found);
     ASSERT_EQ(found.solution.size(), 1u);
@@ -157,7 +169,7 @@ TEST(LevelSolver, FindsTheShortestWayOrSaysThereIsNone) {
     EXPECT_EQ(three.outcome, SolveResult::Outcome::Found);
     EXPECT_EQ(three.solution.size(), 3u);
 
-    LevelSpec wide = kWithLocks;
+    LevelSpec wide = WithLocks();
     wide.stock = {0, 0, 3, 3, 3, 0, 0, 0, 0};
     wide.rowTargets = {-20, 20};
     const SolveResult gaveUp = Solve(Parsed(wide), SolveLimits{3, 500});

@@ -13,9 +13,7 @@ namespace zx {
 namespace {
 
 // The 3 x 2 example level that one Horizontal stone, plus, base 1, in row 1 solves.
-const char* const kExampleLevel =
-    "3\r\n2\r\n1\r\n-2\r\n0\r\n3\r\n4\r\n-1\r\n8\r\n0\r\n0\r\n4\r\n4\r\n"
-    "0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n";
+std::string ExampleLevel() { return test::ReadFixture("Example.lvl"); }
 
 TEST(LevelFileName, TakesSixCharactersOfTheBlockAndTheNumber) {
     struct Case {
@@ -38,7 +36,7 @@ protected:
 };
 
 TEST_F(LevelFileRead, ReadsTheExampleLevel) {
-    test::WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", ExampleLevel());
     PuzzleState p;
     p.ResetForLevel();
     ReadLevelFile(p, "Test12.lvl");
@@ -122,7 +120,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
     p.chosen.Sign = "minus";
     p.chosen.BaseValue = 7;
     p.ResetForLevel();
-    test::WriteFile("Test12.lvl", kExampleLevel);
+    test::WriteFile("Test12.lvl", ExampleLevel());
     ReadLevelFile(p, "Test12.lvl");
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -144,7 +142,7 @@ TEST_F(LevelFileRead, LeavesNothingOfTheLevelBeforeOutsideTheNewCounts) {
 }
 
 TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
-    test::WriteFile("GRUNDK7.LVL", kExampleLevel);
+    test::WriteFile("GRUNDK7.LVL", ExampleLevel());
     PuzzleState p;
     ReadLevelFile(p, LevelFileName("Grundkurs", 7));
     EXPECT_EQ(p.ColumnCount, 3);
@@ -153,7 +151,7 @@ TEST_F(LevelFileRead, TakesAFileNamedInOtherLetterCase) {
 
 // A level whose MaxValue tells which file was read.
 std::string LevelWithMax(int maxValue) {
-    std::string level = kExampleLevel;
+    std::string level = ExampleLevel();
     return level.substr(0, level.size() - 3) + std::to_string(maxValue) + "\r\n";
 }
 
@@ -189,7 +187,7 @@ TEST_F(LevelFileRead, PrefersTheExactNameAndChoosesAmongCaseVariantsByByteOrder)
 }
 
 TEST_F(LevelFileRead, SkipsAByteOrderMark) {
-    test::WriteFile("Bom1.lvl", "\xEF\xBB\xBF" + std::string(kExampleLevel));
+    test::WriteFile("Bom1.lvl", "\xEF\xBB\xBF" + std::string(ExampleLevel()));
     PuzzleState p;
     ReadLevelFile(p, "Bom1.lvl");
     EXPECT_EQ(p.ColumnCount, 3);
@@ -209,7 +207,7 @@ std::string WithLine(const std::string& level, int line, const std::string& cont
 }
 
 TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
-    const std::string example = kExampleLevel;
+    const std::string example = ExampleLevel();
     struct Case {
         const char* what;
         std::string contents;  // empty: no file at all
@@ -270,7 +268,7 @@ TEST_F(LevelFileRead, RefusesBadFilesNamingTheFileTheLineAndTheProblem) {
 
 TEST_F(LevelFileRead, OpensNothingOutsideTheCurrentDirectory) {
     // A level that a block name with a path in it would reach.
-    test::WriteFile(scratch.Path() / "x7.lvl", kExampleLevel);
+    test::WriteFile(scratch.Path() / "x7.lvl", ExampleLevel());
     std::filesystem::create_directory(scratch.Path() / "play");
     std::filesystem::current_path(scratch.Path() / "play");
     for (const char* block : {"../x", "..\\x", "/tmp/x", "C:x"}) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace zx::test {
 
@@ -16,6 +17,13 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ReadFixture(const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "fixtures" / name;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("the fixture " + path.string() + " cannot be read");
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -1,5 +1,6 @@
 // Files for the tests of every layer: a scratch folder as the current
-// directory, whole files written and read, and where pictures go.
+// directory, whole files written and read, the fixtures, and where
+// pictures go.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,10 @@ std::filesystem::path OutputDir();
 // A file's bytes, written whole (its folder made first) and read back.
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& path);
+
+// The bytes of tests/fixtures/name; throws when it cannot be read, so
+// that a missing fixture fails its test by name.
+std::string ReadFixture(const std::string& name);
 
 // Makes a fresh folder the current directory for the lifetime of the object.
 class ScratchDir {

@@ -1,6 +1,6 @@
-// Pieces shared by the tests that play levels: level files written by
-// the test, the places to click on the game screen, and a scenario test
-// that starts on a loaded level.
+// Pieces shared by the tests that play levels: the places to click on
+// the game screen, and a scenario test that starts on a loaded level of
+// a block the test writes.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelFixture.h"
 #include "TestSupport.h"
 #include "game/LoadLevel.h"
 #include "game/PlayerFiles.h"
@@ -18,45 +19,6 @@
 #include "screens/Layout.h"
 
 namespace zx::test {
-
-// A level as its file holds it; cells row by row as they look on screen.
-struct LevelSpec {
-    int columns = 0;
-    int rows = 0;
-    std::vector<std::vector<int>> cells;  // [row][column], from 0
-    std::vector<int> rowTargets;
-    std::vector<int> columnTargets;
-    std::array<int, 9> stock{};  // LockX .. KreuzA
-    int maxValue = 9;
-};
-
-// Targets that make the grid as given solved.
-inline LevelSpec SolvedLevel(std::vector<std::vector<int>> cells, std::array<int, 9> stock) {
-    LevelSpec level;
-    level.rows = static_cast<int>(cells.size());
-    level.columns = static_cast<int>(cells[0].size());
-    level.cells = std::move(cells);
-    level.rowTargets.assign(level.rows, 0);
-    level.columnTargets.assign(level.columns, 0);
-    for (int r = 0; r < level.rows; ++r) {
-        for (int c = 0; c < level.columns; ++c) {
-            level.rowTargets[r] += level.cells[r][c];
-            level.columnTargets[c] += level.cells[r][c];
-        }
-    }
-    level.stock = stock;
-    return level;
-}
-
-inline void WriteLevel(const std::string& name, const LevelSpec& level) {
-    LevelValues values{level.columns,    level.rows,          {},
-                       level.rowTargets, level.columnTargets, {level.stock.begin(), level.stock.end()},
-                       level.maxValue};
-    for (int c = 0; c < level.columns; ++c) {
-        for (int r = 0; r < level.rows; ++r) values.cellsByColumn.push_back(level.cells[r][c]);
-    }
-    WriteFile(name, LevelFileText(values));
-}
 
 // The middle of a panel box and of a grid cell.
 constexpr At PanelBoxAt(int column, int row) { return layout::Middle(layout::PanelBox(column, row)); }
@@ -73,9 +35,9 @@ inline constexpr At kNumberField = layout::Middle(layout::kValueTypeZone);
 inline constexpr At kMinusField = layout::Middle(layout::kValueDownZone);
 
 // Solved by one Einer, plus, base value 1, on the cell (1,1).
-inline LevelSpec OneStoneLevel() {
-    LevelSpec level = SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
-    level.cells[0][0] = 0;
+inline LevelValues OneStoneLevel() {
+    LevelValues level = SolvedLevel({{1, 0}, {0, 2}}, {0, 0, 2, 0, 0, 0, 0, 0, 0});
+    level.Cell(1, 1) = 0;
     return level;
 }
 
@@ -91,9 +53,9 @@ inline ScriptedDevice& Tap(ScriptedDevice& device, At at, MouseButton button = M
 class PlayingTest : public ScenarioTest {
 protected:
     // The level files Testfe1.lvl .. TestfeN.lvl.
-    void WriteBlock(std::initializer_list<LevelSpec> levels) {
+    void WriteBlock(std::initializer_list<LevelValues> levels) {
         int n = 0;
-        for (const LevelSpec& level : levels)
+        for (const LevelValues& level : levels)
             WriteLevel(LevelFileName("Testfeld", static_cast<std::uint8_t>(++n)), level);
         levelCount_ = n;
     }

@@ -6,7 +6,7 @@
 
 namespace zx::test {
 
-RunOutcome ScenarioTest::RunWholeProgram() {
+RunOutcome RunWholeProgram(Game& game) {
     RunOutcome outcome;
     std::ostringstream err;
     try {

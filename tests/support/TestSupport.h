@@ -14,12 +14,16 @@ namespace zx::test {
 
 inline void OpenShell(Game& game) { OpenShell(game.shell); }
 
+// Runs the whole program, as main() does, on the game's device: how it
+// stopped, and what it wrote to the error stream.
+RunOutcome RunWholeProgram(Game& game);
+
 // A test with a device, a game on it and a scratch folder; when the test
 // fails it writes the last shown screen as a PNG and says where.
 class ScenarioTest : public DeviceTest {
 protected:
     ScenarioTest() : game(device) {}
-    RunOutcome RunWholeProgram();
+    RunOutcome RunWholeProgram() { return test::RunWholeProgram(game); }
 
     void OpenShell() { test::OpenShell(game); }
 
