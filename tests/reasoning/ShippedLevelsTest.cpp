@@ -184,6 +184,12 @@ TEST(ShippedLevels, AGentleStepBeforeTheLocksMustBeMadePossible) {
 // proving both blocks takes long under the sanitizers, so there it is
 // left to the optimised run (the sanitizers see the same code on the
 // small levels of the grader's own tests).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 std::optional<std::filesystem::path> FiguresFolder() {
     const char* folder = std::getenv("ZX_BLOCK_FIGURES");
     if (folder == nullptr || *folder == 0) return std::nullopt;
@@ -251,9 +257,7 @@ BlockLevel ReadBlockLevel(const BlockPlan& block, int number) {
 class ShippedLevelKept : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ShippedLevelKept, KeepsTheBlocksRules) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
-#else
+    if (kUnderSanitizers) GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
     const BlockPlan& block = ShippedBlocks()[static_cast<std::size_t>(GetParam().first)];
     const int number = GetParam().second;
     LevelFigures figures;
@@ -261,15 +265,12 @@ TEST_P(ShippedLevelKept, KeepsTheBlocksRules) {
         ADD_FAILURE() << problem;
     if (const auto folder = FiguresFolder())
         test::WriteFile(FiguresFile(*folder, block, number), FormatFigures(figures));
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelKept, ::testing::ValuesIn(EveryShippedLevel()), LevelCaseName);
 
 TEST(ShippedLevels, KeepTheBlocksRules) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
-#else
+    if (kUnderSanitizers) GTEST_SKIP() << "the whole blocks are graded and proven in the optimised build";
     const std::optional<std::filesystem::path> folder = FiguresFolder();
     std::vector<std::vector<double>> difficulty;
     for (const BlockPlan& plan : ShippedBlocks()) {
@@ -291,7 +292,6 @@ TEST(ShippedLevels, KeepTheBlocksRules) {
         for (const LevelFigures& level : figures) difficulty.back().push_back(level.difficulty);
     }
     for (const std::string& problem : BlocksProblems(difficulty)) ADD_FAILURE() << problem;
-#endif
 }
 
 // The rules catch what they are for: a level with two solutions, a
