@@ -12,18 +12,24 @@
 #include <sstream>
 
 #include "Files.h"
+#include "LevelFiles.h"
+#include "reasoning/Block.h"
+#include "reasoning/Grader.h"
+#include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
-#include "tools/Block.h"
-#include "tools/DiskFiles.h"
-#include "tools/Grader.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
+
+using test::ReadLevelAt;
+using test::ReadSolutionAt;
+using test::SolutionPathFor;
 
 const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
 
@@ -63,22 +69,6 @@ TEST(ShippedLevels, TwoBlocksWhoseFileNamesDiffer) {
     EXPECT_EQ(ShippedBlockOf("Gipfel"), &ShippedBlocks()[1]);
     EXPECT_EQ(ShippedBlockOf("Zahlen"), &ShippedBlocks()[0]);
     EXPECT_EQ(ShippedBlockOf("Eigene"), nullptr);
-}
-
-TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
-    for (const BlockPlan& block : ShippedBlocks()) {
-        for (int number = 1; number <= kDefaultLevelCount; ++number) {
-            const LevelVerdict verdict = VerifyLevel(ShippedLevel(block, number));
-            EXPECT_TRUE(verdict.passed) << verdict.problem;
-            // The solution uses the whole stock: no stone is left over to guess with.
-            if (verdict.passed) {
-                EXPECT_EQ(static_cast<int>(verdict.placements), Stones(verdict.level)) << block.name << " " << number;
-            }
-        }
-        EXPECT_FALSE(std::filesystem::exists(ShippedLevel(block, kDefaultLevelCount + 1)));
-    }
-    EXPECT_TRUE(std::filesystem::is_regular_file(kLevels / "spin.dat"));
-    EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
 }
 
 // One case a level, so that the cases can run side by side: a graded

@@ -1,5 +1,6 @@
-// The shipped level blocks played by the game itself, on its own screen:
-// it agrees with every solution.
+// The shipped level blocks checked as the level tool's verify checks
+// them, and played by the game itself, on its own screen: it agrees with
+// every solution.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,21 +8,46 @@
 #include "TestSupport.h"
 #include "game/LoadLevel.h"
 #include "game/PlaceStone.h"
+#include "reasoning/Block.h"
+#include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/SolutionCheck.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
-#include "tools/Block.h"
 #include "tools/DiskFiles.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
 
+const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
+
 std::filesystem::path ShippedLevel(const BlockPlan& block, int number) {
-    return std::filesystem::path(ZX_SOURCE_DIR) / "levels" /
-           LevelFileName(block.name, static_cast<std::uint8_t>(number));
+    return kLevels / LevelFileName(block.name, static_cast<std::uint8_t>(number));
+}
+
+int Stones(const PuzzleState& level) {
+    int stones = 0;
+    for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
+    return stones;
+}
+
+TEST(ShippedLevels, EveryLevelIsSolvedByItsSolutionAndNotBefore) {
+    for (const BlockPlan& block : ShippedBlocks()) {
+        for (int number = 1; number <= kDefaultLevelCount; ++number) {
+            const LevelVerdict verdict = VerifyLevel(ShippedLevel(block, number));
+            EXPECT_TRUE(verdict.passed) << verdict.problem;
+            // The solution uses the whole stock: no stone is left over to guess with.
+            if (verdict.passed) {
+                EXPECT_EQ(static_cast<int>(verdict.placements), Stones(verdict.level)) << block.name << " " << number;
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(ShippedLevel(block, kDefaultLevelCount + 1)));
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(kLevels / "spin.dat"));
+    EXPECT_EQ(std::filesystem::file_size(kLevels / "spin.dat"), 0u);
 }
 
 // Each level loaded by the game from its file and played on its own
@@ -63,8 +89,6 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
             p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
             p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
             game.shell.mouse.MouseReset();
-            p.PreviewBoard = p.Board;
-            p.ChangedMarks = {};
             const int stockBefore = p.StoneStock[m.SelectedStone];
             device.Click(200, 150);
             ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;
