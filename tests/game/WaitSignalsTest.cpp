@@ -31,7 +31,7 @@ TEST_F(WaitSignals, TheNamePromptWantsTextUntilEnter) {
 }
 
 TEST_F(WaitSignals, TheTypedBaseValueWantsADigitUpToTheHighestValue) {
-    test::LevelSpec level = test::OneStoneLevel();
+    test::LevelValues level = test::OneStoneLevel();
     level.maxValue = 3;
     WriteBlock({level});
     StartOn(1);

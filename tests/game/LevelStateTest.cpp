@@ -19,9 +19,10 @@ using test::SetStoneAt;
 using test::Tap;
 
 // Solved by an Einer, plus, on (1,1) and on (2,2).
-test::LevelSpec TwoStoneLevel() {
-    test::LevelSpec level = test::SolvedLevel({{1, 0}, {0, 1}}, {0, 0, 3, 0, 0, 0, 0, 0, 0});
-    level.cells = {{0, 0}, {0, 0}};
+test::LevelValues TwoStoneLevel() {
+    test::LevelValues level = test::SolvedLevel({{1, 0}, {0, 1}}, {0, 0, 3, 0, 0, 0, 0, 0, 0});
+    level.Cell(1, 1) = 0;
+    level.Cell(2, 2) = 0;
     return level;
 }
 
