@@ -9,6 +9,7 @@
 // startPhone() makes window.zxPhone, the object the game's signals reach
 // (phone-library.js); layout.js calls afterFit() after every fit.
 import {openMenu} from "./controls.js";
+import {BACKSPACE, KIND_ANY, KIND_DIGIT, KIND_NONE, KIND_TEXT, keysBetween, taken} from "./key-field.js";
 import {fit} from "./layout.js";
 
 let phone = null;
@@ -111,7 +112,6 @@ function makePhone() {
 
   // --- Keys: what the field gets reaches the game as the keys a
   // hardware keyboard gives, only those its reading takes.
-  var KIND_NONE = 0, KIND_ANY = 1, KIND_TEXT = 2, KIND_DIGIT = 3;
   function showField() {
     var shown = touch && want.kind !== KIND_NONE;
     body.classList.toggle("keys", shown);
@@ -137,20 +137,11 @@ function makePhone() {
     var m = game();
     if (m) m._zx_phone_press(code);
   }
-  function taken(value) {
-    if (want.kind === KIND_TEXT) return value.replace(/[^A-Za-z]/g, "").slice(0, want.limit);
-    if (want.kind === KIND_DIGIT) return value.replace(/[^0-9]/g, "");
-    return value;
-  }
   function fieldChanged() {
     if (composing || want.kind === KIND_NONE) return;
-    var value = taken(field.value);
+    var value = taken(want.kind, want.limit, field.value);
     if (want.kind === KIND_TEXT) {
-      // The difference to what was given: back to the common start, then on.
-      var same = 0;
-      while (same < sent.length && same < value.length && sent[same] === value[same]) ++same;
-      for (var i = sent.length; i > same; --i) press(8);
-      for (var j = same; j < value.length; ++j) type(value.charCodeAt(j));
+      keysBetween(sent, value).forEach(function (key) { if (key === BACKSPACE) press(key); else type(key); });
       sent = value;
       if (field.value !== value) field.value = value;
     } else {
@@ -165,7 +156,7 @@ function makePhone() {
   field.addEventListener("keydown", function (e) {
     // Phones' keyboards send 229 for most keys: the input event tells what.
     if (e.isComposing || e.keyCode === 229) return;
-    if (e.key === "Backspace" && field.value === "" && want.kind !== KIND_TEXT) press(8);
+    if (e.key === "Backspace" && field.value === "" && want.kind !== KIND_TEXT) press(BACKSPACE);
   });
   form.addEventListener("submit", function (e) {
     e.preventDefault();
