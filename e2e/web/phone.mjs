@@ -132,8 +132,19 @@ async function play(browser, size, label) {
     if (verb === 'click' || verb === 'rclick') {
       const [x, y] = rest.map(Number);
       const [cx, cy] = await pagePoint(page, x, y);
-      const awaited = (await viewOf(page)).keys;
-      if (verb === 'click') {
+      const seen = await viewOf(page);
+      const awaited = seen.keys;
+      if (verb === 'click' && seen.phone.liftClicks) {
+        // Where targets are small the finger lands beside the target and
+        // slides onto it: the loupe shows, and lifting clicks there.
+        await page.touchscreen.touchStart(cx, cy + 14);
+        for (let i = 1; i <= 4; ++i) await page.touchscreen.touchMove(cx, cy + 14 - 3.5 * i);
+        const loupe = await page.evaluate(() => document.getElementById('loupe').classList.contains('shown'));
+        if (loupe && !figures.loupe) await page.screenshot({path: path.join(outDir, `phone-${label}-loupe.png`)});
+        await page.touchscreen.touchEnd();
+        if (!loupe) fail(`${label}: a finger moving where targets are small shows no loupe`);
+        figures.loupe = (figures.loupe || 0) + 1;
+      } else if (verb === 'click') {
         await page.touchscreen.tap(cx, cy);
       } else {
         await page.touchscreen.touchStart(cx, cy);
@@ -157,6 +168,8 @@ async function play(browser, size, label) {
   }
   const stray = await page.evaluate(() => window.zxStrayKeys);
   if (stray.length) fail(`${label}: keys reached the page outside its fields: ${stray.join(', ')}`);
+  if (label === '390x844' && !figures.loupe) fail(`${label}: no target was small enough for the loupe`);
+  say(`${label}: ${figures.loupe || 0} targets under 40 CSS px hit by sliding a finger onto them under the loupe`);
   say(`${label}: a new player by taps and the page's field, levels 1 to 3 solved (level 3's value typed in the ` +
       `numeric field), a help page by long press; a grid cell of level 3 is ` +
       `${figures.cell.map((c) => c.toFixed(1)).join(' x ')} CSS px, a level-choice row ${figures.row.toFixed(1)} px`);

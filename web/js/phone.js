@@ -236,17 +236,29 @@ function makePhone() {
   function showLoupe(shown, x, y, pageX, pageY) {
     loupe.classList.toggle("shown", shown);
     if (!shown) return;
-    var size = loupe.clientWidth || 132, span = 22;
+    // About three times the picture's size on a phone: a level-choice
+    // row's text whole, a cell with its neighbours' edges.
+    var size = loupe.clientWidth || 132, span = 48;
     var k = canvas.width / 640;
     loupeContext.imageSmoothingEnabled = false;
     loupeContext.fillStyle = "#000";
     loupeContext.fillRect(0, 0, loupe.width, loupe.height);
     loupeContext.drawImage(canvas, (x - span / 2) * k, (y - span / 2) * k, span * k, span * k, 0, 0, loupe.width,
                            loupe.height);
+    // Cross hairs on the pointer's pixel.
     var c = loupe.width / 2, cell = loupe.width / span;
     loupeContext.strokeStyle = "#f5f";
     loupeContext.lineWidth = 2;
-    loupeContext.strokeRect(c - cell / 2, c - cell / 2, cell, cell);
+    loupeContext.beginPath();
+    loupeContext.moveTo(c, c - 3 * cell);
+    loupeContext.lineTo(c, c - cell);
+    loupeContext.moveTo(c, c + cell);
+    loupeContext.lineTo(c, c + 3 * cell);
+    loupeContext.moveTo(c - 3 * cell, c);
+    loupeContext.lineTo(c - cell, c);
+    loupeContext.moveTo(c + cell, c);
+    loupeContext.lineTo(c + 3 * cell, c);
+    loupeContext.stroke();
     var left = Math.max(0, Math.min(stage.clientWidth - size, pageX - size / 2));
     var top = pageY - size - 48;
     if (top < 0) top = Math.min(stage.clientHeight - size, pageY + 48);
