@@ -146,10 +146,27 @@ async function play(browser, size, label) {
         figures.loupe = (figures.loupe || 0) + 1;
       } else if (verb === 'click') {
         await page.touchscreen.tap(cx, cy);
-      } else {
+      } else if (!figures.longPress) {
         await page.touchscreen.touchStart(cx, cy);
         await sleep(700);
         await page.touchscreen.touchEnd();
+        figures.longPress = true;
+      } else {
+        // The other way to the right button: the touch bar's toggle, then a tap.
+        const [bx, by] = await page.$eval('#tb-right', (b) => {
+          const r = b.getBoundingClientRect();
+          return [r.left + r.width / 2, r.top + r.height / 2];
+        });
+        await page.touchscreen.tap(bx, by);
+        if (await page.$eval('#tb-right', (b) => b.getAttribute('aria-pressed')) !== 'true') {
+          fail(`${label}: the touch bar's right-button toggle does not show it is on`);
+        }
+        await page.touchscreen.tap(cx, cy);
+        await sleep(100);
+        if (await page.$eval('#tb-right', (b) => b.getAttribute('aria-pressed')) !== 'false') {
+          fail(`${label}: the right-button toggle stays on after its tap`);
+        }
+        figures.toggle = true;
       }
       pointer = {x, y};
       const v = await viewOf(page);
@@ -168,6 +185,8 @@ async function play(browser, size, label) {
   }
   const stray = await page.evaluate(() => window.zxStrayKeys);
   if (stray.length) fail(`${label}: keys reached the page outside its fields: ${stray.join(', ')}`);
+  if (!figures.toggle) fail(`${label}: the session had no second right click for the touch bar's toggle`);
+  say(`${label}: a right click by long press, another by the touch bar's toggle and a tap`);
   if (label === '390x844' && !figures.loupe) fail(`${label}: no target was small enough for the loupe`);
   say(`${label}: ${figures.loupe || 0} targets under 40 CSS px hit by sliding a finger onto them under the loupe`);
   say(`${label}: a new player by taps and the page's field, levels 1 to 3 solved (level 3's value typed in the ` +
