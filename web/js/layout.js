@@ -52,7 +52,7 @@ export function fit() {
   } else if (upright) {
     cs.left = "0"; cs.right = "0"; cs.top = "0"; cs.bottom = (vh - y) + "px";
   } else if (mode === "below") {
-    cs.left = "0"; cs.right = "0"; cs.top = (y + h) + "px"; cs.bottom = "0";
+    cs.left = "0"; cs.right = "0"; cs.top = (y + h) + "px"; cs.bottom = (bar.shown ? bar.height : 0) + "px";
   }
   if (bar.shown && mode === "beside") cs.right = bar.width + "px";
   body.classList.toggle("upright", upright);

@@ -175,9 +175,12 @@ function makePhone() {
     var vw = stage.clientWidth, vh = stage.clientHeight;
     var r = {left: 0, top: 0, width: vw, height: vh};
     var used = touchBar();
+    var keys = body.classList.contains("keys");
     if (body.classList.contains("beside")) {
       r.width = vw - used.width;
-      if (body.classList.contains("keys")) { r.top = FIELD_HEIGHT; r.height = vh - FIELD_HEIGHT; }
+      if (keys) { r.top = FIELD_HEIGHT; r.height = vh - FIELD_HEIGHT; }
+    } else if (body.classList.contains("overlay")) {
+      if (keys) { r.top = FIELD_HEIGHT; r.height = vh - FIELD_HEIGHT; }
     } else {
       r.height = vh - used.height;
     }
