@@ -40,7 +40,7 @@ std::vector<BlockLevel> ReadBlock(const BlockPlan& plan, int levels = kDefaultLe
     std::vector<BlockLevel> block;
     for (int number = 1; number <= levels; ++number) {
         const std::filesystem::path file = ShippedLevel(plan, number);
-        block.push_back(BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves});
+        block.push_back(BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves, {}, {}});
     }
     return block;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "reasoning/Grader.h"
+#include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
@@ -393,11 +394,23 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
     std::vector<double> difficulty(block.size(), 0);
     int locks = 0, lockedAtNonZero = 0, timed = 0, limited = 0;
     std::array<int, kStoneKinds + 1> minusTentLevels{};
+    // Every level graded and proved once, in parallel: by the generator
+    // where it did, else here.
+    std::vector<GradeReport> grades(block.size());
+    std::vector<ProofReport> proofs(block.size());
+    ParallelFor(2 * block.size(), [&](std::size_t task) {
+        const std::size_t i = task / 2;
+        if (task % 2 == 0) {
+            grades[i] = block[i].grade ? *block[i].grade : GradeLevel(block[i].level);
+        } else {
+            proofs[i] = block[i].proof ? *block[i].proof : ProveLevel(block[i].level);
+        }
+    });
     for (std::size_t i = 0; i < block.size(); ++i) {
         const int number = static_cast<int>(i + 1);
         const PuzzleState& level = block[i].level;
         const Budget budget = BudgetOf(BlockTier(plan, number));
-        const GradeReport grade = GradeLevel(level);
+        const GradeReport& grade = grades[i];
         difficulty[i] = grade.difficulty;
         if (!grade.solved) {
             problem(i, "the grader does not solve it");
@@ -409,7 +422,7 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                            std::to_string(grade.maxOptions) + " options; the budget is " +
                            std::to_string(budget.guesses) + " of up to " + std::to_string(budget.options));
         }
-        const ProofReport proof = ProveLevel(level);
+        const ProofReport& proof = proofs[i];
         if (proof.verdict != ProofReport::Verdict::Unique) problem(i, proof.Describe());
         if (i < plan.levels.size()) {
             if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty())

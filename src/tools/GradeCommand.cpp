@@ -12,8 +12,8 @@
 #include "reasoning/Grader.h"
 #include "reasoning/Parallel.h"
 #include "shell/ProgramStop.h"
-#include "tools/DiskFiles.h"
 #include "tools/Command.h"
+#include "tools/DiskFiles.h"
 
 namespace fs = std::filesystem;
 
