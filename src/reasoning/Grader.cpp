@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "reasoning/Bounds.h"
+
 namespace zx::reasoning {
 
 namespace {
@@ -325,8 +327,14 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
 }  // namespace
 
 GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) {
-    const LevelMoves moves(level);
     GradeReport report;
+    report.beyond = BeyondBounds(level, settings.maxPositions);
+    if (!report.beyond.empty()) {
+        report.gaveUp = true;
+        report.steps.push_back("beyond the bounds: " + report.beyond);
+        return report;
+    }
+    const LevelMoves moves(level);
     if (!settings.reasoner.Uses(Deduction::Limit)) {
         report = GradeWith(moves, settings, CutPlacements::Unknown);
     } else {

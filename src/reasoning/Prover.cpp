@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Parallel.h"
 #include "reasoning/Reasoner.h"
 
@@ -15,7 +16,9 @@ std::string ProofReport::Describe() const {
         case Verdict::SeveralSolutions: return "more than one solution" + tried;
         case Verdict::FewerStones: return "solvable with fewer stones than the stock" + tried;
         case Verdict::NoSolution: return "no solution at all" + tried;
-        case Verdict::Unsettled: return "not settled within the bound" + tried;
+        case Verdict::Unsettled:
+            return beyond.empty() ? "not settled within the bound" + tried
+                                  : "not settled: beyond the bounds, " + beyond;
     }
     return {};
 }
@@ -25,6 +28,8 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
         std::chrono::steady_clock::now() +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     ProofReport report;
+    report.beyond = BeyondBounds(level, maxPositions);
+    if (!report.beyond.empty()) return report;
     std::size_t stones = 0;
     for (int kind = 1; kind <= kStoneKinds; ++kind) stones += static_cast<std::size_t>(level.StoneStock[kind]);
     const LevelMoves moves(level);
@@ -101,6 +106,8 @@ ProofReport ProveLevel(const PuzzleState& level, long maxPositions, double maxSe
 
 ProofReport SolutionWithin(const PuzzleState& level, int placements, long maxPositions) {
     ProofReport report;
+    report.beyond = BeyondBounds(level, maxPositions);
+    if (!report.beyond.empty()) return report;
     const LevelMoves moves(level);
     Reasoner::Count count;
     for (const std::vector<LockChoice>& locks : LockChoices(level, true)) {

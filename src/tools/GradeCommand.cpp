@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Grader.h"
 #include "reasoning/Parallel.h"
 #include "shell/ProgramStop.h"
@@ -62,7 +63,9 @@ int Grade(const GradeOptions& options, const Run& run) {
     std::vector<double> ms(levels.size());
     const auto grade = [&](std::size_t i) {
         const Clock::time_point levelStart = Clock::now();
-        reports[i] = GradeLevel(levels[i], options.settings);
+        GradeSettings settings = options.settings;
+        if (settings.maxWork <= 0) settings.maxWork = WorkBound(settings.maxPositions);
+        reports[i] = GradeLevel(levels[i], settings);
         ms[i] = MsSince(levelStart);
     };
     // Said in the order of the files, each as soon as those before it are.
@@ -80,8 +83,11 @@ int Grade(const GradeOptions& options, const Run& run) {
                         features.empty() ? "" : "; ", features.c_str(), tried.c_str());
         } else {
             ++failed;
-            std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(),
-                        report.gaveUp ? "gave up" : "no solution", tried.c_str());
+            const std::string why = !report.beyond.empty() ? "beyond the bounds, " + report.beyond
+                                    : report.gaveUp        ? "gave up"
+                                                           : "no solution";
+            std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(), why.c_str(),
+                        tried.c_str());
         }
         if (!options.brief) {
             for (const std::string& step : report.steps) std::printf("    %s\n", step.c_str());

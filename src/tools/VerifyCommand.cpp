@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Solution.h"
@@ -27,6 +28,7 @@ constexpr double kProofSeconds = 10;
 struct VerifyOptions {
     std::string solutionFolder;
     bool prove = false;
+    long maxPositions = 100'000'000;
     std::vector<std::string> files;
 };
 
@@ -47,7 +49,7 @@ int Verify(const VerifyOptions& options, const Run& run) {
         c.verdict = VerifyLevel(fs::path(options.files[i]), options.solutionFolder);
         if (c.verdict.passed && options.prove) {
             const Clock::time_point proofStart = Clock::now();
-            c.proof = ProveLevel(c.verdict.level, 100'000'000, kProofSeconds);
+            c.proof = ProveLevel(c.verdict.level, options.maxPositions, kProofSeconds, WorkBound(options.maxPositions));
             c.proofMs = MsSince(proofStart);
         }
     };
@@ -109,6 +111,9 @@ void AddVerify(CLI::App& tool, Run& run) {
         "code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
     command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
+    command->add_option("--positions", options->maxPositions, "With --prove, the most positions tried a level")
+        ->type_name("N")
+        ->check(CLI::Range(1L, 1'000'000'000L).description(""));
     command->add_option("FILE", options->files, "Level files")->required();
     command->callback([options, &run] { run.exitCode = Verify(*options, run); });
 }
