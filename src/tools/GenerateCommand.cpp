@@ -53,6 +53,22 @@ int ParseInt(const std::string& text, const std::string& what) {
     Usage(what + " \"" + text + "\" is not a number");
 }
 
+// The remark as the files hold it (CP437), or a usage error: the level
+// writer refuses a line end or a Ctrl-Z inside a line, which would break
+// the file's lines, and the files hold only what the game can show.
+std::string NoteOrUsage(const std::string& note) {
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const char c = note[i];
+        if (c == '\r' || c == '\n' || c == '\x1A') {
+            Usage("generate: --note holds " + std::string(c == '\x1A' ? "a Ctrl-Z" : "a line end") + " at position " +
+                  std::to_string(i + 1) + "; the remark stands on the first line of the files");
+        }
+    }
+    const std::string cp437 = Utf8ToCp437(note);
+    if (Cp437ToUtf8(cp437) != note) Usage("generate: --note holds a character the game cannot show");
+    return cp437;
+}
+
 std::string SolutionHead(const std::string& levelName, const PuzzleState& level, const std::string& note) {
     return "# " + levelName + ": " + std::to_string(level.ColumnCount) + " x " + std::to_string(level.RowCount) +
            (note.empty() ? "" : ", " + note) + "\n# <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>\n";
@@ -230,7 +246,7 @@ int Generate(const GenerateOptions& options, const Run& run) {
         plan.highValue = ParseInt(v.substr(dots + 2), "the highest cell value");
     }
     plan.minBase = options.minBase;
-    plan.note = options.note;
+    plan.note = NoteOrUsage(options.note);
     plan.seed = options.seed;
     if (plan.columns < 1 || plan.columns > kMaxColumns || plan.rows < 1 || plan.rows > kMaxRows) {
         Usage("generate: --size CxR with both counts in 1..10 is needed");
