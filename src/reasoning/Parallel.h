@@ -13,7 +13,7 @@ namespace zx::reasoning {
 
 // How many threads the reasoning may use at once, the caller's own
 // included: at least 1. Set it before the work starts; the default is
-// the machine's cores.
+// the cores the process may run on.
 void SetJobs(int jobs);
 int Jobs();
 
