@@ -49,13 +49,16 @@ same() {
   cmp -s "$1" "$2" || { echo "OUTPUTS DIFFER: $1 $2"; failed=1; }
 }
 
+# Both blocks' level files, as named in the levels folder.
+read -r -a levels <<<"$(cd "$root/levels" && echo Zahlen*.lvl Gipfel*.lvl)"
+
 # runs LABEL TOOL [PREFIX...]: the three commands with that tool.
 runs() {
   local label="$1" bin="$2"
   shift 2
   figure "generate --block, $label" "$work/gen-$label" "$@" "$bin" generate --block "$work/block-$label"
-  figure "verify --prove of both blocks, $label" "$work/prove-$label" "$@" "$bin" verify --prove Zahlen*.lvl Gipfel*.lvl
-  figure "grade of both blocks, $label" "$work/grade-$label" "$@" "$bin" grade Zahlen*.lvl Gipfel*.lvl
+  figure "verify --prove of both blocks, $label" "$work/prove-$label" "$@" "$bin" verify --prove "${levels[@]}"
+  figure "grade of both blocks, $label" "$work/grade-$label" "$@" "$bin" grade "${levels[@]}"
 }
 
 runs "$cores cores" "$tool"
