@@ -52,13 +52,15 @@ same() {
 # Both blocks' level files, as named in the levels folder.
 read -r -a levels <<<"$(cd "$root/levels" && echo Zahlen*.lvl Gipfel*.lvl)"
 
-# runs LABEL TOOL [PREFIX...]: the three commands with that tool.
+# runs LABEL TOOL [PREFIX...]: the three commands with that tool (a
+# TOOL of "one thread" is the tool with --jobs 1).
 runs() {
-  local label="$1" bin="$2"
+  local label="$1" bin=("$2")
   shift 2
-  figure "generate --block, $label" "$work/gen-$label" "$@" "$bin" generate --block "$work/block-$label"
-  figure "verify --prove of both blocks, $label" "$work/prove-$label" "$@" "$bin" verify --prove "${levels[@]}"
-  figure "grade of both blocks, $label" "$work/grade-$label" "$@" "$bin" grade "${levels[@]}"
+  [ "${bin[0]}" = "one thread" ] && bin=("$tool" --jobs 1)
+  figure "generate --block, $label" "$work/gen-$label" "$@" "${bin[@]}" generate --block "$work/block-$label"
+  figure "verify --prove of both blocks, $label" "$work/prove-$label" "$@" "${bin[@]}" verify --prove "${levels[@]}"
+  figure "grade of both blocks, $label" "$work/grade-$label" "$@" "${bin[@]}" grade "${levels[@]}"
 }
 
 runs "$cores cores" "$tool"
@@ -66,7 +68,7 @@ runs "2 cores" "$tool" taskset -c 0,1 env
 for kind in gen prove grade; do same "$work/$kind-$cores cores" "$work/$kind-2 cores"; done
 diff -r "$work/block-$cores cores" "$work/block-2 cores" >/dev/null || { echo "MADE LEVELS DIFFER"; failed=1; }
 if [ $full = 1 ]; then
-  runs "1 thread" "$tool" env
+  runs "1 thread" "one thread"
   for kind in gen prove grade; do same "$work/$kind-$cores cores" "$work/$kind-1 thread"; done
 fi
 
