@@ -133,6 +133,15 @@ check 0 "^zomperix-levels $version\$" out "$tool" --version
 check 0 "verify" out "$tool" --help
 check 0 "generate +Make a level and its solution, or the shipped blocks\$" out "$tool" --help
 check 0 "Usage: zomperix-levels verify \[OPTIONS\] FILE" out "$tool" verify --help
+check 2 "--jobs: Value 0 not in range 1 to 1024" err "$tool" --jobs 0 grade none.lvl
+# A remark the level file cannot hold on its first line: refused, nothing written.
+check 2 "--note holds a line end at position 2" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "$(printf 'a\nb')" noted.lvl
+check 2 "--note holds a Ctrl-Z at position 2" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "$(printf 'a\032b')" noted.lvl
+check 2 "--note holds a character the game cannot show" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "Ζahlen" noted.lvl
+[ ! -e noted.lvl ] || { echo "FAILED: a refused --note wrote noted.lvl" >&2; failures=$((failures + 1)); }
 check 2 "A subcommand is required" err "$tool"
 check 2 "unknown command shuffle" err "$tool" shuffle
 check 2 "FILE is required" err "$tool" verify
