@@ -86,12 +86,13 @@ bool Decimal(std::string_view text, std::uint64_t& value) {
 bool ReadPax(std::string_view text, PaxRecords& records) {
     while (!text.empty()) {
         const std::size_t space = text.find(' ');
-        std::uint64_t length = 0;
-        if (space == std::string_view::npos || !Decimal(text.substr(0, space), length) || length > text.size() ||
-            length <= space + 1 || text[length - 1] != '\n') {
+        std::uint64_t number = 0;
+        if (space == std::string_view::npos || !Decimal(text.substr(0, space), number) || number > text.size()) {
             // Blocks are filled up with NULs after the last record.
             return std::all_of(text.begin(), text.end(), [](char c) { return c == '\0'; });
         }
+        const auto length = static_cast<std::size_t>(number);
+        if (length <= space + 1 || text[length - 1] != '\n') return false;
         const std::string_view record = text.substr(space + 1, length - space - 2);
         text.remove_prefix(length);
         const std::size_t equals = record.find('=');
