@@ -41,7 +41,10 @@ public:
     }
     ~CheckFolder() {
         std::error_code ec;
-        if (!back_.empty()) [[maybe_unused]] const int ignored = ::chdir(back_.c_str());
+        // A way back that is gone leaves nothing better to do.
+        if (!back_.empty()) {
+            [[maybe_unused]] const int ignored = ::chdir(back_.c_str());
+        }
         fs::remove_all(folder_, ec);
     }
     CheckFolder(const CheckFolder&) = delete;
