@@ -77,8 +77,9 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Validator(ScaleProblem, "", "scale"));
     app.add_option("--block", line.block,
-                   "Give new players the level block NAME (1 to 255 characters, no control characters, no / \\ or :) "
-                   "instead of the shipped one")
+                   "Give new players the level block NAME (1 to " + std::to_string(zx::kMaxLevelBlockNameChars) +
+                       " characters, no control characters, no / \\ or :) instead of the first shipped block, " +
+                       std::string(zx::kDefaultLevelBlock) + "; Gipfelpfad, the second, is for those who finish it")
         ->type_name("NAME");
     app.add_flag("--no-lock", line.noLock,
                  "Play even where the game folder cannot be locked at all (then no other game may play in it)");
