@@ -155,6 +155,12 @@ try {
   await started();
   expectStored(await stored(), newer.files, 'after the archive without sav2.sav');
   say(`an archive without a listed player's save is refused ("${said}"), the store as it was`);
+  const huge = path.join(work, 'huge.tar');
+  fs.writeFileSync(huge, Buffer.alloc(17 << 20));
+  const tooLarge = await load(huge, true);
+  if (!/larger than 16 MiB/.test(tooLarge)) fail(`a 17 MiB file was refused with "${tooLarge}"`);
+  expectStored(await stored(), newer.files, 'after a 17 MiB file');
+  say(`a 17 MiB file is refused before it is read ("${tooLarge}"), the store as it was`);
 
   // 3. The store refusing its second write: one step, so nothing of it.
   await page.evaluate(() => {

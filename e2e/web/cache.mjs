@@ -77,17 +77,21 @@ try {
   const other = watch(await browser.newPage(), 'web-cache');
   await other.goto(copyUrl, {waitUntil: 'load'});
   await started(other);
-  const state = await other.evaluate(() => new Promise((resolve) => {
-    navigator.serviceWorker.getRegistration().then((registration) => {
-      const worker = registration && (registration.installing || registration.waiting || registration.active);
-      if (!worker) return resolve('none');
-      if (worker.state === 'activated' || worker.state === 'redundant') return resolve(worker.state);
-      worker.addEventListener('statechange', () => {
-        if (worker.state === 'activated' || worker.state === 'redundant') resolve(worker.state);
-      });
+  // The page's own registration, awaited here: an install that was tried
+  // and failed is told from one not tried yet.
+  const state = await other.evaluate(async () => {
+    const registration = await navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'});
+    const worker = registration.installing || registration.waiting || registration.active;
+    if (!worker) return 'none';
+    return new Promise((resolve) => {
+      const settled = () => worker.state === 'activated' || worker.state === 'redundant';
+      if (settled()) return resolve(worker.state);
+      worker.addEventListener('statechange', () => { if (settled()) resolve(worker.state); });
     });
-  }));
-  if (state === 'activated') fail('a worker whose files the server does not have was installed');
+  }).catch((e) => `not registered (${e.message})`);
+  if (state !== 'redundant' && !state.startsWith('not registered')) {
+    fail(`a worker whose files the server does not have ended ${state}`);
+  }
   caches = await cached(other);
   const copyScope = new URL('.', copyUrl).href;
   const left = Object.keys(caches).filter((n) => n.includes(copyScope));
