@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
+#include "Files.h"
 #include "game/PlayerArchive.h"
 #include "platform/Ustar.h"
 
