@@ -515,6 +515,8 @@ for lay in link folder; do
   kill -0 "$game_pid" 2>/dev/null || fail "zomperix.lock a $lay: the first game ended"
   [ ! -e "$work/odd-$lay/nowhere" ] || fail "a file was made through the link"
   window="$first_window"
+  xdotool mousemove 320 300 click 1
+  snap prompt
   "$build/x_close" "$window"
   wait_exit 5
   [ "$code" = 0 ] || fail "zomperix.lock a $lay: the first game ended with exit code $code"
