@@ -2,7 +2,10 @@
 // language chosen from the environment as gettext chooses it.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,22 @@ TEST(Catalogues, TheBuiltInEnglishCatalogueReadsAndFitsTheFont) {
     EXPECT_EQ(Catalogue::Of(Language::German).language(), Language::German);
     EXPECT_TRUE(english.Has({}, "Beenden"));
     EXPECT_EQ(english.Text("Beenden"), "Quit");
+
+    // Every translation in the font: the game shows CP437, and no letter may
+    // turn into a question mark on the way.
+    std::ifstream file(std::string(ZX_SOURCE_DIR) + "/po/en.po", std::ios::binary);
+    const std::string po((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<PoEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ParsePo(po, entries, error)) << error;
+    std::set<std::string> ids;
+    for (const PoEntry& entry : entries) {
+        if (entry.id.empty()) continue;
+        EXPECT_TRUE(ids.insert(entry.context + '\x04' + entry.id).second) << "twice: " << entry.id;
+        EXPECT_FALSE(entry.text.empty()) << "untranslated: " << entry.id;
+        EXPECT_EQ(Cp437ToUtf8(Utf8ToCp437(entry.text)), entry.text) << "not in the font: " << entry.text;
+        EXPECT_EQ(english.Text(entry.context, entry.id), Utf8ToCp437(entry.text));
+    }
 }
 
 TEST(Languages, ChosenFromTheEnvironmentAsGettextChooses) {
