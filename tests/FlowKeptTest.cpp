@@ -36,7 +36,7 @@ test::LevelSpec OpenLevel() {
 class FlowKept : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
     static bool ShowsPanelLegend(const Snapshot& s) {
         return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone, Yellow) &&
@@ -71,8 +71,7 @@ TEST_P(CentreOnTheRowLine, TakesThePanelRowOfTheChoice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stones, CentreOnTheRowLine,
-                         ::testing::Values(PanelRowCase{Einer, 2}, PanelRowCase{LockX, 1}));
+INSTANTIATE_TEST_SUITE_P(Stones, CentreOnTheRowLine, ::testing::Values(PanelRowCase{Einer, 2}, PanelRowCase{LockX, 1}));
 
 // On y = 472, below every panel box, the column stays the last centre's
 // and the row is the upper one: the click acts on that column's control
@@ -131,8 +130,8 @@ TEST_F(FlowKept, ARightButtonHeldOverThePauseOpensNoHelpPage) {
     for (const PresentRecord& p : presents) {
         char hash[9];
         std::snprintf(hash, sizeof hash, "%08x", p.hash);
-        actual << p.time << ' ' << hash << ' ' << (p.pointerVisible ? 1 : 0) << ' ' << p.pointerX << ' '
-               << p.pointerY << '\n';
+        actual << p.time << ' ' << hash << ' ' << (p.pointerVisible ? 1 : 0) << ' ' << p.pointerX << ' ' << p.pointerY
+               << '\n';
     }
     const std::filesystem::path golden =
         std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "golden" / "frames" / (name + ".txt");
@@ -163,7 +162,7 @@ TEST_F(FlowKept, ARightButtonHeldOverThePauseOpensNoHelpPage) {
 class FlowFrames : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
 };
 
