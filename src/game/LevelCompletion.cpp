@@ -39,7 +39,7 @@ FlowStep CompleteLevel(Game& game) {
     }
     if (done == player.LevelCount) return {FlowStep::Finale};
     DrawCongratulation(game.shell.screen);
-    return LeaveLevel(game, AskNextStep(game.shell), true, false);
+    return LeaveLevel(game, AskNextStep(game.shell), /*playerChosen=*/true, /*givenUp=*/false);
 }
 
 }  // namespace zx

@@ -49,7 +49,7 @@ std::optional<FlowStep> GiveUp(Game& game) {
         ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no
         // player chosen, as at the start of the program.
-        return LeaveLevel(game, AskNextStep(game.shell), false, true);
+        return LeaveLevel(game, AskNextStep(game.shell), /*playerChosen=*/false, /*givenUp=*/true);
     }
     game.shell.mouse.MouseReset();
     ShowGameScreen(game);

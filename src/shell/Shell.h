@@ -1,6 +1,6 @@
 // The shell: the services the game runs on, built on a Device, with one
-// road to each: the picture (screen), the mouse unit (mouse, with the
-// driver beneath it), and the keyboard, the clock and its waits. It knows
+// road to each: the picture (screen), the mouse unit (mouse, over the
+// driver the shell feeds), and the keyboard, the clock and its waits. It knows
 // nothing of the game: the rules, screens and flow are built on top of
 // it, never the other way round.
 //
