@@ -122,6 +122,82 @@ TEST_F(FlowKept, ARightButtonHeldOverThePauseOpensNoHelpPage) {
     EXPECT_TRUE(ShowsPanelLegend(Shot("released")));
 }
 
+// The one placement that solves test::OneStoneLevel().
+void SolveOneStoneLevel(ScriptedDevice& d) {
+    Tap(d, SetStoneAt(Einer));
+    Tap(d, CellAt(1, 1));
+    Tap(d, CellAt(1, 1));
+}
+
+// A step of the flow returns where the player goes instead of going
+// there: nothing of the next level is loaded inside the step.
+TEST_F(FlowKept, EachStepReturnsTheNextAndLoadsNothingItself) {
+    struct Case {
+        const char* what;
+        int levels;
+        FlowStep::Kind first;
+        void (*script)(ScriptedDevice&);
+        FlowStep::Kind next;
+        bool givenUp;
+    };
+    const Case cases[] = {
+        {"given up for a level", 2, FlowStep::Placement,
+         [](ScriptedDevice& d) {
+             Tap(d, test::kGiveUpBox);
+             Tap(d, test::kYes);
+             Tap(d, test::kChooseLevel);
+         },
+         FlowStep::LevelChoice, true},
+        {"given up for the menu", 2, FlowStep::Placement,
+         [](ScriptedDevice& d) {
+             Tap(d, test::kGiveUpBox);
+             Tap(d, test::kYes);
+             Tap(d, test::kGoToMenu);
+         },
+         FlowStep::MainMenu, true},
+        {"not given up", 2, FlowStep::Placement,
+         [](ScriptedDevice& d) {
+             Tap(d, test::kGiveUpBox);
+             Tap(d, test::kNo);
+             Tap(d, SetStoneAt(Einer));
+             Tap(d, CellAt(1, 1), MouseButton::Right);
+         },
+         FlowStep::Placement, false},
+        {"solved", 2, FlowStep::Placement, SolveOneStoneLevel, FlowStep::Completion, false},
+        {"completed, a level next", 2, FlowStep::Completion, [](ScriptedDevice& d) { Tap(d, test::kChooseLevel); },
+         FlowStep::LevelChoice, false},
+        {"completed, the menu next", 2, FlowStep::Completion, [](ScriptedDevice& d) { Tap(d, test::kGoToMenu); },
+         FlowStep::MainMenu, false},
+        {"the block completed", 1, FlowStep::Completion, [](ScriptedDevice&) {}, FlowStep::Finale, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchDir folder;
+        ScriptedDevice stepDevice;
+        Game g(stepDevice);
+        test::OpenShell(g);
+        for (int n = 1; n <= c.levels; ++n)
+            WriteLevel(LevelFileName("Testfeld", static_cast<std::uint8_t>(n)), test::OneStoneLevel());
+        g.CurrentPlayer.PlayerName = "Anna";
+        g.CurrentPlayer.LevelBlockName = "Testfeld";
+        g.CurrentPlayer.LevelCount = static_cast<std::uint8_t>(c.levels);
+        g.CurrentPlayer.PlayerNumber = 1;
+        g.PlayerChosen = true;
+        g.LevelNumber = 1;
+        LoadLevel(g);
+        c.script(stepDevice);
+        FlowStep next{};
+        const auto outcome = test::RunUntilStop([&] { next = TakeStep(g, {c.first}); });
+        ASSERT_FALSE(outcome.scriptEnded) << "the step waited for more";
+        EXPECT_EQ(next.kind, c.next);
+        EXPECT_EQ(next.givenUp, c.givenUp);
+        EXPECT_EQ(g.LevelNumber, 1) << "no level chosen inside the step";
+        if (c.next == FlowStep::MainMenu) {
+            EXPECT_EQ(g.PlayerChosen, !c.givenUp) << "a given-up level enters the menu with no player";
+        }
+    }
+}
+
 // The presents of a scenario, one line each: the virtual time, the
 // picture's fingerprint and the pointer, compared with
 // tests/golden/frames/NAME.txt (ZX_UPDATE_GOLDEN=1 writes it instead).
