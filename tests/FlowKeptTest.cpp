@@ -1,16 +1,15 @@
 // What the flow must keep however it is built: the panel box that the
 // centre fields carry over between the panel and the grid, the panel
-// pass forgetting a button still held, and the pictures a player sees in
-// their order and at their times.
+// pass forgetting a button still held, each step returning where the
+// player goes, and the pictures a player sees in their order and at
+// their times.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "PlayingTestSupport.h"
-#include "game/PlacementTurn.h"
 #include "game/ProgramEntry.h"
 #include "screens/GameScreen.h"
 #include "shell/Cp437.h"
