@@ -9,8 +9,8 @@
 
 #include "PlayingTestSupport.h"
 #include "game/LevelSelection.h"
-#include "game/MainMenu.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 
 namespace zx {
 namespace {
@@ -137,13 +137,13 @@ public:
         test::WriteFile("spin.dat", "");
         OpenScreen();
         device.Click(test::kMenuInstructions.x, test::kMenuInstructions.y);  // Anleitung
-        return Run([&] { MainMenu(game, false); });
+        return Run([&] { test::EnterMainMenu(game, false); });
     }
 
     Snapshot MainMenuScreen() {
         test::WriteFile("spin.dat", "");
         OpenScreen();
-        return Run([&] { MainMenu(game, false); });
+        return Run([&] { test::EnterMainMenu(game, false); });
     }
 
     Snapshot LevelChoice() {
@@ -207,7 +207,7 @@ private:
     // Runs the placement turns until the script is used up; the screen
     // then is the one waiting for the next input.
     Snapshot Play() {
-        return Run([&] { PlacementLoop(game); });
+        return Run([&] { RunFlow(game, {FlowStep::Placement}); });
     }
 
     template <class Fn>

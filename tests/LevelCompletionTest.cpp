@@ -5,6 +5,7 @@
 #include "PlayingTestSupport.h"
 #include "game/LevelCompletion.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/CompletionScreens.h"
 #include "shell/Cp437.h"
 
@@ -21,7 +22,7 @@ using test::Tap;
 class LevelCompletion : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
     void Solve() {
         Tap(device, SetStoneAt(Einer));

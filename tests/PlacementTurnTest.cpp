@@ -4,6 +4,7 @@
 
 #include "PlayingTestSupport.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
 #include "shell/Cp437.h"
@@ -28,7 +29,7 @@ test::LevelSpec OpenLevel(std::array<int, 9> stock) {
 class PlacementTurn : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
     bool LegendIs(const Snapshot& s, std::string_view left, std::string_view right) {
         return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, left, Yellow) &&

@@ -10,7 +10,6 @@
 #include "PlayingTestSupport.h"
 #include "game/LevelSelection.h"
 #include "game/LoadPlayer.h"
-#include "game/MainMenu.h"
 #include "game/NewPlayer.h"
 #include "game/ProgramEntry.h"
 #include "screens/Credits.h"
@@ -63,7 +62,7 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
         .Click(kAnywhere.x, kAnywhere.y)                // between the boxes
         .Click(kMenuQuit.x, kMenuQuit.y, MouseButton::Right)
         .TakeSnapshot("still menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
     const Snapshot& menu = Shot("menu");
     EXPECT_TRUE(test::ShowsText(menu, 288, 48, "ZOMPERIX"_cp, White));
@@ -106,7 +105,7 @@ TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
         .Click(kAnywhere.x, kAnywhere.y, MouseButton::Right)
         .Click(kAnywhere.x, kAnywhere.y);
     const auto before = std::filesystem::last_write_time("spin.dat");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
     EXPECT_EQ(device.StepsLeft(), 1u) << "the right button did not leave the page; only the release is left";
@@ -143,7 +142,7 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
         .TakeSnapshot("levels")
         .Click(test::LevelCellAt(1).x, test::LevelCellAt(1).y)
         .Click(kAnywhere.x, kAnywhere.y);
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value()) << "returned with a level";
     EXPECT_EQ(game.LevelNumber, 1);
@@ -270,7 +269,7 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
         .Click(kAnywhere.x, kAnywhere.y)
         .Pause(600)
         .TakeSnapshot("levels");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
     EXPECT_TRUE(game.PlayerChosen);
     const PlayerRecord& p = game.CurrentPlayer;
@@ -322,7 +321,7 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
         .Click(kLoadCancel.x, kLoadCancel.y)
         .Pause(600)
         .TakeSnapshot("menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
     EXPECT_FALSE(game.PlayerChosen);
     EXPECT_EQ(game.CurrentPlayer.PlayerName, "Anna") << "the entry last shown";
@@ -374,7 +373,7 @@ TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
 TEST_F(PlayerScreens, ABadListStopsTheLoadScreenNamingTheLine) {
     test::WriteFile("spin.dat", "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
     device.Click(kMenuLoad.x, kMenuLoad.y);
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
     EXPECT_NE(outcome.errorOutput.find("spin.dat, line 4"), std::string::npos) << outcome.errorOutput;
@@ -451,7 +450,7 @@ TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
         .TakeSnapshot("story 2")
         .Click(kAnywhere.x, kAnywhere.y);
     device.TakeSnapshot("menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
     for (const char* name : {"anleitung 1", "anleitung 2", "anleitung 3", "story 1", "story 2"}) {
         const Snapshot& page = Shot(name);
@@ -486,7 +485,7 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
         .Click(test::LevelCellAt(2).x, test::LevelCellAt(2).y)
         .Click(kAnywhere.x, kAnywhere.y);  // also solved
     device.TakeSnapshot("menu once more");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
     EXPECT_TRUE(game.PlayerChosen);
     for (const char* name : {"after story", "after nein"}) {

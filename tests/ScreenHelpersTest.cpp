@@ -81,8 +81,8 @@ TEST_F(Helpers, WaitMouseKeyNeverEndsOnTheRightButton) {
 }
 
 TEST_F(Helpers, WaitMouseKeyReturnsAtOnceForAPressMadeBefore) {
-    game.shell.mouse.driver.OnButton(MouseButton::Left, true, 10, 10);
-    game.shell.mouse.driver.OnButton(MouseButton::Left, false, 10, 10);
+    game.shell.driver.OnButton(MouseButton::Left, true, 10, 10);
+    game.shell.driver.OnButton(MouseButton::Left, false, 10, 10);
     const auto outcome = test::RunUntilStop([&] { WaitMouseKey(game.shell); });
     EXPECT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value());

@@ -190,7 +190,7 @@ TEST(ServicesSystemPointer, TheDeviceKeepsThePointerInTheDriversArea) {
     Game game(device);
     game.shell.mouse.StartUp();
     game.shell.GraphicsOpen(9, 2, "");
-    game.shell.mouse.MouseSetArea(1, 41, 79, 59);
+    game.shell.mouse.MouseSetArea({1, 41, 79, 59});
     game.shell.WaitMs(1);
     ASSERT_FALSE(device.areas.empty());
     EXPECT_EQ(device.areas.back(), (PointerArea{8, 328, 632, 472}));

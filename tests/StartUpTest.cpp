@@ -120,7 +120,7 @@ TEST_F(StartUp, ClosingTheWindowOnTheDedicationEndsWithZeroAndRunsTheExitStep) {
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
     EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty()) << "the exit step gave the saved state back";
-    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible());
+    EXPECT_FALSE(game.shell.driver.PointerVisible());
 }
 
 class NoMouse : public ::testing::Test {
@@ -165,7 +165,7 @@ TEST(Stops, ARunTimeErrorPrintsOneGermanLineNamingItsFileAndStillRunsTheExitStep
     const int code = RunWithStops(game, err, [&] {
         game.shell.mouse.StartUp();
         game.shell.mouse.MouseShow();
-        game.shell.mouse.MouseSetArea(10, 10, 20, 20);
+        game.shell.mouse.MouseSetArea({10, 10, 20, 20});
         throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, SystemReason(ENOENT));
     });
     EXPECT_EQ(code, kFileNotFound);
@@ -173,9 +173,9 @@ TEST(Stops, ARunTimeErrorPrintsOneGermanLineNamingItsFileAndStillRunsTheExitStep
               "zomperix: Laufzeitfehler 2 (Datei nicht gefunden): /home/anna/.local/share/zomperix/ebene1.lvl: die "
               "Datei ist nicht vorhanden. Die fehlende Datei in den genannten Ordner legen (etwa aus einer "
               "Sicherung) und das Spiel neu starten.\n");
-    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible()) << "the driver's state from before the program is back";
-    game.shell.mouse.driver.OnMove(0, 0);
-    EXPECT_EQ(game.shell.mouse.driver.PointerX(), 0);
+    EXPECT_FALSE(game.shell.driver.PointerVisible()) << "the driver's state from before the program is back";
+    game.shell.driver.OnMove(0, 0);
+    EXPECT_EQ(game.shell.driver.PointerX(), 0);
 }
 
 // The level tool's command line speaks English.

@@ -4,6 +4,7 @@
 
 #include "PlayingTestSupport.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/StoneHelp.h"
 #include "shell/Cp437.h"
 
@@ -21,7 +22,7 @@ test::LevelSpec LevelWithStock(std::array<int, 9> stock) { return test::SolvedLe
 class StoneHelp : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
 };
 

@@ -157,6 +157,11 @@ void ScenarioTest::TearDown() {
     std::cerr << "screen at the failure: " << path << '\n';
 }
 
+void EnterMainMenu(Game& game, bool playerChosen) {
+    game.PlayerChosen = playerChosen;
+    RunFlow(game, {FlowStep::MainMenu}, FlowStep::StartLevel);
+}
+
 void OpenShell(Game& game) {
     game.shell.mouse.StartUp();
     game.shell.GraphicsOpen(9, 2, "");

@@ -123,6 +123,10 @@ RunOutcome RunUntilStop(Fn&& fn) {
     return outcome;
 }
 
+// The main menu entered as the flow enters it (PlayerChosen as given),
+// until a level has been chosen; the level is not loaded.
+void EnterMainMenu(Game& game, bool playerChosen);
+
 // A test with a device, a game on it and a scratch folder; when the test
 // fails it writes the last shown screen as a PNG and says where.
 class ScenarioTest : public ::testing::Test {

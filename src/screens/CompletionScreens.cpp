@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screens/Dialogs.h"
 #include "screens/Layout.h"
 #include "screens/Prompts.h"
 #include "screens/ZomperFigure.h"
@@ -24,6 +25,13 @@ void DrawNextStepQuestion(Surface& screen) {
     DrawBoxOutline(screen, kNextMenuBox);
     screen.DrawText(kNextLevelText.x, kNextLevelText.y, "einen Level auswählen"_cp);
     screen.DrawText(kNextMenuText.x, kNextMenuText.y, "ins Hauptmenu gehen"_cp);
+}
+
+NextStep AskNextStep(Shell& shell) {
+    DrawNextStepQuestion(shell.screen);
+    shell.mouse.MouseShow();
+    constexpr Rect kBoxes[] = {layout::kNextLevelBox, layout::kNextMenuBox};
+    return WaitForBox(shell, kBoxes) == 0 ? NextStep::SelectLevel : NextStep::MainMenu;
 }
 
 void PlayFinale(Shell& shell, int levelCount, std::string_view levelBlockName) {

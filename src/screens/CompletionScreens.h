@@ -17,6 +17,11 @@ void DrawCongratulation(Surface& screen);
 // "Möchten Sie ..." with its two boxes: a level, or the main menu.
 void DrawNextStepQuestion(Surface& screen);
 
+// The "Möchten Sie ..." choice, shared with the give-up stone: drawn on
+// the screen as it is, answered by a left click strictly inside a box.
+enum class NextStep { SelectLevel, MainMenu };
+NextStep AskNextStep(Shell& shell);
+
 // How long the finale's figures stand before they speak, and how long
 // each of their lines stays.
 constexpr int kFinaleFiguresMs = 4000;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "screens/Dialogs.h"
 #include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 #include "shell/Surface.h"
 
 namespace zx {
@@ -68,6 +70,15 @@ int LevelChoiceCellAt(int mx, int my) {
         if (HitRect(mx, my, layout::LevelRowBand(k))) cell += 4 * (k - 1);
     }
     return cell;
+}
+
+int AskLevelCell(Shell& shell, const PlayerCaption& player, std::span<const std::uint8_t> done) {
+    shell.mouse.MouseReset();
+    DrawLevelChoice(shell.screen, player, done);
+    shell.mouse.MouseShow();
+    shell.mouse.MouseSetArea(layout::kLevelChoicePointerArea);
+    const MouseStateRecord click = WaitForLeftButton(shell);
+    return LevelChoiceCellAt(click.X, click.Y);
 }
 
 }  // namespace zx

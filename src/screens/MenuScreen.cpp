@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "screens/Dialogs.h"
 #include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 #include "shell/Surface.h"
 
 namespace zx {
@@ -25,6 +27,16 @@ void DrawMainMenu(Surface& screen) {
         screen.DrawText(layout::kMenuTexts[i].x, layout::kMenuTexts[i].y, kTexts[i]);
         DrawBoxOutline(screen, layout::kMenuBoxes[i]);
     }
+}
+
+MenuChoice AskMenuChoice(Shell& shell) {
+    shell.mouse.MouseReset();
+    DrawMainMenu(shell.screen);
+    shell.mouse.MouseReset();
+    shell.mouse.MouseShow();
+    const int box = WaitForBox(shell, layout::kMenuBoxes);
+    shell.mouse.MouseReset();
+    return static_cast<MenuChoice>(box);
 }
 
 }  // namespace zx

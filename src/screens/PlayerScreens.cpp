@@ -3,14 +3,18 @@
 #include <string>
 
 #include "screens/Credits.h"
+#include "screens/Dialogs.h"
 #include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenDrawing.h"
+#include "shell/Shell.h"
 #include "shell/Surface.h"
 
 namespace zx {
 
 namespace {
+
+bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
 std::string CountLine(int count) {
     if (count == 1) return std::string("Zur Wahl steht 1 Spieler."_cp);
@@ -87,6 +91,33 @@ void EraseLastLetter(Surface& screen, std::string_view name) {
 void DrawFarewell(Surface& screen) {
     screen.SetPenColour(Yellow);
     CenterLine(screen, 25, kFarewellLine);
+}
+
+LoadAnswer WaitForLoadAnswer(Shell& shell, bool anyPlayer) {
+    if (!anyPlayer) {
+        constexpr Rect kCancelOnly[] = {layout::kLoadCancelBox};
+        WaitForBox(shell, kCancelOnly);
+        return LoadAnswer::Cancel;
+    }
+    constexpr Rect kBoxes[] = {layout::kLoadYesBox, layout::kLoadNoBox, layout::kLoadCancelBox};
+    return static_cast<LoadAnswer>(WaitForBox(shell, kBoxes));
+}
+
+void TypeName(Shell& shell, std::string& name, std::size_t maxLength) {
+    for (;;) {
+        while (!shell.KeyWaiting()) {}
+        const int code = shell.ReadKeyCode();
+        if (IsLetter(code)) {
+            if (name.size() < maxLength) name.push_back(static_cast<char>(code));
+            DrawTypedName(shell.screen, name);
+        } else if (code == 8) {
+            if (name.empty()) continue;
+            EraseLastLetter(shell.screen, name);
+            name.pop_back();
+        } else if (code == 13) {
+            return;
+        }
+    }
 }
 
 }  // namespace zx

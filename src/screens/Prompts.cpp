@@ -1,5 +1,6 @@
 #include "screens/Prompts.h"
 
+#include "screens/Dialogs.h"
 #include "screens/Layout.h"
 #include "shell/Cp437.h"
 #include "shell/ScreenDrawing.h"
@@ -15,12 +16,8 @@ void DrawYesNoBoxes(Surface& screen) {
 }
 
 bool WaitYesNo(Shell& shell) {
-    for (;;) {
-        const MouseStateRecord& m = shell.mouse.MousePoll();
-        if (!m.Left) continue;
-        if (HitRect(m.X, m.Y, layout::kYesBox)) return true;
-        if (HitRect(m.X, m.Y, layout::kNoBox)) return false;
-    }
+    constexpr Rect kBoxes[] = {layout::kYesBox, layout::kNoBox};
+    return WaitForBox(shell, kBoxes) == 0;
 }
 
 bool AskYesNo(Shell& shell, std::string_view question) {

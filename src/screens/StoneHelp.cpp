@@ -254,4 +254,8 @@ bool ShowStoneHelp(Shell& shell, const PuzzleState& puzzle, int column, int row)
     return true;
 }
 
+bool ShowStoneHelpOnRightButton(Shell& shell, const PuzzleState& puzzle, int column, int row) {
+    return shell.mouse.MouseState.Right && ShowStoneHelp(shell, puzzle, column, row);
+}
+
 }  // namespace zx

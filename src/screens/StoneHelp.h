@@ -44,4 +44,8 @@ HelpExample MakeHelpExample(int stoneKind);
 // stone without stock or a box that does not exist.
 bool ShowStoneHelp(Shell& shell, const PuzzleState& puzzle, int column, int row);
 
+// ShowStoneHelp when the right button was down at the last poll, which
+// may be a dialog's after the click that chose the box.
+bool ShowStoneHelpOnRightButton(Shell& shell, const PuzzleState& puzzle, int column, int row);
+
 }  // namespace zx
