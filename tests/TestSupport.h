@@ -15,6 +15,7 @@
 #include "game/Game.h"
 #include "platform/ScriptedDevice.h"
 #include "screens/Layout.h"
+#include "shell/Catalogue.h"
 #include "shell/ProgramStop.h"
 
 namespace zx::test {
@@ -93,6 +94,9 @@ private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
+
+// A text of the game as the German game shows it (CP437).
+inline std::string_view German(const GermanText& text) { return Tr(Catalogue::Of(Language::German), text); }
 
 // True when the picture shows exactly the text's glyphs at (x, y): set
 // pixels in the colour, the rest of each 8 x 8 cell in the background.

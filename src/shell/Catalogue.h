@@ -12,9 +12,39 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/Cp437.h"
+
 namespace zx {
 
 enum class Language { German, English };
+
+// A German text of the game, as it stands in the code (UTF-8), with the
+// context that tells two meanings of one German text apart. Made only from
+// a literal, at compile time: a character outside the font does not
+// compile, and xgettext finds every one (po/update.sh).
+struct GermanText {
+    std::string_view context;
+    std::string_view utf8;
+
+    constexpr GermanText() = default;  // no text
+    template <std::size_t N>
+    consteval GermanText(const char (&german)[N]) : utf8(german, N - 1) {
+        (void)cp437_detail::Convert(german);
+    }
+    template <std::size_t C, std::size_t N>
+    consteval GermanText(const char (&context_)[C], const char (&german)[N])
+        : context(context_, C - 1), utf8(german, N - 1) {
+        (void)cp437_detail::Convert(german);
+    }
+};
+
+// Marks a text for the catalogue where it is kept to be shown later (in
+// a table, a constant); Tr() then gives it in the player's language.
+consteval GermanText N_(GermanText german) { return german; }
+template <std::size_t C, std::size_t N>
+consteval GermanText NC_(const char (&context)[C], const char (&german)[N]) {
+    return GermanText(context, german);
+}
 
 struct PoEntry {
     std::string context;  // msgctxt, empty where none
@@ -52,6 +82,11 @@ private:
     mutable std::mutex cacheMutex_;
     mutable std::map<std::string, std::string, std::less<>> converted_;
 };
+
+// A text of the game in the catalogue's language, as CP437 bytes.
+inline std::string_view Tr(const Catalogue& catalogue, const GermanText& german) {
+    return catalogue.Text(german.context, german.utf8);
+}
 
 // The short names of the command line and the page: "de", "en".
 std::optional<Language> LanguageNamed(std::string_view name);

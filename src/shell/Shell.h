@@ -112,4 +112,7 @@ private:
     PointerArea confinedTo_;
 };
 
+// A text of the game in the language the shell's screen is drawn in.
+inline std::string_view Tr(const Shell& shell, const GermanText& german) { return Tr(shell.screen, german); }
+
 }  // namespace zx
