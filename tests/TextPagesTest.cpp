@@ -9,9 +9,11 @@
 namespace zx {
 namespace {
 
-void ExpectFitsAndStaysApart(const std::vector<TextScreen>& screens, const char* page, const Catalogue& texts) {
+void ExpectFitsAndStaysApart(const std::vector<TextScreen>& screens, const GermanText& label, const char* page,
+                             const Catalogue& texts) {
     for (std::size_t n = 0; n < screens.size(); ++n) {
-        const TextScreen& screen = screens[n];
+        TextScreen screen = screens[n];
+        screen.push_back({kPageLabelX, kPageLabelY, LightRed, label});
         for (std::size_t i = 0; i < screen.size(); ++i) {
             const PageText& a = screen[i];
             const std::string_view aText = Tr(texts, a.text);
@@ -37,8 +39,8 @@ void ExpectFitsAndStaysApart(const std::vector<TextScreen>& screens, const char*
 TEST(TextPages, EveryLineFitsItsPlace) {
     for (const Language language : {Language::German, Language::English}) {
         SCOPED_TRACE(std::string(LanguageName(language)));
-        ExpectFitsAndStaysApart(InstructionScreens(), "Anleitung", Catalogue::Of(language));
-        ExpectFitsAndStaysApart(StoryScreens(), "Story", Catalogue::Of(language));
+        ExpectFitsAndStaysApart(InstructionScreens(), kInstructionsLabel, "Anleitung", Catalogue::Of(language));
+        ExpectFitsAndStaysApart(StoryScreens(), kStoryLabel, "Story", Catalogue::Of(language));
     }
 }
 

@@ -91,7 +91,7 @@ std::vector<TextScreen> InstructionScreens() { return {FirstScreen(), SecondScre
 
 void ShowInstructions(Shell& shell) {
     const std::vector<TextScreen> screens = InstructionScreens();
-    for (const TextScreen& screen : screens) ShowTextScreen(shell, N_("Anleitung:"), screen);
+    for (const TextScreen& screen : screens) ShowTextScreen(shell, kInstructionsLabel, screen);
 }
 
 }  // namespace zx

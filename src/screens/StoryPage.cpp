@@ -58,7 +58,7 @@ std::vector<TextScreen> StoryScreens() { return {FirstScreen(), SecondScreen()};
 
 void ShowStory(Shell& shell) {
     const std::vector<TextScreen> screens = StoryScreens();
-    for (const TextScreen& screen : screens) ShowTextScreen(shell, N_("Story:"), screen);
+    for (const TextScreen& screen : screens) ShowTextScreen(shell, kStoryLabel, screen);
 }
 
 }  // namespace zx

@@ -19,7 +19,7 @@ void ShowTextScreen(Shell& shell, const GermanText& label, const TextScreen& scr
     shell.screen.SetPenColour(White);
     CenterLine(shell.screen, 5, "Zomperix"_cp);
     shell.screen.SetPenColour(LightRed);
-    shell.screen.DrawText(16, 112, Tr(shell, label));
+    shell.screen.DrawText(kPageLabelX, kPageLabelY, Tr(shell, label));
     for (const PageText& text : screen) {
         shell.screen.SetPenColour(text.colour);
         shell.screen.DrawText(text.x, text.y, Tr(shell, text.text));
