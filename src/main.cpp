@@ -88,7 +88,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("LANG")
         ->check(CLI::Validator(
             [](const std::string& name) {
-                return zx::LanguageNamed(name) ? std::string() : "\"" + name + "\" is no language of the game; use de or en";
+                return zx::LanguageNamed(name) ? std::string()
+                                               : "\"" + name + "\" is no language of the game; use de or en";
             },
             "", "language"));
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
@@ -214,8 +215,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    const zx::Language language = line.language ? *zx::LanguageNamed(*line.language)
-                                                : zx::LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+    const zx::Language language = line.language
+                                      ? *zx::LanguageNamed(*line.language)
+                                      : zx::LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
 
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
@@ -305,7 +307,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zx::Game game(*device);
-        game.shell.screen.SetLanguage(language);
+        game.shell.SetLanguage(language);
         game.gameFolder = choice.folder;
         game.folderLock = std::move(lock);
         game.installedLevelFolder = installedLevels;

@@ -219,7 +219,7 @@ std::vector<std::string> SplitTags(std::string_view list) {
 // desktop chooses from its locale. Texts drawn from now on speak it.
 extern "C" EMSCRIPTEN_KEEPALIVE void zx_set_language(const char* tags) {
     gLanguage = zx::LanguageFromTags(SplitTags(tags != nullptr ? tags : ""));
-    if (gGame != nullptr) gGame->shell.screen.SetLanguage(gLanguage);
+    if (gGame != nullptr) gGame->shell.SetLanguage(gLanguage);
 }
 
 namespace {
@@ -251,7 +251,7 @@ int main() {
     });
 
     zx::Game game(*device);
-    game.shell.screen.SetLanguage(gLanguage);
+    game.shell.SetLanguage(gLanguage);
     game.installedLevelFolder = kShippedLevels;
     // The page stays, and may still call in, after the game has ended.
     struct Running {

@@ -29,12 +29,13 @@ TextScreen FirstScreen() {
               N_("Die Zahlen außerhalb des Spielfeldes zeigen an, um"),
               N_("wieviel sich die Summe der zugehörigen Reihe oder"), N_("Spalte noch ändern muß.")});
     AddLines(s, kHeadingX, 336, LightRed, {N_("(Steuerung)")});
-    AddLines(s, kTextX, 336, Yellow,
-             {N_("Einen Stein wählen Sie, indem Sie ihn mit der LINKEN"),
-              N_("Maus-Taste anklicken. Ein Klick mit der RECHTEN Taste"),
-              N_("auf einen Stein bringt eine Hilfeseite, die den Stein"), N_("erklärt, wenn möglich an einem Beispiel."),
-              N_("Lesen Sie diese Seite am besten für jeden Stein, wenn"),
-              N_("er Ihnen im Spiel zum ersten Mal begegnet."), N_("Es lohnt sich !")});
+    AddLines(
+        s, kTextX, 336, Yellow,
+        {N_("Einen Stein wählen Sie, indem Sie ihn mit der LINKEN"),
+         N_("Maus-Taste anklicken. Ein Klick mit der RECHTEN Taste"),
+         N_("auf einen Stein bringt eine Hilfeseite, die den Stein"), N_("erklärt, wenn möglich an einem Beispiel."),
+         N_("Lesen Sie diese Seite am besten für jeden Stein, wenn"), N_("er Ihnen im Spiel zum ersten Mal begegnet."),
+         N_("Es lohnt sich !")});
     return s;
 }
 
@@ -67,17 +68,18 @@ TextScreen SecondScreen() {
 TextScreen ThirdScreen() {
     TextScreen s;
     AddLines(s, kHeadingX, 112, LightRed, {N_("(Steuerung)")});
-    AddLines(s, kTextX, 112, Yellow,
-             {N_("Mit der RECHTEN Maus-Taste können Sie jetzt noch einen"), N_("anderen Stein wählen."),
-              N_("Ist das Mittelfeld gewählt, so zeigt das Spielfeld,"), N_("wie es nach dem Setzen aussehen WÜRDE."),
-              N_("Die RECHTE Maus-Taste nimmt das Setzen dann zurück,"), N_("und Sie müssen das Mittelfeld neu wählen."),
-              N_("Die LINKE Maus-Taste setzt den Stein endgültig, und"), N_("das Spielfeld ändert sich entsprechend."),
-              N_("Stimmt eine Summe (die angezeigte Differenz ist 0),"),
-              N_("so erscheint die Differenz in Gelb, sonst in Rot, wie"), N_("es zu Beginn meistens der Fall ist."),
-              N_("Danach können Sie ein neues Mittelfeld wählen, wenn"),
-              N_("der Stein noch vorrätig ist; sonst müssen Sie einen"), N_("neuen Stein wählen."),
-              N_("Mit der RECHTEN Maus-Taste können Sie auch dann einen"), N_("anderen Stein nehmen."),
-              N_("Auf diese Weise gilt es, das Ziel zu erreichen:"), N_("alle Differenzen auf 0 zu bringen.")});
+    AddLines(
+        s, kTextX, 112, Yellow,
+        {N_("Mit der RECHTEN Maus-Taste können Sie jetzt noch einen"), N_("anderen Stein wählen."),
+         N_("Ist das Mittelfeld gewählt, so zeigt das Spielfeld,"), N_("wie es nach dem Setzen aussehen WÜRDE."),
+         N_("Die RECHTE Maus-Taste nimmt das Setzen dann zurück,"), N_("und Sie müssen das Mittelfeld neu wählen."),
+         N_("Die LINKE Maus-Taste setzt den Stein endgültig, und"), N_("das Spielfeld ändert sich entsprechend."),
+         N_("Stimmt eine Summe (die angezeigte Differenz ist 0),"),
+         N_("so erscheint die Differenz in Gelb, sonst in Rot, wie"), N_("es zu Beginn meistens der Fall ist."),
+         N_("Danach können Sie ein neues Mittelfeld wählen, wenn"),
+         N_("der Stein noch vorrätig ist; sonst müssen Sie einen"), N_("neuen Stein wählen."),
+         N_("Mit der RECHTEN Maus-Taste können Sie auch dann einen"), N_("anderen Stein nehmen."),
+         N_("Auf diese Weise gilt es, das Ziel zu erreichen:"), N_("alle Differenzen auf 0 zu bringen.")});
     AddLines(s, kHeadingX, 400, LightRed, {N_("Anmerkung:")});
     AddLines(s, kTextX, 400, Yellow,
              {N_("Wer bis hierher nichts verstanden hat, lädt am besten"),

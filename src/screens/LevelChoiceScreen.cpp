@@ -31,7 +31,8 @@ void DrawLevelTexts(Surface& screen, const PlayerCaption& player, std::span<cons
         const bool solved = done[static_cast<std::size_t>(i)] == 1;
         screen.SetPenColour(solved ? LightRed : Green);
         const Point at = layout::LevelTextAt(i);
-        screen.DrawText(at.x, at.y, std::to_string(i).append(solved ? Tr(screen, ":Erledigt !") : Tr(screen, ":Noch offen")));
+        screen.DrawText(at.x, at.y,
+                        std::to_string(i).append(solved ? Tr(screen, ":Erledigt !") : Tr(screen, ":Noch offen")));
     }
 }
 

@@ -13,8 +13,8 @@ namespace zx {
 
 void DrawMainMenu(Surface& screen) {
     // In the order of the layout's boxes.
-    const std::string_view kTexts[layout::kMenuButtons] = {Tr(screen, "Beenden"), Tr(screen, "Anleitung"), Tr(screen, "Story"), Tr(screen, "Laden"),
-                                                               Tr(screen, "Neu")};
+    const std::string_view kTexts[layout::kMenuButtons] = {Tr(screen, "Beenden"), Tr(screen, "Anleitung"),
+                                                           Tr(screen, "Story"), Tr(screen, "Laden"), Tr(screen, "Neu")};
     screen.ClearScreen();
     screen.SetPenColour(White);
     CenterLine(screen, 3, "ZOMPERIX"_cp);

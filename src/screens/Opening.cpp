@@ -11,8 +11,8 @@ namespace zx {
 
 void ShowNoMouseMessage(Shell& shell) {
     const std::string_view kLines[3] = {Tr(shell, "Sie benötigen eine Maus, um dieses Programm zu benutzen !"),
-                                       Tr(shell, "Bitte laden Sie ihren Maustreiber !"),
-                                       Tr(shell, "Bitte eine Taste drücken, um zu DOS zurückzukehren !")};
+                                        Tr(shell, "Bitte laden Sie ihren Maustreiber !"),
+                                        Tr(shell, "Bitte eine Taste drücken, um zu DOS zurückzukehren !")};
     shell.screen.SetPenColour(LightGrey);
     for (int i = 0; i < 3; ++i)
         shell.screen.DrawText(layout::kNoMouseLines[i].x, layout::kNoMouseLines[i].y, kLines[i]);

@@ -14,7 +14,7 @@ class Shell;
 struct PuzzleState;
 
 struct HelpLine {
-    int line;               // text line, y = 16 line, centered
+    int line;  // text line, y = 16 line, centered
     GermanText text;
 };
 

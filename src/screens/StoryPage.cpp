@@ -25,15 +25,15 @@ TextScreen FirstScreen() {
            {N_("Ähm ... also ... der Benutzer muß einfach die Level lösen, und wenn"),
             N_("er alle gelöst hat, dann hat er gewonnen ?")});
     Speech(s, 160, kProgrammer, {N_("Das ist doch keine Story !")});
-    Speech(
-        s, 192, kWriter,
-        {N_("Hmm ... laß mich nachdenken ... Ich hab's: Alle Häuser der Zomper"),
-         N_("haben Türschlösser mit einem Zahlencode. Der Benutzer ist ein"),
-         N_("Einbrecher-Zomper und muß jeden Code knacken, um in die Häuser zu"),
-         N_("kommen. Jeder Level ist ein Schloß, und erst wenn alle geknackt"), N_("sind, ist die Beute vollständig !")});
-    Speech(
-        s, 288, kProgrammer,
-        {N_("So etwas gibt es in mindestens tausend Spielen ! Laß dir endlich"), N_("etwas wirklich Neues einfallen !")});
+    Speech(s, 192, kWriter,
+           {N_("Hmm ... laß mich nachdenken ... Ich hab's: Alle Häuser der Zomper"),
+            N_("haben Türschlösser mit einem Zahlencode. Der Benutzer ist ein"),
+            N_("Einbrecher-Zomper und muß jeden Code knacken, um in die Häuser zu"),
+            N_("kommen. Jeder Level ist ein Schloß, und erst wenn alle geknackt"),
+            N_("sind, ist die Beute vollständig !")});
+    Speech(s, 288, kProgrammer,
+           {N_("So etwas gibt es in mindestens tausend Spielen ! Laß dir endlich"),
+            N_("etwas wirklich Neues einfallen !")});
     Speech(s, 336, kWriter,
            {N_("Na gut ... Vielleicht hilft der Benutzer einem kleinen Schüler-Zomper"),
             N_("bei seinen Mathematik-Hausaufgaben ? ... Nein, das will ja auch"),
@@ -47,8 +47,9 @@ TextScreen SecondScreen() {
            {N_("Jetzt hab ich's ! Der böse Denker-Zomper hat die wunderschöne"),
             N_("Zomper-Prinzessin entführt. Er läßt sie erst wieder frei, wenn der"),
             N_("Benutzer alle Level gelöst hat !")});
-    Speech(s, 176, kProgrammer,
-           {N_("Großartig ! Eine völlig neue, frische Idee, wie es sie noch nie"), N_("gegeben hat ! Die nehmen wir !")});
+    Speech(
+        s, 176, kProgrammer,
+        {N_("Großartig ! Eine völlig neue, frische Idee, wie es sie noch nie"), N_("gegeben hat ! Die nehmen wir !")});
     return s;
 }
 

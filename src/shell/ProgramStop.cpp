@@ -139,18 +139,22 @@ namespace {
 GermanText AdviceFor(int code) {
     switch (code) {
         case kFileNotFound:
-            return N_("Die fehlende Datei in den genannten Ordner legen (etwa aus einer Sicherung) und das Spiel neu "
-                      "starten.");
+            return N_(
+                "Die fehlende Datei in den genannten Ordner legen (etwa aus einer Sicherung) und das Spiel neu "
+                "starten.");
         case kPathNotFound: return N_("Den Namen in der Datei, aus der er stammt, mit einem Texteditor berichtigen.");
         case kFileAccessDenied:
-            return N_("Die Zugriffsrechte der Datei und des Spielordners prüfen (etwa mit ls -l) und das Spiel neu "
-                      "starten.");
+            return N_(
+                "Die Zugriffsrechte der Datei und des Spielordners prüfen (etwa mit ls -l) und das Spiel neu "
+                "starten.");
         case kDiskReadError:
-            return N_("Die Datei mit einem Texteditor ergänzen oder aus einer Sicherung holen und das Spiel neu "
-                      "starten.");
+            return N_(
+                "Die Datei mit einem Texteditor ergänzen oder aus einer Sicherung holen und das Spiel neu "
+                "starten.");
         case kDiskWriteError:
-            return N_("Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist "
-                      "erhalten.");
+            return N_(
+                "Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist "
+                "erhalten.");
         case kInvalidNumericFormat:
         case kRangeCheckError:
             return N_("Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.");

@@ -97,8 +97,6 @@ private:
 
 // A text of the game in the surface's language, as CP437 bytes:
 //     screen.DrawText(x, y, Tr(screen, "Stein wählen"));
-inline std::string_view Tr(const Surface& surface, const GermanText& german) {
-    return Tr(surface.Texts(), german);
-}
+inline std::string_view Tr(const Surface& surface, const GermanText& german) { return Tr(surface.Texts(), german); }
 
 }  // namespace zx
