@@ -217,9 +217,11 @@ std::vector<std::string> SplitTags(std::string_view list) {
 // The page's language: the browser's preferred languages (navigator.languages
 // joined with commas) or a choice of the player ("de", "en"), chosen as the
 // desktop chooses from its locale. Texts drawn from now on speak it.
-extern "C" EMSCRIPTEN_KEEPALIVE void zx_set_language(const char* tags) {
+// Returns the language taken: "de" or "en".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_set_language(const char* tags) {
     gLanguage = zx::LanguageFromTags(SplitTags(tags != nullptr ? tags : ""));
     if (gGame != nullptr) gGame->shell.SetLanguage(gLanguage);
+    return zx::LanguageName(gLanguage).data();
 }
 
 namespace {

@@ -83,6 +83,7 @@ const Place kPlaces[] = {
     {"Diesen Spieler laden ?", kCentred},
     {"Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen.", kCentred},
     {"Wie lautet Ihr Name ?: ", Room(kNamePrompt.x, kNameText.x)},
+    {"Zur Wahl steht 1 Spieler.", Room(kPlayerCount.x, kScreenWidth)},
     {kFarewellLine, kCentred},
     // The level choice: the captions run into their values, a level's
     // mark stays in its cell after "NN".
@@ -128,6 +129,16 @@ const Place kPlaces[] = {
     {", Zeile ", kWrapped},
     {"Spielordner", kWrapped},
     {"Grund", kWrapped},
+    {"Die fehlende Datei in den genannten Ordner legen (etwa aus einer Sicherung) und das Spiel neu starten.",
+     kWrapped},
+    {"Den Namen in der Datei, aus der er stammt, mit einem Texteditor berichtigen.", kWrapped},
+    {"Die Zugriffsrechte der Datei und des Spielordners prüfen (etwa mit ls -l) und das Spiel neu starten.", kWrapped},
+    {"Die Datei mit einem Texteditor ergänzen oder aus einer Sicherung holen und das Spiel neu starten.", kWrapped},
+    {"Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist erhalten.",
+     kWrapped},
+    {"Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.", kWrapped},
+    {"Andere Programme beenden und das Spiel neu starten.", kWrapped},
+    {"Das Spiel neu starten.", kWrapped},
 };
 
 // Texts that are drawn in pieces, around a number: measured whole, with
@@ -146,8 +157,8 @@ const Pieces kPieces[] = {
 // The texts placed where they are measured elsewhere, and those whose
 // width is fixed by the grid they label.
 std::vector<GermanText> MeasuredElsewhere() {
-    std::vector<GermanText> texts = {kInstructionsLabel, kStoryLabel, kFinaleNotice[0], kFinaleNotice[1],
-                                     "Aus : ", "  Wird :  ", "Zur Wahl steht 1 Spieler."};
+    std::vector<GermanText> texts = {kInstructionsLabel, kStoryLabel, kFinaleNotice[0],
+                                     kFinaleNotice[1],   "Aus : ",    "  Wird :  "};
     for (const auto& screens : {InstructionScreens(), StoryScreens()}) {
         for (const TextScreen& screen : screens) {
             for (const PageText& line : screen) texts.push_back(line.text);
@@ -165,7 +176,6 @@ std::vector<GermanText> MeasuredElsewhere() {
         texts.push_back(row.line1);
         if (!row.line2.utf8.empty()) texts.push_back(row.line2);
     }
-    // The error's advice is wrapped in the box like its reason.
     return texts;
 }
 
@@ -180,8 +190,8 @@ TEST(PlaceWidths, EveryTextFitsItsPlaceInEveryLanguage) {
                 << "\"" << Tr(texts, place.text) << "\" has room for " << place.room << " characters";
         }
         for (const Pieces& pieces : kPieces) {
-            const std::string whole = std::string(Tr(texts, pieces.before)) + pieces.number +
-                                      std::string(Tr(texts, pieces.after));
+            const std::string whole =
+                std::string(Tr(texts, pieces.before)) + pieces.number + std::string(Tr(texts, pieces.after));
             EXPECT_LE(static_cast<int>(whole.size()), pieces.room) << "\"" << whole << "\"";
         }
         // The example's labels stand over a grid of digits at fixed places.
@@ -218,11 +228,8 @@ TEST(PlaceWidths, EveryCatalogueEntryHasAPlace) {
     ASSERT_GT(entries.size(), 1u);
     for (const PoEntry& entry : entries) {
         if (entry.id.empty()) continue;
-        // The advice of an error: wrapped into the box.
-        if (entry.id.ends_with("starten.") || entry.id.ends_with("erhalten.") || entry.id.ends_with("berichtigen."))
-            continue;
-        EXPECT_TRUE(placed.count(entry.id)) << "po/en.po line " << entry.line << ": \"" << entry.id
-                                            << "\" has no place in this test";
+        EXPECT_TRUE(placed.count(entry.id))
+            << "po/en.po line " << entry.line << ": \"" << entry.id << "\" has no place in this test";
     }
 }
 
