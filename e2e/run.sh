@@ -374,7 +374,7 @@ for how in option locale; do
   play_steps
   wait_exit 5
   expect_exit
-  echo "e2e: the game in English ($how): menu and quit question as the headless English game's"
+  echo "e2e: the game in English ($how): menu, quit question and information page as the headless English game's"
 done
 
 # 6. Started from nowhere, without installed levels: the error box.
