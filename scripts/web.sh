@@ -48,9 +48,13 @@ first_picture="$(base64 -w0 "$out/first-picture.png")"
 rm "$out/first-picture.png"
 sed -e "s/@VERSION@/$version/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" -e "s#@FIRST_PICTURE@#$first_picture#" \
   "$root/web/index.html" >"$out/index.html"
-# The worker caches every file of the page, by its path in build-web/.
-files="$(cd "$out" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | sed 's|.*|"&", |' | tr -d '\n')"
-sed -e "s/@VERSION@/$version/g" -e "s|@FILES@|\"./\", ${files%, }|" "$root/web/sw.js" >"$out/sw.js"
+# The worker caches every file of the page, by its path in build-web/,
+# with its SHA-256, so that it caches only this build's bytes.
+files="$(cd "$out" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | while read -r name; do
+  printf '["%s", "%s"], ' "$name" "$(sha256sum "$name" | cut -c1-64)"
+done)"
+page_digest="$(sha256sum "$out/index.html" | cut -c1-64)"
+sed -e "s/@VERSION@/$version/g" -e "s|@FILES@|[\"./\", \"$page_digest\"], ${files%, }|" "$root/web/sw.js" >"$out/sw.js"
 # Precompressed beside each file, for servers that send them as they are
 # (docs/web.md); the page and the worker name only the plain files.
 brotli="$(command -v brotli || true)"

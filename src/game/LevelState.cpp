@@ -77,7 +77,10 @@ int ResumeProgram(Game& game, const LevelSnapshot& snapshot, std::ostream& err,
             game.shell.mouse.MouseReset();
             if (!game.shell.mouse.MousePresent) NoMouseExit(game);
             std::string problem;
-            if (RestoreLevel(game, snapshot, problem)) ResumePlacementLoop(game);
+            if (RestoreLevel(game, snapshot, problem)) {
+                RunFlow(game, ResumePlacement(game));
+                return;
+            }
             ForgetLevelState(game);
             if (refused) refused(problem);
             PlayProgram(game);

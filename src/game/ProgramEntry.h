@@ -1,8 +1,12 @@
-// The program entry: start-up, the opening screens and every stop.
+// The program entry: start-up, the opening screens, the flow's top loop
+// and every stop.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
+
+#include "game/FlowStep.h"
 
 namespace zx {
 
@@ -20,7 +24,7 @@ using ShowRunTimeError = std::function<void(const ErrorReport&)>;
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show = {});
 
 // The program from its opening on; it ends only by a stop.
-[[noreturn]] void PlayProgram(Game& game);
+void PlayProgram(Game& game);
 
 // Runs body the way the program runs: every stop (an orderly exit, a
 // run-time error, an exhausted heap) becomes the exit code, the error's
@@ -34,5 +38,13 @@ bool ShowOpening(Game& game);
 // The message and the key wait when no mouse driver answers; it stops the
 // program with exit code 0.
 [[noreturn]] void NoMouseExit(Game& game);
+
+// Takes one step of the flow and returns the next.
+FlowStep TakeStep(Game& game, FlowStep step);
+
+// The top loop: takes steps from the one given until the flow comes to a
+// step of kind `until` (returned, not taken), or for ever: the program
+// stops from inside a step.
+FlowStep RunFlow(Game& game, FlowStep from, std::optional<FlowStep::Kind> until = std::nullopt);
 
 }  // namespace zx

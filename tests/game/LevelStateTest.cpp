@@ -9,6 +9,7 @@
 #include "PlayingTestSupport.h"
 #include "game/LevelState.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/Layout.h"
 
 namespace zx {
@@ -40,7 +41,7 @@ protected:
         Tap(device, test::kPlusField);
         Tap(device, SetStoneAt(Einer));
         device.Pause(400);
-        ASSERT_TRUE(test::RunUntilStop([&] { PlacementLoop(game); }).scriptEnded);
+        ASSERT_TRUE(test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); }).scriptEnded);
     }
 
     LevelSnapshot Kept(const ScriptedDevice& from) {
@@ -118,7 +119,7 @@ TEST_F(LevelState, AResumedPanelPassWaitsOnThePanel) {
     StartOn(1);
     Tap(device, test::kSignBox);
     device.Pause(400);
-    ASSERT_TRUE(test::RunUntilStop([&] { PlacementLoop(game); }).scriptEnded);
+    ASSERT_TRUE(test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); }).scriptEnded);
     const LevelSnapshot kept = Kept(device);
     EXPECT_FALSE(kept.stoneChosen);
     EXPECT_FALSE(kept.puzzle.chosen.Plus());
@@ -138,7 +139,7 @@ TEST_F(LevelState, GivingUpForgetsTheLevel) {
     Tap(device, test::kGiveUpBox);
     Tap(device, test::kYes);
     device.Pause(400);
-    ASSERT_TRUE(test::RunUntilStop([&] { PlacementLoop(game); }).scriptEnded);
+    ASSERT_TRUE(test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); }).scriptEnded);
     EXPECT_GE(device.LevelStatesKept(), 2u);
     EXPECT_TRUE(device.KeptLevelState().empty());
 }

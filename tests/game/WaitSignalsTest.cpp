@@ -7,6 +7,7 @@
 
 #include "PlayingTestSupport.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/Layout.h"
 
 namespace zx {
@@ -39,7 +40,7 @@ TEST_F(WaitSignals, TheTypedBaseValueWantsADigitUpToTheHighestValue) {
     device.Pause(10).Key('7').Key('x').Key('0').Key('2');
     Tap(device, test::kPlusField);
     device.Pause(400);
-    ASSERT_TRUE(test::RunUntilStop([&] { PlacementLoop(game); }).scriptEnded);
+    ASSERT_TRUE(test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); }).scriptEnded);
     EXPECT_EQ(game.puzzle.chosen.BaseValue, 3) << "2 typed, then raised by the plus field";
     const std::vector<KeyWant> expected{{KeyWant::Kind::Digit, 3}, kNone};
     EXPECT_EQ(device.KeyWants(), expected);
@@ -70,7 +71,7 @@ TEST_F(WaitSignals, TheCenterLoopWaitsInTheGridWithItsDifferencesAndTheLevelChoi
     Tap(device, test::kChooseLevel);
     device.Pause(700).TakeSnapshot("level choice");
     device.Pause(400);
-    ASSERT_TRUE(test::RunUntilStop([&] { PlacementLoop(game); }).scriptEnded);
+    ASSERT_TRUE(test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); }).scriptEnded);
     const WaitArea grid{{0, 0, 2 * layout::kCellWidth + 40, 2 * layout::kCellHeight + 25}, layout::kCellHeight};
     const Rect rows = layout::kLevelGrid;
     const std::vector<WaitArea> expected{

@@ -13,7 +13,7 @@ export function fillWorkerCache(wasmResponse) {
     const worker = registration && (registration.installing || registration.waiting);
     if (!worker || !window.caches) return;
     const version = document.querySelector("meta[name=zomperix-version]").content;
-    const name = "zomperix " + registration.scope + " " + version;
+    const name = "zomperix " + registration.scope + " " + version + " from the page";
     const scope = registration.scope;
     const here = new URL(location.href);
     here.search = here.hash = "";
