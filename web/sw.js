@@ -61,10 +61,10 @@ self.addEventListener("install", (event) => {
     if (first) await Promise.race([pageFilled, new Promise((resolve) => setTimeout(resolve, 20000))]);
     const handed = first ? await caches.open(FROM_PAGE) : null;
     const fetched = await Promise.all(FILES.map((file) => fileOfThisBuild(file, handed)));
-    await caches.delete(FROM_PAGE);
     const cache = await caches.open(CACHE);
     for (const [request, response] of fetched) await cache.put(request, response);
     await cache.put(WHOLE, new Response(VERSION));
+    await caches.delete(FROM_PAGE);
     await self.skipWaiting();
   })());
 });

@@ -21,7 +21,12 @@ export function fillWorkerCache(wasmResponse) {
       Array.from(document.querySelectorAll("link[rel=modulepreload], script[src]"), function (e) {
         return new URL(e.getAttribute("href") || e.getAttribute("src"), location.href).href;
       }));
-    return caches.open(name).then(function (cache) {
+    // Only on the first visit: a worker that replaces a build fetches its own.
+    return caches.keys().then(function (names) {
+      if (names.some(function (n) { return n.indexOf("zomperix " + scope + " ") === 0; })) return null;
+      return caches.open(name);
+    }).then(function (cache) {
+      if (!cache) return;
       const puts = Array.from(new Set(pageFiles)).map(function (url) {
         return fetch(url, {cache: "force-cache"}).then(function (response) {
           if (!response.ok) return;
