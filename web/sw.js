@@ -56,15 +56,18 @@ const pageFilled = new Promise((resolve) => { filled = resolve; });
 // very start, so a page that is already open keeps the build it has.
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    await caches.delete(CACHE);  // what an install cut short left
-    const first = !(await caches.keys()).some((n) => n.startsWith(PREFIX) && n !== CACHE && n !== FROM_PAGE);
-    if (first) await Promise.race([pageFilled, new Promise((resolve) => setTimeout(resolve, 20000))]);
-    const handed = first ? await caches.open(FROM_PAGE) : null;
-    const fetched = await Promise.all(FILES.map((file) => fileOfThisBuild(file, handed)));
-    const cache = await caches.open(CACHE);
-    for (const [request, response] of fetched) await cache.put(request, response);
-    await cache.put(WHOLE, new Response(VERSION));
-    await caches.delete(FROM_PAGE);
+    try {
+      await caches.delete(CACHE);  // what an install cut short left
+      const first = !(await caches.keys()).some((n) => n.startsWith(PREFIX) && n !== CACHE && n !== FROM_PAGE);
+      if (first) await Promise.race([pageFilled, new Promise((resolve) => setTimeout(resolve, 20000))]);
+      const handed = first ? await caches.open(FROM_PAGE) : null;
+      const fetched = await Promise.all(FILES.map((file) => fileOfThisBuild(file, handed)));
+      const cache = await caches.open(CACHE);
+      for (const [request, response] of fetched) await cache.put(request, response);
+      await cache.put(WHOLE, new Response(VERSION));
+    } finally {
+      await caches.delete(FROM_PAGE);  // handed over for this install only
+    }
     await self.skipWaiting();
   })());
 });
