@@ -68,8 +68,7 @@ bool TakeBackPlacement(Game& game) { return Step(game, game.undoList, game.redoL
 bool PutPlacementAgain(Game& game) { return Step(game, game.redoList, game.undoList); }
 
 void DropTurnKeys(Shell& shell) {
-    while (shell.TakeBufferedKey(IsTurnKey)) {
-    }
+    while (shell.TakeBufferedKey(IsTurnKey)) {}
 }
 
 }  // namespace zx
