@@ -121,6 +121,12 @@ reference() {
 }
 reference "$session" reference
 ref="$out/reference"
+# A placement taken back shows the level as it started.
+if [ -f "$ref/taken-back.png" ]; then
+  diff="$(compare -metric AE "$ref/taken-back.png" "$ref/game.png" "$out/taken-back.diff.png" 2>&1 || true)"
+  [ "$diff" = 0 ] || fail "the placement taken back left $diff pixels unlike the level's start ($out/taken-back.diff.png)"
+  rm -f "$out/taken-back.diff.png"
+fi
 
 # Finds a window of that name: a top-level one (also named in UTF-8,
 # which xdotool's search misses), or one a window manager has framed.

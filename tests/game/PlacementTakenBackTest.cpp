@@ -137,10 +137,9 @@ TEST_P(EachStone, GoesBackToTheStartAndForwardAgainPictureAndStateExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EachStone,
-                         ::testing::Values(KindCase{"LockX", LockX}, KindCase{"LockY", LockY},
-                                           KindCase{"Einer", Einer}, KindCase{"Horizontal", Horizontal},
-                                           KindCase{"Vertikal", Vertikal}, KindCase{"Kreuz", Kreuz},
-                                           KindCase{"HorizontalA", HorizontalA},
+                         ::testing::Values(KindCase{"LockX", LockX}, KindCase{"LockY", LockY}, KindCase{"Einer", Einer},
+                                           KindCase{"Horizontal", Horizontal}, KindCase{"Vertikal", Vertikal},
+                                           KindCase{"Kreuz", Kreuz}, KindCase{"HorizontalA", HorizontalA},
                                            KindCase{"VertikalA", VertikalA}, KindCase{"KreuzA", KreuzA}),
                          [](const auto& c) { return std::string(c.param.name); });
 
