@@ -25,6 +25,7 @@
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
 #include "rules/LevelFile.h"
+#include "shell/AtomicWrite.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -65,15 +66,7 @@ std::string ReadWhole(const fs::path& path) {
 }
 
 bool WriteWhole(const fs::path& path, const std::string& bytes, std::int64_t modified) {
-    const fs::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) return false;
+    if (zx::AtomicFile(path.string()).Replace(bytes) != 0) return false;
     const utimbuf times{static_cast<time_t>(modified), static_cast<time_t>(modified)};
     ::utime(path.c_str(), &times);
     return true;
