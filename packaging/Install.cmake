@@ -22,5 +22,11 @@ foreach(page zomperix.6 zomperix-levels.6)
   configure_file(${CMAKE_SOURCE_DIR}/docs/${page} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/docs/how-to-play.md ${CMAKE_SOURCE_DIR}/docs/quirks.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The guide as the installed game needs it: its browser parts left out.
+set(ZX_DESKTOP_GUIDE ${CMAKE_BINARY_DIR}/doc/how-to-play.md)
+add_custom_command(OUTPUT ${ZX_DESKTOP_GUIDE}
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/docs/how-to-play.md -DOUT=${ZX_DESKTOP_GUIDE}
+          -P ${CMAKE_SOURCE_DIR}/packaging/DesktopGuide.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/how-to-play.md ${CMAKE_SOURCE_DIR}/packaging/DesktopGuide.cmake VERBATIM)
+add_custom_target(desktop_guide ALL DEPENDS ${ZX_DESKTOP_GUIDE})
+install(FILES ${ZX_DESKTOP_GUIDE} ${CMAKE_SOURCE_DIR}/docs/quirks.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
