@@ -90,7 +90,7 @@ int AtomicFile::Stage(std::string_view bytes) {
     if (const int err = Resolve(); err != 0) return err;
 
     mode_t mode = 0644;
-    if (struct stat old {}; ::stat(target_.c_str(), &old) == 0) mode = old.st_mode & 07777;
+    if (struct stat old{}; ::stat(target_.c_str(), &old) == 0) mode = old.st_mode & 07777;
 
     std::random_device random;
     const std::string temporary =
