@@ -46,4 +46,5 @@ if [ "$code" != 0 ]; then
   grep -vE '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed ' "$log" >&2 || true
   exit "$code"
 fi
-grep -E '^[0-9]+% tests passed' "$log" || { echo "test: FAILED: ctest said no summary; see $log" >&2; exit 1; }
+# No count when no test matched the arguments: that is no pass either.
+grep -E '^[0-9]+% tests passed' "$log" || { echo "test: FAILED: no test ran; ctest said:" >&2; tail -5 "$log" >&2; exit 1; }
