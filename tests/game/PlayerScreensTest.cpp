@@ -10,7 +10,6 @@
 #include "PlayingTestSupport.h"
 #include "game/LevelSelection.h"
 #include "game/LoadPlayer.h"
-#include "game/MainMenu.h"
 #include "game/NewPlayer.h"
 #include "screens/Credits.h"
 #include "shell/Cp437.h"
@@ -62,7 +61,7 @@ TEST_F(PlayerScreens, TheMenuShowsItsHeadingsAndButtonsAndIgnoresEverythingElse)
         .Click(kAnywhere.x, kAnywhere.y)                // between the boxes
         .Click(kMenuQuit.x, kMenuQuit.y, MouseButton::Right)
         .TakeSnapshot("still menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
     const Snapshot& menu = Shot("menu");
     EXPECT_TRUE(test::ShowsText(menu, 288, 48, "ZOMPERIX"_cp, White));
@@ -105,7 +104,7 @@ TEST_F(PlayerScreens, BeendenNeinComesBackAndJaShowsTheInformationAndEnds) {
         .Click(kAnywhere.x, kAnywhere.y, MouseButton::Right)
         .Click(kAnywhere.x, kAnywhere.y);
     const auto before = std::filesystem::last_write_time("spin.dat");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
     EXPECT_EQ(device.StepsLeft(), 1u) << "the right button did not leave the page; only the release is left";
@@ -142,7 +141,7 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
         .TakeSnapshot("levels")
         .Click(test::LevelCellAt(1).x, test::LevelCellAt(1).y)
         .Click(kAnywhere.x, kAnywhere.y);
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value()) << "returned with a level";
     EXPECT_EQ(game.LevelNumber, 1);
@@ -161,7 +160,8 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     EXPECT_TRUE(test::ShowsText(typed, 264, 160, "Abcdefghijklmnopqrst        "_cp, LightRed))
         << "digits and blanks dropped";
     const Snapshot& farewell = Shot("farewell");
-    EXPECT_TRUE(test::ShowsText(farewell, CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
+    EXPECT_TRUE(
+        test::ShowsText(farewell, CenteredX(test::German(kFarewellLine)), 400, test::German(kFarewellLine), Yellow));
     EXPECT_TRUE(test::ShowsText(farewell, 272, 448, "Maus-Taste !"_cp, White));
     const Snapshot& levels = Shot("levels");
     EXPECT_TRUE(test::ShowsText(levels, 80, 112, "Name       : Abcdefghijklmnopqrst"_cp, LightRed));
@@ -269,7 +269,7 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
         .Click(kAnywhere.x, kAnywhere.y)
         .Pause(600)
         .TakeSnapshot("levels");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded) << "waiting in the level choice";
     EXPECT_TRUE(game.PlayerChosen);
     const PlayerRecord& p = game.CurrentPlayer;
@@ -304,7 +304,8 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     }
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 208, "Gr\x81nzeug", Cyan));
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 224, "12  ", Cyan));
-    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
+    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(test::German(kFarewellLine)), 400,
+                                test::German(kFarewellLine), Yellow));
     const Snapshot& levels = Shot("levels");
     EXPECT_TRUE(test::ShowsText(levels, 16, 176, "1:Noch offen"_cp, Green));
     EXPECT_TRUE(test::ShowsText(levels, 336, 176, "3:Erledigt !"_cp, LightRed));
@@ -321,7 +322,7 @@ TEST_F(PlayerScreens, OnePlayerComesBackAfterNeinAndAbbrechenChoosesNoOne) {
         .Click(kLoadCancel.x, kLoadCancel.y)
         .Pause(600)
         .TakeSnapshot("menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
     EXPECT_FALSE(game.PlayerChosen);
     EXPECT_EQ(game.CurrentPlayer.PlayerName, "Anna") << "the entry last shown";
@@ -373,7 +374,7 @@ TEST_F(PlayerScreens, AnEmptyListSaysSoAndOnlyAbbrechenAnswers) {
 TEST_F(PlayerScreens, ABadListStopsTheLoadScreenNamingTheLine) {
     test::WriteFile("spin.dat", "2\r\nAnna\r\nZahlengarten\r\n99\r\n");
     device.Click(kMenuLoad.x, kMenuLoad.y);
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, kRangeCheckError);
     EXPECT_NE(outcome.errorOutput.find("spin.dat, line 4"), std::string::npos) << outcome.errorOutput;
@@ -450,7 +451,7 @@ TEST_F(PlayerScreens, AnleitungAndStoryLeadBackToTheMenu) {
         .TakeSnapshot("story 2")
         .Click(kAnywhere.x, kAnywhere.y);
     device.TakeSnapshot("menu");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, false); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, false); });
     EXPECT_TRUE(outcome.scriptEnded);
     for (const char* name : {"anleitung 1", "anleitung 2", "anleitung 3", "story 1", "story 2"}) {
         const Snapshot& page = Shot(name);
@@ -485,7 +486,7 @@ TEST_F(PlayerScreens, WithAPlayerChosenEveryMenuActionLeadsToTheLevelChoice) {
         .Click(test::LevelCellAt(2).x, test::LevelCellAt(2).y)
         .Click(kAnywhere.x, kAnywhere.y);  // also solved
     device.TakeSnapshot("menu once more");
-    const auto outcome = test::RunUntilStop([&] { MainMenu(game, true); });
+    const auto outcome = test::RunUntilStop([&] { test::EnterMainMenu(game, true); });
     EXPECT_TRUE(outcome.scriptEnded);
     EXPECT_TRUE(game.PlayerChosen);
     for (const char* name : {"after story", "after nein"}) {

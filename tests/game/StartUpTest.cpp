@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "game/ProgramEntry.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -120,7 +121,7 @@ TEST_F(StartUp, ClosingTheWindowOnTheDedicationEndsWithZeroAndRunsTheExitStep) {
     ASSERT_TRUE(outcome.exitCode.has_value());
     EXPECT_EQ(*outcome.exitCode, 0);
     EXPECT_TRUE(game.shell.mouse.SavedState.Buffer.empty()) << "the exit step gave the saved state back";
-    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible());
+    EXPECT_FALSE(game.shell.driver.PointerVisible());
 }
 
 class NoMouse : public ::testing::Test {
@@ -165,7 +166,7 @@ TEST(Stops, ARunTimeErrorPrintsOneGermanLineNamingItsFileAndStillRunsTheExitStep
     const int code = RunWithStops(game, err, [&] {
         game.shell.mouse.StartUp();
         game.shell.mouse.MouseShow();
-        game.shell.mouse.MouseSetArea(10, 10, 20, 20);
+        game.shell.mouse.MouseSetArea({10, 10, 20, 20});
         throw RunTimeError(kFileNotFound, "ebene1.lvl", 0, SystemReason(ENOENT));
     });
     EXPECT_EQ(code, kFileNotFound);
@@ -173,9 +174,9 @@ TEST(Stops, ARunTimeErrorPrintsOneGermanLineNamingItsFileAndStillRunsTheExitStep
               "zomperix: Laufzeitfehler 2 (Datei nicht gefunden): /home/anna/.local/share/zomperix/ebene1.lvl: die "
               "Datei ist nicht vorhanden. Die fehlende Datei in den genannten Ordner legen (etwa aus einer "
               "Sicherung) und das Spiel neu starten.\n");
-    EXPECT_FALSE(game.shell.mouse.driver.PointerVisible()) << "the driver's state from before the program is back";
-    game.shell.mouse.driver.OnMove(0, 0);
-    EXPECT_EQ(game.shell.mouse.driver.PointerX(), 0);
+    EXPECT_FALSE(game.shell.driver.PointerVisible()) << "the driver's state from before the program is back";
+    game.shell.driver.OnMove(0, 0);
+    EXPECT_EQ(game.shell.driver.PointerX(), 0);
 }
 
 // The level tool's command line speaks English.
@@ -230,6 +231,32 @@ TEST(Stops, TheBoxSaysTheSameWordsAsTheLineOnLinesOfTheirOwn) {
     const ErrorReport heap =
         ReportOf(RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", {}}), "/d");
     EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Spielordner: /d");
+}
+
+// The English game says the same in English: the error's own English
+// reason, the rest from the catalogue; an advice the catalogue lacks
+// stays as it was given rather than being lost.
+TEST(Stops, TheEnglishGameSaysItInEnglish) {
+    const RunTimeError error(kInvalidNumericFormat, "spin.dat", 7,
+                             {"\u201EEvil\u201C ist keine ganze Zahl", "\"Evil\" is not an integer", {}});
+    const ErrorReport report = ReportOf(error, "/home/anna/spiel", Language::English);
+    EXPECT_EQ(BoxText(report),
+              "The game ended because of an error.\n"
+              "\n"
+              "Runtime error 106 (invalid numeric format)\n"
+              "File: /home/anna/spiel/spin.dat, line 7\n"
+              "Reason: \"Evil\" is not an integer.\n"
+              "\n"
+              "Correct the line named with a text editor and start the game again.");
+    EXPECT_EQ(TerminalLine(report),
+              "zomperix: Runtime error 106 (invalid numeric format): /home/anna/spiel/spin.dat, line 7: \"Evil\" is "
+              "not an integer. Correct the line named with a text editor and start the game again.");
+    const ErrorReport heap = ReportOf(
+        RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", "Etwas ganz Eigenes tun."}),
+        "/d", Language::English);
+    EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Game folder: /d");
+    EXPECT_EQ(heap.reason, "heap overflow") << "no English reason: the error's name";
+    EXPECT_EQ(heap.advice, "Etwas ganz Eigenes tun.");
 }
 
 TEST(Stops, ALongPathIsShortenedInTheMiddleAndTheReasonStillShows) {

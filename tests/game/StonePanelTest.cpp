@@ -4,6 +4,7 @@
 
 #include "PlayingTestSupport.h"
 #include "game/PlacementTurn.h"
+#include "game/ProgramEntry.h"
 #include "screens/GameScreen.h"
 #include "shell/Cp437.h"
 
@@ -25,7 +26,7 @@ test::LevelValues SmallLevel(int maxValue) {
 class StonePanel : public test::PlayingTest {
 protected:
     test::RunOutcome Play() {
-        return test::RunUntilStop([&] { PlacementLoop(game); });
+        return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
     // The value stone's number, and only that, in its field.
     static bool ShowsValue(const Snapshot& s, std::string_view digits) {

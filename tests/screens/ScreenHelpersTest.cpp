@@ -82,8 +82,8 @@ TEST_F(Helpers, WaitMouseKeyNeverEndsOnTheRightButton) {
 }
 
 TEST_F(Helpers, WaitMouseKeyReturnsAtOnceForAPressMadeBefore) {
-    shell.mouse.driver.OnButton(MouseButton::Left, true, 10, 10);
-    shell.mouse.driver.OnButton(MouseButton::Left, false, 10, 10);
+    shell.driver.OnButton(MouseButton::Left, true, 10, 10);
+    shell.driver.OnButton(MouseButton::Left, false, 10, 10);
     const auto outcome = test::RunUntilStop([&] { WaitMouseKey(shell); });
     EXPECT_FALSE(outcome.scriptEnded);
     EXPECT_FALSE(outcome.exitCode.has_value());

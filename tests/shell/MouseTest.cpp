@@ -1,26 +1,56 @@
 // The mouse unit over the software driver: what the game relies on.
 #include <gtest/gtest.h>
 
-#include "platform/ScriptedDevice.h"
-#include "shell/Shell.h"
+#include <functional>
+#include <vector>
+
+#include "shell/MouseUnit.h"
 
 namespace zx {
 namespace {
 
+// The services around the unit: every query is counted, the exit steps
+// kept to be run by the test.
+class RecordingPump final : public InputPump {
+public:
+    void Pump(unsigned query) override { queries.push_back(query); }
+    void InstallExitStep(std::function<void()> step) override { exitSteps.push_back(std::move(step)); }
+    void RunExitSteps() {
+        for (auto& step : exitSteps) step();
+        exitSteps.clear();
+    }
+
+    std::vector<unsigned> queries;
+    std::vector<std::function<void()>> exitSteps;
+};
+
 class MouseUnitTest : public ::testing::Test {
 protected:
-    MouseUnitTest() : shell(device) {
-        device.ReturnWhenIdle();
-        shell.mouse.StartUp();
-        shell.mouse.MouseReset();
+    MouseUnitTest() {
+        mouse.StartUp();
+        mouse.MouseReset();
     }
-    MouseDriver& driver() { return shell.mouse.driver; }
+    MouseDriver& driver() { return driver_; }
     void Down(MouseButton b, int x, int y) { driver().OnButton(b, true, x, y); }
     void Up(MouseButton b, int x, int y) { driver().OnButton(b, false, x, y); }
 
-    ScriptedDevice device;
-    Shell shell;
+    RecordingPump pump;
+    MouseDriver driver_{true};
+    MouseUnit mouse{driver_, pump};
 };
+
+TEST_F(MouseUnitTest, EveryPollAndPressQueryTakesInInputFirst) {
+    pump.queries.clear();
+    mouse.MousePoll();
+    int count = 0;
+    int x = 0;
+    int y = 0;
+    mouse.MousePressInfo(2, count, x, y);
+    mouse.MouseShow();
+    mouse.MouseReset();
+    EXPECT_EQ(pump.queries, (std::vector<unsigned>{kPollMouse, kPollPressInfo << 2}))
+        << "only the queries ask for input";
+}
 
 TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
     struct Case {
@@ -28,7 +58,7 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
     };
     for (const Case c : {Case{639, 479, 79, 59}, Case{7, 7, 0, 0}, Case{8, 15, 1, 1}, Case{264, 160, 33, 20}}) {
         driver().OnMove(c.x, c.y);
-        const auto& m = shell.mouse.MousePoll();
+        const auto& m = mouse.MousePoll();
         EXPECT_EQ(m.X, c.unitX) << c.x;
         EXPECT_EQ(m.Y, c.unitY) << c.y;
     }
@@ -37,39 +67,39 @@ TEST_F(MouseUnitTest, PositionsAreInUnitsOfEightPixels) {
 TEST_F(MouseUnitTest, PollReportsEveryHeldButton) {
     Down(MouseButton::Left, 10, 10);
     Down(MouseButton::Right, 10, 10);
-    auto m = shell.mouse.MousePoll();
+    auto m = mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_TRUE(m.Right);
     EXPECT_FALSE(m.Middle);
     Down(MouseButton::Middle, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    m = shell.mouse.MousePoll();
+    m = mouse.MousePoll();
     EXPECT_FALSE(m.Left);
     EXPECT_TRUE(m.Middle);
 }
 
 TEST_F(MouseUnitTest, ResetForgetsAHeldButtonUntilItIsPressedAgain) {
     Down(MouseButton::Left, 100, 100);
-    EXPECT_TRUE(shell.mouse.MousePoll().Left);
-    shell.mouse.MouseReset();
-    EXPECT_TRUE(shell.mouse.MousePresent);
+    EXPECT_TRUE(mouse.MousePoll().Left);
+    mouse.MouseReset();
+    EXPECT_TRUE(mouse.MousePresent);
     driver().OnMove(120, 100);
-    EXPECT_FALSE(shell.mouse.MousePoll().Left) << "held across the reset";
+    EXPECT_FALSE(mouse.MousePoll().Left) << "held across the reset";
     Up(MouseButton::Left, 120, 100);
-    EXPECT_FALSE(shell.mouse.MousePoll().Left);
+    EXPECT_FALSE(mouse.MousePoll().Left);
     Down(MouseButton::Left, 120, 100);
-    EXPECT_TRUE(shell.mouse.MousePoll().Left) << "pressed again";
+    EXPECT_TRUE(mouse.MousePoll().Left) << "pressed again";
 }
 
 TEST_F(MouseUnitTest, ResetHidesThePointerHoweverOftenItWasShown) {
-    shell.mouse.MouseShow();
-    shell.mouse.MouseShow();
+    mouse.MouseShow();
+    mouse.MouseShow();
     EXPECT_TRUE(driver().PointerVisible());
-    shell.mouse.MouseHide();
+    mouse.MouseHide();
     EXPECT_FALSE(driver().PointerVisible());
-    shell.mouse.MouseShow();
-    shell.mouse.MouseShow();
-    shell.mouse.MouseReset();
+    mouse.MouseShow();
+    mouse.MouseShow();
+    mouse.MouseReset();
     EXPECT_FALSE(driver().PointerVisible());
 }
 
@@ -80,33 +110,33 @@ TEST_F(MouseUnitTest, PressCountsAreKeptPerButtonAndUsedUpByTheQuery) {
     Up(MouseButton::Left, 80, 96);
     Down(MouseButton::Middle, 16, 16);
     int count = -1, x = -1, y = -1;
-    shell.mouse.MousePressInfo(1, count, x, y);
+    mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "right";
-    shell.mouse.MousePressInfo(0, count, x, y);
+    mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(x, 10) << "position of the last press";
     EXPECT_EQ(y, 12);
-    shell.mouse.MousePressInfo(0, count, x, y);
+    mouse.MousePressInfo(0, count, x, y);
     EXPECT_EQ(count, 0) << "the query used them up";
-    shell.mouse.MousePressInfo(2, count, x, y);
+    mouse.MousePressInfo(2, count, x, y);
     EXPECT_EQ(count, 1);
     Down(MouseButton::Right, 0, 0);
-    shell.mouse.MouseReset();
-    shell.mouse.MousePressInfo(1, count, x, y);
+    mouse.MouseReset();
+    mouse.MousePressInfo(1, count, x, y);
     EXPECT_EQ(count, 0) << "a reset zeroes the counts";
 }
 
 TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
     driver().OnMove(300, 300);
-    shell.mouse.MousePoll();
+    mouse.MousePoll();
     Down(MouseButton::Left, 270, 190);
     Up(MouseButton::Left, 270, 190);
     driver().OnMove(500, 400);
-    auto m = shell.mouse.MousePoll();
+    auto m = mouse.MousePoll();
     EXPECT_TRUE(m.Left);
     EXPECT_EQ(m.X, 33);
     EXPECT_EQ(m.Y, 23);
-    m = shell.mouse.MousePoll();
+    m = mouse.MousePoll();
     EXPECT_FALSE(m.Left) << "reported once";
     EXPECT_EQ(m.X, 62);
 }
@@ -114,13 +144,13 @@ TEST_F(MouseUnitTest, AClickBetweenTwoPollsIsReportedAtItsPressPosition) {
 TEST_F(MouseUnitTest, AClickBeforeAResetIsForgotten) {
     Down(MouseButton::Left, 10, 10);
     Up(MouseButton::Left, 10, 10);
-    shell.mouse.MouseReset();
+    mouse.MouseReset();
     driver().OnMove(11, 10);
-    EXPECT_FALSE(shell.mouse.MousePoll().Left);
+    EXPECT_FALSE(mouse.MousePoll().Left);
 }
 
 TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
-    shell.mouse.MouseSetArea(1, 41, 79, 59);
+    mouse.MouseSetArea({1, 41, 79, 59});
     struct Case {
         int x, y, pixelX, pixelY;
     };
@@ -129,36 +159,36 @@ TEST_F(MouseUnitTest, RangesConfineThePointerBothEndsIncluded) {
         driver().OnMove(c.x, c.y);
         EXPECT_EQ(driver().PointerX(), c.pixelX);
         EXPECT_EQ(driver().PointerY(), c.pixelY);
-        const auto& m = shell.mouse.MousePoll();
+        const auto& m = mouse.MousePoll();
         EXPECT_EQ(m.X, c.pixelX / 8);
         EXPECT_EQ(m.Y, c.pixelY / 8);
     }
-    shell.mouse.MouseReset();
+    mouse.MouseReset();
     driver().OnMove(0, 0);
-    EXPECT_EQ(shell.mouse.MousePoll().X, 0) << "a reset ends the confinement";
+    EXPECT_EQ(mouse.MousePoll().X, 0) << "a reset ends the confinement";
 }
 
 TEST_F(MouseUnitTest, ExitStepGivesTheDriverBackItsStateFromBeforeTheProgram) {
     // The state at start-up: nothing shown, no confinement.
-    shell.mouse.MouseShow();
-    shell.mouse.MouseSetArea(10, 10, 20, 20);
-    shell.RunExitSteps();
+    mouse.MouseShow();
+    mouse.MouseSetArea({10, 10, 20, 20});
+    pump.RunExitSteps();
     EXPECT_FALSE(driver().PointerVisible());
     driver().OnMove(0, 0);
     EXPECT_EQ(driver().PointerX(), 0);
-    EXPECT_TRUE(shell.mouse.SavedState.Buffer.empty()) << "the saved block is given back";
-    EXPECT_EQ(shell.mouse.SavedState.Size, 0);
+    EXPECT_TRUE(mouse.SavedState.Buffer.empty()) << "the saved block is given back";
+    EXPECT_EQ(mouse.SavedState.Size, 0);
 }
 
 TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
-    shell.mouse.MouseSetArea(2, 3, 4, 5);
-    shell.mouse.MouseShow();
+    mouse.MouseSetArea({2, 3, 4, 5});
+    mouse.MouseShow();
     SavedDriverState saved;
-    shell.mouse.MouseSaveState(saved);
-    EXPECT_EQ(saved.Size, shell.mouse.MouseStateSize());
+    mouse.MouseSaveState(saved);
+    EXPECT_EQ(saved.Size, mouse.MouseStateSize());
     EXPECT_EQ(saved.Buffer.size(), saved.Size);
-    shell.mouse.MouseReset();
-    shell.mouse.MouseRestoreState(saved);
+    mouse.MouseReset();
+    mouse.MouseRestoreState(saved);
     EXPECT_TRUE(driver().PointerVisible());
     driver().OnMove(200, 200);
     EXPECT_EQ(driver().PointerX(), 32);
@@ -166,13 +196,14 @@ TEST_F(MouseUnitTest, SavedStatesRestoreRangesAndVisibility) {
 }
 
 TEST(MouseWithoutDriver, ResetReportsNoMouse) {
-    ScriptedDevice device(false);
-    Shell shell(device);
-    shell.mouse.StartUp();
-    EXPECT_FALSE(shell.mouse.MousePresent);
-    EXPECT_TRUE(shell.mouse.SavedState.Buffer.empty());
-    shell.mouse.MouseReset();
-    EXPECT_FALSE(shell.mouse.MousePresent);
+    RecordingPump pump;
+    MouseDriver driver(false);
+    MouseUnit mouse(driver, pump);
+    mouse.StartUp();
+    EXPECT_FALSE(mouse.MousePresent);
+    EXPECT_TRUE(mouse.SavedState.Buffer.empty());
+    mouse.MouseReset();
+    EXPECT_FALSE(mouse.MousePresent);
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST(ServicesSystemPointer, TheDeviceKeepsThePointerInTheDriversArea) {
     Shell shell(device);
     shell.mouse.StartUp();
     shell.GraphicsOpen(9, 2, "");
-    shell.mouse.MouseSetArea(1, 41, 79, 59);
+    shell.mouse.MouseSetArea({1, 41, 79, 59});
     shell.WaitMs(1);
     ASSERT_FALSE(device.areas.empty());
     EXPECT_EQ(device.areas.back(), (PointerArea{8, 328, 632, 472}));

@@ -18,4 +18,9 @@ RunOutcome RunWholeProgram(Game& game) {
     return outcome;
 }
 
+void EnterMainMenu(Game& game, bool playerChosen) {
+    game.PlayerChosen = playerChosen;
+    RunFlow(game, {FlowStep::MainMenu}, FlowStep::StartLevel);
+}
+
 }  // namespace zx::test

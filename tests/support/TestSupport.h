@@ -18,6 +18,10 @@ inline void OpenShell(Game& game) { OpenShell(game.shell); }
 // stopped, and what it wrote to the error stream.
 RunOutcome RunWholeProgram(Game& game);
 
+// The main menu entered as the flow enters it (PlayerChosen as given),
+// until a level has been chosen; the level is not loaded.
+void EnterMainMenu(Game& game, bool playerChosen);
+
 // A test with a device, a game on it and a scratch folder; when the test
 // fails it writes the last shown screen as a PNG and says where.
 class ScenarioTest : public DeviceTest {
