@@ -24,7 +24,7 @@ declare -A group=(
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [format]="clang-format-14"
-  [package]="build-essential libgtest-dev python3-markdown debhelper dpkg-dev file lintian appstream desktop-file-utils"
+  [package]="build-essential libgtest-dev gettext python3-markdown debhelper dpkg-dev file lintian appstream desktop-file-utils"
 )
 [ $# -eq 0 ] && set -- play
 packages=(${group[play]})
