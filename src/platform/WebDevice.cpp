@@ -340,6 +340,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_type(int codePoint) {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_press(int character) {
     if (zx::gOpenDevice != nullptr && (character == 8 || character == 13)) {
-        zx::gOpenDevice->PushKey(static_cast<std::uint8_t>(character), 0);
+        zx::gOpenDevice->PushKey(static_cast<std::uint8_t>(character), 0, false);
     }
 }
