@@ -31,6 +31,7 @@
 #include "shell/Surface.h"
 #include "tools/Block.h"
 #include "tools/DiskFiles.h"
+#include "tools/ExactProof.h"
 #include "tools/Generator.h"
 #include "tools/Grader.h"
 #include "tools/Prover.h"
@@ -158,7 +159,7 @@ int Verify(const VerifyOptions& options, const Run& run) {
         if (verdict.passed && options.prove) {
             line += "solved by its " + Plural(verdict.placements, "placement") + "; ";
             const Clock::time_point proofStart = Clock::now();
-            const ProofReport proof = ProveLevel(verdict.level, 100'000'000, kProofSeconds);
+            const ProofReport proof = ProveExactly(verdict.level, 0, kProofSeconds);
             line += proof.Describe() + Took(run, MsSince(proofStart));
             if (proof.verdict == ProofReport::Verdict::Unique) {
                 std::printf("%s\n", line.c_str());
@@ -412,7 +413,8 @@ int Generate(const GenerateOptions& options, const Run& run) {
     const double ms = MsSince(start);
     if (!made) {
         std::fprintf(stderr,
-                     "zomperix-levels: no level worth playing found for this plan; try another seed, "
+                     "zomperix-levels: no level worth playing found for this plan (none of the grids tried "
+                     "made one with a single final grid and no way out with fewer stones); try another seed, "
                      "a bigger grid or fewer stones\n");
         return 1;
     }
