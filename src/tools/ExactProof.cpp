@@ -173,16 +173,12 @@ private:
         }
     }
 
-    const Option& OptionOf(int stone, int index) const {
-        return groups_[At(stoneGroup_[At(stone)])][At(index)];
-    }
+    const Option& OptionOf(int stone, int index) const { return groups_[At(stoneGroup_[At(stone)])][At(index)]; }
 
     // The bounds of a cell's final value, whatever the order of the
     // changes on it and whatever they cut: rises first lose the most to
     // the top, falls first to the bottom.
-    static int High(int start, int rise, int fall) {
-        return std::min(kLimit, std::max(-kLimit, start + fall) + rise);
-    }
+    static int High(int start, int rise, int fall) { return std::min(kLimit, std::max(-kLimit, start + fall) + rise); }
     static int Low(int start, int rise, int fall) { return std::max(-kLimit, std::min(kLimit, start + rise) + fall); }
 
     // Strikes the options that no completion can bring every line to its
@@ -602,9 +598,9 @@ ProofReport ProveExactly(const PuzzleState& level, long maxPositions, double max
     ExactLimits limits;
     limits.maxPositions = maxPositions;
     if (maxSeconds > 0) {
-        limits.deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(maxSeconds));
+        limits.deadline =
+            std::chrono::steady_clock::now() +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     }
     limits.stopBelow = stones;
     const ExactOutcome out = SearchExactly(level, limits);
