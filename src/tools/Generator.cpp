@@ -78,7 +78,7 @@ constexpr long kProofWork = 800'000'000;
 
 // Ungraded plans: the positions the exact proof may look at on an
 // attempt; a level it cannot settle within them is not kept.
-constexpr long kExactProofBudget = 2'000'000;
+constexpr long kExactProofBudget = 20'000;
 
 std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptLog* log) {
     const auto reject = [&](const char* reason) -> std::optional<MadeLevel> {
