@@ -12,15 +12,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD:-$root/build}"
 "$root/scripts/web-deps.sh" test
 "$root/scripts/web.sh" >/dev/null
-cmake -S "$root" -B "$build" >/dev/null
+# intro_length is one of the benchmarks, built only with them.
+cmake -S "$root" -B "$build" -DZX_BENCH=ON >/dev/null
 cmake --build "$build" --target intro_length -j "${JOBS:-4}" >/dev/null
 
 web="$root/build-web"
 js=$(gzip -9 -c "$web/zomperix.js" | wc -c)
 wasm=$(gzip -9 -c "$web/zomperix.wasm" | wc -c)
-page=$(gzip -9 -c "$web/index.html" | wc -c)
+# The page and its modules, each gzipped as it would be served.
+page=0
+for file in "$web/index.html" "$web"/js/*.js; do page=$((page + $(gzip -9 -c "$file" | wc -c))); done
 echo "web_figures: zomperix.wasm $(stat -c %s "$web/zomperix.wasm") bytes, zomperix.js $(stat -c %s "$web/zomperix.js") bytes;" \
-  "gzip -9: wasm $wasm + js $js = $((wasm + js)) bytes ($(( (wasm + js + 512) / 1024 )) KiB), index.html $page bytes"
+  "gzip -9: wasm $wasm + js $js = $((wasm + js)) bytes ($(( (wasm + js + 512) / 1024 )) KiB), index.html and its modules $page bytes"
 
 read -r nominal hash < <("$build/intro_length" | sed -n 's/.*nominal \([0-9.]*\) ms.*picture \([0-9a-f]*\).*/\1 \2/p')
 work="$(mktemp -d)"

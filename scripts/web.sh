@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in a browser.
-#   scripts/web.sh          builds build-web/: index.html, zomperix.js, zomperix.wasm,
-#                           the manifest, the service worker and the icons
+#   scripts/web.sh          builds build-web/: index.html and its modules (js/),
+#                           zomperix.js, zomperix.wasm, the manifest, the service
+#                           worker and the icons
 #   scripts/web.sh serve    builds, then serves build-web/ on 127.0.0.1 only
 #                           (PORT, default 8016), until Ctrl+C
 # Installs Debian's emscripten on first use. The CMake build itself goes
@@ -27,16 +28,21 @@ cmake --build "$root/build-play" --target zomperix-levels -j "${JOBS:-$(nproc)}"
 rm -rf "$out"
 mkdir -p "$out"
 cp "$root/build-emscripten/zomperix.js" "$root/build-emscripten/zomperix.wasm" "$root/web/manifest.webmanifest" "$out/"
+# The page's own code, ES modules loaded by index.html.
+cp -r "$root/web/js" "$out/js"
 # The page's how-to-play is made from the one in docs/.
 python3 "$root/docs/md-to-html.py" "$root/docs/how-to-play.md" "$out/how-to-play.html"
 for size in 192 512; do
   "$root/build-play/zomperix-levels" icon --size "$size" "$out/icon-$size.png"
 done
 # The build's version names the offline cache: a new build, a new cache.
-version="$(cat "$out"/* "$root/web/index.html" "$root/web/sw.js" | sha256sum | cut -c1-16)"
+version="$( (cd "$out" && find . -type f | LC_ALL=C sort | xargs cat; cat "$root/web/index.html" "$root/web/sw.js") |
+  sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$out/zomperix.wasm")"
 sed -e "s/@VERSION@/$version/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" >"$out/index.html"
-sed -e "s/@VERSION@/$version/g" "$root/web/sw.js" >"$out/sw.js"
+# The worker caches every file of the page, by its path in build-web/.
+files="$(cd "$out" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | sed 's|.*|"&", |' | tr -d '\n')"
+sed -e "s/@VERSION@/$version/g" -e "s|@FILES@|\"./\", ${files%, }|" "$root/web/sw.js" >"$out/sw.js"
 echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')(version $version)"
 if [ "${1:-}" = serve ]; then
   port="${PORT:-8016}"

@@ -76,8 +76,9 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("N")
         ->check(CLI::Validator(ScaleProblem, "", "scale"));
     app.add_option("--block", line.block,
-                   "Give new players the level block NAME (1 to 255 characters, no control characters, no / \\ or :) "
-                   "instead of the shipped one")
+                   "Give new players the level block NAME (1 to " + std::to_string(zx::kMaxLevelBlockNameChars) +
+                       " characters, no control characters, no / \\ or :) instead of the first shipped block, " +
+                       std::string(zx::kDefaultLevelBlock) + "; Gipfelpfad, the second, is for those who finish it")
         ->type_name("NAME");
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string("zomperix: ") + e.what() + "\nRun with --help for more information.\n";

@@ -9,15 +9,16 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "reasoning/ExactProof.h"
+#include "reasoning/Replay.h"
+#include "reasoning/Solution.h"
+#include "reasoning/Solver.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
 #include "tools/DiskFiles.h"
-#include "tools/ExactProof.h"
-#include "tools/Replay.h"
-#include "tools/Solution.h"
-#include "tools/Solver.h"
 
 namespace zx::tools {
+using namespace zx::reasoning;
 namespace {
 
 struct Random {

@@ -102,8 +102,6 @@ protected:
     // What the placement turn does before a placement.
     void Aim(int kind, const char* sign, int baseValue, int column, int row) {
         PuzzleState& p = game.puzzle;
-        p.PreviewBoard = p.Board;
-        p.ChangedMarks = {};
         p.chosen.SelectedStone = static_cast<std::uint8_t>(kind);
         p.chosen.Sign = sign;
         p.chosen.BaseValue = static_cast<std::uint8_t>(baseValue);
@@ -322,9 +320,10 @@ protected:
     void AimAndPreview() {
         const RedrawCase& t = GetParam();
         Aim(t.kind, t.sign, t.baseValue, t.column, t.row);
-        PreparePreview(game.puzzle);
-        DrawPreview(game.shell.screen, game.puzzle);
+        preview = PreparePreview(game.puzzle, game.puzzle.chosen);
+        DrawPreview(game.shell.screen, game.puzzle, preview);
     }
+    Preview preview;
 };
 
 // The preview board in its colours (locked green, changed light blue)
@@ -343,7 +342,7 @@ TEST_P(GridRedraw, CancelLeavesTheGridAsTheFullDrawShowsIt) {
     AimAndPreview();
     ASSERT_NE(GridRegionDifference(Screen(), before), "") << "the preview shows something";
     WithdrawPreview(game.puzzle);
-    CancelPreview(game.shell.screen, game.puzzle);
+    CancelPreview(game.shell.screen, game.puzzle, preview);
     EXPECT_EQ(game.puzzle.Board, board);
     EXPECT_EQ(FirstDifference(Screen(), before, 0, 0, 639, 479), "") << "the whole screen as before the preview";
     const Snapshot cancelled = Screen();
@@ -355,11 +354,11 @@ TEST_P(GridRedraw, CancelLeavesTheGridAsTheFullDrawShowsIt) {
 
 TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     AimAndPreview();
-    const CellGrid preview = game.puzzle.PreviewBoard;
+    const CellGrid previewBoard = preview.PreviewBoard;
     const auto previewDiffs = game.puzzle.RowDiff;
-    CommitPlacement(game.puzzle);
+    CommitPlacement(game.puzzle, game.puzzle.chosen, preview);
     CommitPreview(game.shell.screen, game.puzzle);
-    EXPECT_EQ(game.puzzle.Board, preview);
+    EXPECT_EQ(game.puzzle.Board, previewBoard);
     EXPECT_EQ(game.puzzle.RowDiff, previewDiffs);
     const Snapshot committed = Screen();
     EXPECT_TRUE(test::ShowsText(committed, 514, 300, "Stein setzen"_cp, Yellow));
@@ -370,11 +369,11 @@ TEST_P(GridRedraw, CommitLeavesTheGridAsTheFullDrawShowsIt) {
     // Both buttons: the commit, then a cancel that redraws the same state.
     EnterCenterPhase();
     AimAndPreview();
-    CommitPlacement(game.puzzle);
+    CommitPlacement(game.puzzle, game.puzzle.chosen, preview);
     CommitPreview(game.shell.screen, game.puzzle);
     const Snapshot again = Screen();
     WithdrawPreview(game.puzzle);
-    CancelPreview(game.shell.screen, game.puzzle);
+    CancelPreview(game.shell.screen, game.puzzle, preview);
     EXPECT_EQ(FirstDifference(Screen(), again, 0, 0, 639, 479), "");
 }
 
@@ -386,8 +385,8 @@ TEST_F(GameScreen, PreviewColoursFollowTheMarksNotTheValues) {
     StartLevel("Neun", 1, "2\n1\n9\n0\n9\n9\n0\n0\n0\n1\n0\n0\n0\n0\n0\n0\n9\n");
     EnterCenterPhase();
     Aim(Horizontal, "plus", 3, 2, 1);
-    PreparePreview(game.puzzle);
-    DrawPreview(game.shell.screen, game.puzzle);
+    const Preview preview = PreparePreview(game.puzzle, game.puzzle.chosen);
+    DrawPreview(game.shell.screen, game.puzzle, preview);
     const Snapshot s = Screen();
     EXPECT_TRUE(test::ShowsText(s, 20, 14, "9", LightBlue));
     EXPECT_TRUE(test::ShowsText(s, 50, 14, "3", LightBlue));

@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "reasoning/Grader.h"
+#include "reasoning/Prover.h"
+#include "reasoning/Reasoner.h"
+#include "reasoning/Replay.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
 #include "tools/DiskFiles.h"
-#include "tools/Grader.h"
-#include "tools/Prover.h"
-#include "tools/Reasoner.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
 
 using Level = test::LevelValues;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "reasoning/Generator.h"
+#include "reasoning/Replay.h"
+#include "reasoning/Solver.h"
 #include "tools/DiskFiles.h"
-#include "tools/Generator.h"
-#include "tools/Replay.h"
-#include "tools/Solver.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
 
 using LevelSpec = test::LevelValues;

@@ -1,11 +1,15 @@
-// The picture as large as the window allows: where it goes, and its
-// pixels when sharp scaled, against a literal enlarge-then-reduce and
-// against the golden picture of the dedication on a 1366 x 768 screen.
+// The picture as large as the window allows: where it goes (from the
+// case table the page's test reads too), and its pixels when sharp
+// scaled, against a literal enlarge-then-reduce and against the golden
+// picture of the dedication on a 1366 x 768 screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,38 +22,26 @@
 namespace zx {
 namespace {
 
-struct FitCase {
-    int width, height;
-    bool wholeOnly;
-    PictureFit fit;
-};
-
+// The cases are shared with the page's test of its own copy of the rule.
 TEST(FitPicture, TakesWholeFactorsWhereTheyFillAndSharpScalingElsewhere) {
-    const FitCase cases[] = {
-        {640, 480, false, {0, 0, 640, 480, 1}},
-        {1280, 960, false, {0, 0, 1280, 960, 2}},
-        {1920, 1440, false, {0, 0, 1920, 1440, 3}},
-        // Width limits and is filled at 2: the height has room to spare.
-        {1280, 1000, false, {0, 20, 1280, 960, 2}},
-        // A laptop's full screen: the height, sharp scaled, 1.6 times.
-        {1366, 768, false, {171, 0, 1024, 768, 0}},
-        {1366, 768, true, {363, 144, 640, 480, 1}},
-        {1920, 1080, false, {240, 0, 1440, 1080, 0}},
-        {1920, 1080, true, {320, 60, 1280, 960, 2}},
-        // 2x would leave 10 rows empty: sharp scaled to fill them.
-        {1920, 970, false, {313, 0, 1293, 970, 0}},
-        {800, 600, false, {0, 0, 800, 600, 0}},
-        // A phone upright (390 x 844 at 3 device pixels a pixel): the width.
-        {1170, 2532, false, {0, 827, 1170, 877, 0}},
-        {1170, 2532, true, {265, 1026, 640, 480, 1}},
-        // Smaller than the picture: reduced, also with whole factors only.
-        {600, 400, true, {33, 0, 533, 400, 0}},
-        {320, 240, false, {0, 0, 320, 240, 0}},
-    };
-    for (const FitCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << (c.wholeOnly ? " whole only" : ""));
-        EXPECT_EQ(FitPicture(c.width, c.height, c.wholeOnly), c.fit);
+    const std::filesystem::path table =
+        std::filesystem::path(ZX_SOURCE_DIR) / "tests" / "fixtures" / "picture-fits.txt";
+    std::ifstream in(table);
+    ASSERT_TRUE(in) << table;
+    int rows = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        int width = 0, height = 0, wholeOnly = 0;
+        char bar = 0;
+        PictureFit fit;
+        row >> width >> height >> wholeOnly >> bar >> fit.x >> fit.y >> fit.width >> fit.height >> fit.wholeFactor;
+        ASSERT_TRUE(row && bar == '|') << table << ": not a case: " << line;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(FitPicture(width, height, wholeOnly != 0), fit);
+        ++rows;
     }
+    EXPECT_NE(rows, 0) << table << " holds no case";
 }
 
 // Every pixel a different colour pattern: stripes, checks and noise.

@@ -12,6 +12,9 @@
 #include "TestSupport.h"
 #include "game/LoadLevel.h"
 #include "game/PlaceStone.h"
+#include "reasoning/Block.h"
+#include "reasoning/Grader.h"
+#include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
@@ -19,12 +22,11 @@
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
-#include "tools/Block.h"
 #include "tools/DiskFiles.h"
-#include "tools/Grader.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 namespace {
 
 const std::filesystem::path kLevels = std::filesystem::path(ZX_SOURCE_DIR) / "levels";
@@ -297,8 +299,6 @@ void ShippedLevelPlayed::PlayBlock(const BlockPlan& block) {
             p.chosen.CenterColumn = static_cast<std::uint8_t>(m.CenterColumn);
             p.chosen.CenterRow = static_cast<std::uint8_t>(m.CenterRow);
             game.shell.mouse.MouseReset();
-            p.PreviewBoard = p.Board;
-            p.ChangedMarks = {};
             const int stockBefore = p.StoneStock[m.SelectedStone];
             device.Click(200, 150);
             ASSERT_FALSE(test::RunUntilStop([&] { PlaceStone(game); }).scriptEnded) << number;

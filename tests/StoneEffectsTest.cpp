@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/Move.h"
+#include "rules/Preview.h"
 #include "rules/PuzzleState.h"
 #include "rules/SolutionCheck.h"
 #include "rules/StoneEffects.h"
@@ -47,13 +49,19 @@ PuzzleState Prepare(const EffectCase& t) {
     for (const Cell& cell : t.cells) p.Board[cell.column][cell.row] = static_cast<std::int16_t>(cell.value);
     for (int c : t.lockedColumns) p.ColumnLock[c] = 1;
     for (int r : t.lockedRows) p.RowLock[r] = 1;
-    p.PreviewBoard = p.Board;
     p.chosen.Sign = t.sign;
     p.chosen.BaseValue = static_cast<std::uint8_t>(t.baseValue);
     p.chosen.SelectedStone = static_cast<std::uint8_t>(t.kind);
     p.chosen.CenterColumn = static_cast<std::uint8_t>(t.centerColumn);
     p.chosen.CenterRow = static_cast<std::uint8_t>(t.centerRow);
     return p;
+}
+
+// The preview as the placement turn starts it: the committed board, no marks.
+Preview FreshPreview(const PuzzleState& p) {
+    Preview preview;
+    preview.PreviewBoard = p.Board;
+    return preview;
 }
 
 std::string RowText(const CellGrid& grid, int columns, int row) {
@@ -137,11 +145,12 @@ TEST_P(StoneEffect, ChangesThePreviewAndMarksWhatItWrote) {
     const EffectCase& t = GetParam();
     PuzzleState p = Prepare(t);
     const CellGrid boardBefore = p.Board;
-    ApplyStoneEffect(p);
+    Preview preview = FreshPreview(p);
+    ApplyStoneEffect(p, p.chosen, preview);
     ASSERT_EQ(t.expected.size(), static_cast<std::size_t>(t.rows));
     for (int r = 1; r <= t.rows; ++r) {
-        EXPECT_EQ(RowText(p.PreviewBoard, t.columns, r), t.expected[r - 1]) << "row " << r;
-        EXPECT_EQ(MarkText(p.ChangedMarks, t.columns, r), t.marks[r - 1]) << "marks of row " << r;
+        EXPECT_EQ(RowText(preview.PreviewBoard, t.columns, r), t.expected[r - 1]) << "row " << r;
+        EXPECT_EQ(MarkText(preview.ChangedMarks, t.columns, r), t.marks[r - 1]) << "marks of row " << r;
     }
     EXPECT_EQ(p.Board, boardBefore) << "an effect works on the preview only";
 }
@@ -159,15 +168,16 @@ TEST(StoneEffectBounds, LeavesCellsBeyondTheGridAlone) {
                              .centerRow = 2,
                              .columns = 3,
                              .rows = 2});
+    Preview preview = FreshPreview(p);
     for (int i = 1; i <= 10; ++i) {
-        p.PreviewBoard[4][i] = p.PreviewBoard[i][3] = 7;
+        preview.PreviewBoard[4][i] = preview.PreviewBoard[i][3] = 7;
     }
-    ApplyStoneEffect(p);
+    ApplyStoneEffect(p, p.chosen, preview);
     for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(p.PreviewBoard[4][i], 7);
-        EXPECT_EQ(p.PreviewBoard[i][3], 7);
-        EXPECT_EQ(p.ChangedMarks[4][i], 0);
-        EXPECT_EQ(p.ChangedMarks[i][3], 0);
+        EXPECT_EQ(preview.PreviewBoard[4][i], 7);
+        EXPECT_EQ(preview.PreviewBoard[i][3], 7);
+        EXPECT_EQ(preview.ChangedMarks[4][i], 0);
+        EXPECT_EQ(preview.ChangedMarks[i][3], 0);
     }
 }
 
@@ -183,7 +193,6 @@ PuzzleState Level(int columns, int rows, std::vector<int> cellsColumnByColumn, s
     }
     for (int r = 1; r <= rows; ++r) p.RowTarget[r] = static_cast<std::int16_t>(rowTargets[r - 1]);
     for (int c = 1; c <= columns; ++c) p.ColumnTarget[c] = static_cast<std::int16_t>(columnTargets[c - 1]);
-    p.PreviewBoard = p.Board;
     return p;
 }
 
@@ -208,14 +217,10 @@ TEST(SolutionCheck, LooksAtTheCommittedBoardOnly) {
     PuzzleState p = Level(3, 2, {1, -2, 0, 3, 4, -1}, {8, 0}, {0, 4, 4});
     p.RowLock[2] = 1;  // locks play no part
     EXPECT_FALSE(SolutionCheck(p));
-    p.chosen.SelectedStone = Horizontal;
-    p.chosen.Sign = "plus";
-    p.chosen.BaseValue = 1;
-    p.chosen.CenterColumn = 2;
-    p.chosen.CenterRow = 1;
-    ApplyStoneEffect(p);
+    Preview preview = FreshPreview(p);
+    ApplyStoneEffect(p, MakeMove(Horizontal, true, 1, 2, 1), preview);
     EXPECT_FALSE(SolutionCheck(p)) << "a preview that would solve it does not count";
-    p.Board = p.PreviewBoard;
+    p.Board = preview.PreviewBoard;
     EXPECT_TRUE(SolutionCheck(p));
 }
 

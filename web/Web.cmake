@@ -1,7 +1,8 @@
 # The browser build (configured with emcmake; see scripts/web.sh): the
 # same layer libraries with the web device under them, and a page of our
-# own. Emscripten writes zomperix.js and zomperix.wasm; the shipped level
-# block is packaged inside them, read-only.
+# own. Emscripten writes zomperix.js and zomperix.wasm, with the page's
+# functions that the device calls (web/library.js) in the script; the
+# shipped level blocks are packaged inside them, read-only.
 target_sources(zx_platform PRIVATE src/platform/WebDevice.cpp src/platform/WebStorage.cpp)
 
 add_executable(zomperix src/web_main.cpp)
@@ -30,11 +31,14 @@ target_link_options(zomperix PRIVATE
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=262144
+  # The page's functions that wait, in the library below.
+  -sASYNCIFY_IMPORTS=zx_web_wait,zx_storage_finish,zx_storage_store
   -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web
   -sEXPORTED_RUNTIME_METHODS=FS
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
+  --js-library ${CMAKE_SOURCE_DIR}/web/library.js
   ${ZX_WEB_EMBED})
-set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES})
+set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES} ${CMAKE_SOURCE_DIR}/web/library.js)
 set_target_properties(zomperix PROPERTIES SUFFIX ".js")

@@ -6,8 +6,8 @@
 // path it is served under.
 "use strict";
 const VERSION = "@VERSION@";
-const FILES = ["./", "index.html", "zomperix.js", "zomperix.wasm", "how-to-play.html", "manifest.webmanifest",
-               "icon-192.png", "icon-512.png"];
+// Every file of build-web/ but this one, written in by scripts/web.sh.
+const FILES = [@FILES@];
 const PREFIX = "zomperix " + self.registration.scope + " ";
 const CACHE = PREFIX + VERSION;
 

@@ -15,10 +15,8 @@
 // PART is e2e_reference's output of block-visit.txt, played with a player
 // PLAYER of the block BLOCK; LEVELS is the folder of the shipped levels.
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import {chromiumFlags} from './chromium.mjs';
+import {H, W, act, closeBrowser, launchBrowser, reporter, sleep, snap as snapOn, stepMs, watch} from './helpers.mjs';
 
 const [url, outDir, part, levels, block, player] = process.argv.slice(2);
 if (!player) {
@@ -26,15 +24,8 @@ if (!player) {
   process.exit(2);
 }
 const begun = Date.now();
-const W = 640, H = 480;
-const stepMs = 400;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const say = (text) => console.log(`web-block: ${text}`);
-function fail(message) {
-  console.error(`web-block: FAILED: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
+const report = reporter('web-block');
+const {fail, say} = report;
 
 // A block's levels, as the game counts them: its name's first six
 // characters and the numbers from 1 on.
@@ -47,15 +38,11 @@ const first = 'Zahlengarten';  // the game's own block, the page's first choice
 const counts = {[first]: levelCount(first), [block]: levelCount(block)};
 if (!counts[block]) fail(`${levels} holds no level 1 of ${block}`);
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zx-web-block-'));
-const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                        userDataDir: profile, args: chromiumFlags()});
+const browser = await launchBrowser('zx-web-block-');
 let page;
 let pointer = {x: -100, y: -100};
 try {
-  page = await browser.newPage();
-  page.on('pageerror', (e) => console.error(`web-block: page error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') console.error(`web-block: console: ${m.text()}`); });
+  page = watch(await browser.newPage(), 'web-block');
   // A player's file as the browser stored it.
   await page.evaluateOnNewDocument(() => {
     window.zxTestRead = (name) => new Promise((resolve, reject) => {
@@ -141,8 +128,7 @@ try {
   if (last.choice !== first || last.stored !== first) fail(`${first} chosen back is kept as ${JSON.stringify(last)}`);
   say(`all passed (${((Date.now() - begun) / 1000).toFixed(1)} s)`);
 } finally {
-  await browser.close();
-  fs.rmSync(profile, {recursive: true, force: true});
+  await closeBrowser(browser);
 }
 
 // Chooses NAME: the page must say WHY in its message (SHOT: a picture of
@@ -181,18 +167,7 @@ async function play(steps) {
       }, {timeout: 10000, polling: 100}, n).catch(() => fail(`the browser did not store player ${n}`));
       continue;
     }
-    if (verb === 'click') {
-      const [x, y] = rest.map(Number);
-      const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-      await page.mouse.click(r.left + (x + 0.5) * r.width / W, r.top + (y + 0.5) * r.height / H);
-      pointer = {x, y};
-    } else if (verb === 'type') {
-      await page.keyboard.type(rest.join(' '), {delay: 30});
-    } else if (verb === 'key') {
-      await page.keyboard.press({Return: 'Enter'}[rest[0]]);
-    } else {
-      fail(`unknown step ${step}`);
-    }
+    pointer = await act(page, step, pointer, {report});
     await sleep(stepMs);
   }
 }
@@ -219,32 +194,5 @@ async function read(name) {
 
 // Waits until the canvas equals the headless picture outside both pointers.
 async function snap(name) {
-  const reference = fs.readFileSync(path.join(part, `${name}.rgb`));
-  const [px, py] = fs.readFileSync(path.join(part, `${name}.pointer`), 'utf8').trim().split(' ').map(Number);
-  const deadline = Date.now() + 30000;
-  for (;;) {
-    const rgba = Buffer.from(await page.evaluate(() => {
-      const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-      let s = '';
-      for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-      return btoa(s);
-    }), 'base64');
-    let diff = 0;
-    for (let y = 0; y < H; ++y) {
-      for (let x = 0; x < W; ++x) {
-        if ([{x: px, y: py}, pointer].some((q) => x >= q.x - 4 && x <= q.x + 16 && y >= q.y - 4 && y <= q.y + 24)) continue;
-        const i = y * W + x;
-        if (rgba[i * 4] !== reference[i * 3] || rgba[i * 4 + 1] !== reference[i * 3 + 1] ||
-            rgba[i * 4 + 2] !== reference[i * 3 + 2]) ++diff;
-      }
-    }
-    if (diff === 0) break;
-    if (Date.now() > deadline) {
-      const shot = path.join(outDir, `block-${name}.png`);
-      await page.screenshot({path: shot});
-      fail(`snap ${name}: ${diff} pixels differ from the headless picture (page ${shot}, reference ${path.join(part, name + '.png')})`);
-    }
-    await sleep(200);
-  }
-  say(`snap ${name}: equal to the headless picture`);
+  await snapOn(page, {part, name, pointer, label: 'block', outDir, report});
 }

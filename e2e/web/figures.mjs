@@ -18,23 +18,16 @@
 //   node figures.mjs URL LOADS NOMINAL_MS LAST_PICTURE_HASH TRIVIAL_URL [skip-intro]
 //   (COMPILE_URL, BEFORE_URL from the environment)
 import fs from 'node:fs';
-import puppeteer from 'puppeteer-core';
-import {chromiumFlags} from './chromium.mjs';
+import {closeBrowser, launchBrowser, pagePoint, sleep} from './helpers.mjs';
 
 const [url, loadsArg, nominalArg, hashArg, trivialUrl, skip] = process.argv.slice(2);
 const loads = Number(loadsArg || 10);
 const nominalMs = Number(nominalArg);
 const lastHash = parseInt(hashArg, 16) >>> 0;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
 
-const profileMark = fs.mkdtempSync('/tmp/zx-web-figures-');
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  userDataDir: profileMark,
-  args: chromiumFlags(),
-});
+const browser = await launchBrowser('zx-web-figures-');
+const profileMark = browser.zxProfile;  // in the renderers' command lines
 
 async function openPage(context, where = url) {
   const page = await context.newPage();
@@ -66,11 +59,7 @@ async function openPage(context, where = url) {
 }
 
 async function click(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return {x: r.left, y: r.top, scale: r.width / 640};
-  });
-  await page.mouse.click(box.x + (x + 0.5) * box.scale, box.y + (y + 0.5) * box.scale);
+  await page.mouse.click(...await pagePoint(page, x, y));
 }
 
 // Until no picture has been presented for quietMs.
@@ -223,6 +212,5 @@ try {
     await context.close();
   }
 } finally {
-  await browser.close();
-  fs.rmSync(profileMark, {recursive: true, force: true});
+  await closeBrowser(browser);
 }

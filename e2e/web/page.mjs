@@ -25,89 +25,21 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
-import {chromiumFlags} from './chromium.mjs';
+import {act, closeBrowser, launchBrowser, readSteps, reporter, sleep, snap as snapOn, started, stepMs,
+        watch as watchPage} from './helpers.mjs';
 
 const [url, outDir, touchPart, touchFiles, dedicationPart, copyUrl, copyDir, otherUrl] = process.argv.slice(2);
 if (!otherUrl) {
   console.error('usage: node page.mjs URL OUTDIR TOUCH_PART TOUCH_FILES DEDICATION_PART COPY_URL COPY_DIR OTHER_NAME_URL');
   process.exit(2);
 }
-const W = 640, H = 480;
-const stepMs = 400;
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-function fail(message) {
-  console.error(`web-page: FAILED: ${message}`);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-const say = (text) => console.log(`web-page: ${text}`);
+const report = reporter('web-page');
+const {fail, say} = report;
+const watch = (page) => watchPage(page, 'web-page');
+const snap = (page, part, name, pointer, label) => snapOn(page, {part, name, pointer, label, outDir, report});
+const folders = [];  // made by the checks, removed at the end
 
-const profiles = [];
-async function launch(...more) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zx-web-page-'));
-  profiles.push(profile);
-  const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true,
-                                          userDataDir: profile, args: chromiumFlags(...more)});
-  return browser;
-}
-function watch(page) {
-  page.on('pageerror', (e) => console.error(`web-page: page error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') console.error(`web-page: console: ${m.text()}`); });
-  return page;
-}
-const started = (page) => page.waitForFunction(() => window.Module && Module.zxWeb && Module.zxWeb.presented > 0,
-                                               {timeout: 15000});
-
-// The picture on the canvas, one pixel per picture pixel: the canvas is
-// 640 x 480 at a whole factor, or that times k, each pixel k x k.
-async function picture(page) {
-  const base64 = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    const k = c.width / 640;
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    const out = new Uint8Array(640 * 480 * 4);
-    for (let y = 0; y < 480; ++y) {
-      for (let x = 0; x < 640; ++x) {
-        const i = ((y * k + (k >> 1)) * c.width + x * k + (k >> 1)) * 4;
-        out.set(data.subarray(i, i + 4), (y * 640 + x) * 4);
-      }
-    }
-    let s = '';
-    for (let i = 0; i < out.length; i += 0x8000) s += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
-    return btoa(s);
-  });
-  return Buffer.from(base64, 'base64');
-}
-function differences(rgba, rgb, pointers) {
-  let count = 0;
-  for (let y = 0; y < H; ++y) {
-    for (let x = 0; x < W; ++x) {
-      if (pointers.some((q) => x >= q.x - 4 && x <= q.x + 16 && y >= q.y - 4 && y <= q.y + 24)) continue;
-      const i = y * W + x;
-      if (rgba[i * 4] !== rgb[i * 3] || rgba[i * 4 + 1] !== rgb[i * 3 + 1] || rgba[i * 4 + 2] !== rgb[i * 3 + 2]) ++count;
-    }
-  }
-  return count;
-}
-async function snap(page, part, name, pointer, label) {
-  const reference = fs.readFileSync(path.join(part, `${name}.rgb`));
-  const [px, py] = fs.readFileSync(path.join(part, `${name}.pointer`), 'utf8').trim().split(' ').map(Number);
-  const deadline = Date.now() + 30000;
-  for (;;) {
-    const diff = differences(await picture(page), reference, [{x: px, y: py}, pointer]);
-    if (diff === 0) break;
-    if (Date.now() > deadline) {
-      const shot = path.join(outDir, `${label}-${name}.png`);
-      await page.screenshot({path: shot});
-      fail(`${label}: snap ${name}: ${diff} pixels differ from the headless picture (page ${shot})`);
-    }
-    await sleep(200);
-  }
-  say(`${label}: snap ${name}: equal to the headless picture`);
-}
-
-const browser = await launch();
+const browser = await launchBrowser('zx-web-page-');
 try {
   // 1. Every size.
   const sizes = [
@@ -188,45 +120,22 @@ try {
   await page.setViewport(sizes[0]);
   await page.goto(url, {waitUntil: 'load'});
   await started(page);
-  const tapAt = async (x, y) => {
-    const r = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-    return [r.left + (x + 0.5) * r.width / W, r.top + (y + 0.5) * r.height / H];
-  };
-  const steps = fs.readFileSync(path.join(touchPart, 'steps.txt'), 'utf8').split('\n').filter((l) => l.trim());
   let pointer = {x: -100, y: -100};
   let noteSeen = false;
-  for (const step of steps) {
+  for (const step of readSteps(touchPart)) {
     const [verb, ...rest] = step.split(' ');
     if (verb === 'snap') {
       await snap(page, touchPart, rest[0], pointer, 'touch');
       continue;
     }
-    if (verb === 'click' || verb === 'rclick') {
-      const [x, y] = rest.map(Number);
-      const [cx, cy] = await tapAt(x, y);
-      if (verb === 'click') {
-        await page.touchscreen.tap(cx, cy);
-      } else {
-        await page.touchscreen.touchStart(cx, cy);
-        await sleep(700);
-        await page.touchscreen.touchEnd();
-      }
-      pointer = {x, y};
-      if (!noteSeen) {
-        const text = await page.evaluate(() => document.getElementById('note').classList.contains('shown') &&
-                                               document.getElementById('note').textContent);
-        if (!text || !/long press/.test(text)) fail(`the first touch showed no note (${text})`);
-        say(`the first touch shows: ${text.split(' · ').slice(-3).join(' · ')}`);
-        noteSeen = true;
-      }
-    } else if (verb === 'type') {
-      await page.keyboard.type(rest.join(' '), {delay: 30});
-    } else if (verb === 'key') {
-      await page.keyboard.press({Return: 'Enter'}[rest[0]] || fail(`unknown key ${rest[0]}`));
-    } else if (verb === 'leave') {
-      break;
-    } else {
-      fail(`unknown step ${step}`);
+    if (verb === 'leave') break;
+    pointer = await act(page, step, pointer, {report, touch: true});
+    if ((verb === 'click' || verb === 'rclick') && !noteSeen) {
+      const text = await page.evaluate(() => document.getElementById('note').classList.contains('shown') &&
+                                             document.getElementById('note').textContent);
+      if (!text || !/long press/.test(text)) fail(`the first touch showed no note (${text})`);
+      say(`the first touch shows: ${text.split(' · ').slice(-3).join(' · ')}`);
+      noteSeen = true;
     }
     await sleep(stepMs);
   }
@@ -234,7 +143,7 @@ try {
 
   // 3. The players' archive.
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'zx-web-downloads-'));
-  profiles.push(downloads);
+  folders.push(downloads);
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads,
                                                  browserContextId: phone.id, eventsEnabled: true});
@@ -273,7 +182,7 @@ try {
   };
   const first = await download();
   const unpacked = fs.mkdtempSync(path.join(os.tmpdir(), 'zx-web-unpacked-'));
-  profiles.push(unpacked);
+  folders.push(unpacked);
   execFileSync('tar', ['-xf', archiveName, '-C', unpacked]);
   const names = fs.readdirSync(unpacked).sort();
   const expected = fs.readdirSync(touchFiles).filter((n) => /^(spin\.dat|spin2\.dat|sav\d+\.sav)$/.test(n)).sort();
@@ -384,12 +293,12 @@ try {
   say(`served under ${new URL(copyUrl).pathname}, a new build replaced ${oldVersion} on the next visit (cache ${caches[0]})`);
   await copy.close();
 } finally {
-  await browser.close();
+  await closeBrowser(browser);
 }
 
 // 5. One page at a time where there are no Web Locks.
 const other = new URL(otherUrl);
-const lan = await launch(`--host-resolver-rules=MAP ${other.hostname} 127.0.0.1`);
+const lan = await launchBrowser('zx-web-page-', `--host-resolver-rules=MAP ${other.hostname} 127.0.0.1`);
 try {
   const a = watch(await lan.newPage());
   await a.goto(otherUrl, {waitUntil: 'load'});
@@ -414,7 +323,7 @@ try {
   await started(b).catch(() => fail('with the first page closed, another did not start'));
   say('with the first page closed, the other plays');
 } finally {
-  await lan.close();
-  for (const p of profiles) fs.rmSync(p, {recursive: true, force: true});
+  await closeBrowser(lan);
+  for (const folder of folders) fs.rmSync(folder, {recursive: true, force: true});
 }
 say('all passed');

@@ -15,17 +15,17 @@ void PlaceLockStone(Game& game) {
     const int kind = p.chosen.SelectedStone;
     if (LockRefusal(p, p.chosen) != Refusal::None) return;
 
-    PreparePreview(p);
-    DrawLockPreview(screen, p);
+    const Preview preview = PreparePreview(p, p.chosen);
+    DrawLockPreview(screen, p, preview);
     WaitLeftOrRight(game.shell.mouse);
     const MouseStateRecord decision = game.shell.mouse.MouseState;
     if (decision.Right) {
         WithdrawPreview(p);
-        CancelLockPreview(screen, p);
+        CancelLockPreview(screen, p, preview);
     }
     if (decision.Left) {
-        CommitLockPreview(screen, p);
-        CommitPlacement(p);
+        CommitLockPreview(screen, p, preview);
+        CommitPlacement(p, p.chosen, preview);
         CounterRedraw(screen, p, kind);
     }
     EndLockPreview(screen);
@@ -42,12 +42,12 @@ void PlaceStone(Game& game) {
         return;
     }
     if (kind < Einer || kind > KreuzA) return;
-    PreparePreview(p);
-    DrawPreview(game.shell.screen, p);
+    const Preview preview = PreparePreview(p, p.chosen);
+    DrawPreview(game.shell.screen, p, preview);
     WaitLeftOrRight(game.shell.mouse);
     const MouseStateRecord decision = game.shell.mouse.MouseState;
     if (decision.Left) {
-        CommitPlacement(p);
+        CommitPlacement(p, p.chosen, preview);
         CounterRedraw(game.shell.screen, p, kind);
         CommitPreview(game.shell.screen, p);
     }
@@ -55,7 +55,7 @@ void PlaceStone(Game& game) {
     // both buttons together place the stone.
     if (decision.Right) {
         WithdrawPreview(p);
-        CancelPreview(game.shell.screen, p);
+        CancelPreview(game.shell.screen, p, preview);
     }
 }
 

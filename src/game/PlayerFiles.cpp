@@ -10,8 +10,6 @@
 
 namespace zx {
 
-static_assert(kMaxLevelBlockNameLength == kMaxLevelBlockNameChars);
-
 namespace {
 
 // A number that must fit its field; anything else stops the program at
@@ -43,7 +41,7 @@ std::string ReadWholeText(TextFileReader& reader, std::size_t maxLength, const R
 std::string ReadBlockName(TextFileReader& reader, const Reason& what) {
     if (reader.AtEnd()) reader.FailMissing(what);
     // One character more than may be, to see a name that is too long.
-    std::string name = reader.ReadText(kMaxLevelBlockNameLength + 1);
+    std::string name = reader.ReadText(kMaxLevelBlockNameChars + 1);
     if (const std::optional<Reason> problem = LevelBlockNameProblem(name)) reader.Fail(kRangeCheckError, *problem);
     return name;
 }
@@ -82,7 +80,7 @@ std::vector<PlayerEntry> ReadPlayerList(std::string_view fileName) {
         const std::string of = std::to_string(count);
         PlayerEntry entry;
         entry.PlayerName =
-            ReadWholeText(reader, kMaxLevelBlockNameLength,
+            ReadWholeText(reader, kMaxLevelBlockNameChars,
                           {"der Name von Spieler " + n + " (von " + of + ")", "player " + n + " of " + of, {}});
         entry.LevelBlockName =
             ReadBlockName(reader, {"der Level-Block von Spieler " + n, "the level block of player " + n, {}});

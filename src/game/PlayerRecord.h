@@ -8,7 +8,6 @@
 namespace zx {
 
 constexpr std::size_t kMaxPlayerNameLength = 20;
-constexpr std::size_t kMaxLevelBlockNameLength = 255;
 constexpr int kMaxLevelCount = 50;
 
 struct PlayerRecord {

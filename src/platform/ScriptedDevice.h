@@ -81,7 +81,7 @@ public:
     bool HasMouse() const override { return hasMouse_; }
     TimeUs NowUs() override { return now_ * 1000; }
     bool PollEvent(InputEvent& event) override;
-    void WaitForEvent(TimeUs deadline) override;
+    void WaitForEvent(TimeUs deadlineUs) override;
     void Present(const Frame& frame) override;
     TimeMs MinFrameIntervalMs() const override { return 0; }
     void SetInterruptKeyEnabled(bool enabled) override { interruptKey_ = enabled; }

@@ -1,6 +1,5 @@
 #include "platform/WebDevice.h"
 
-#include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
@@ -16,130 +15,7 @@
 #include "platform/Palette.h"
 #include "platform/PointerSprite.h"
 #include "platform/Utf8.h"
-
-// The page's side. Module.zxWake ends the current wait; the canvas is
-// drawn from the last presented picture at the next display refresh, so
-// there is at most one putImageData per refresh however often the game
-// presents. The page sizes the canvas: 640 x 480 for a whole factor
-// (the browser enlarges it without smoothing), or that times the next
-// whole factor for sharp scaling, enlarged here without smoothing and
-// reduced by the browser with it. Module.zxWeb.redraw() draws the last
-// picture again after the page has sized the canvas anew.
-// clang-format off
-EM_JS(int, zx_web_open, (const char* selector), {
-    var canvas = document.querySelector(UTF8ToString(selector));
-    if (!canvas || !canvas.getContext) return 0;
-    var context = canvas.getContext('2d', {alpha: false});
-    if (!context) return 0;
-    var source = document.createElement('canvas');
-    source.width = 640;
-    source.height = 480;
-    canvas.style.cursor = 'none';
-    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    // A press on the picture gives it the keys, as a click on a window does.
-    var focus = function() { if (document.activeElement !== canvas) canvas.focus({preventScroll: true}); };
-    canvas.addEventListener('mousedown', focus);
-    canvas.addEventListener('touchstart', focus, {passive: true});
-    var channel = new MessageChannel();
-    channel.port1.onmessage = function() { var wake = Module.zxWake; if (wake) wake(); };
-    var web = {canvas: canvas, context: context, source: source, sourceContext: source.getContext('2d'),
-               image: context.createImageData(640, 480), frame: 0, scheduled: false, channel: channel,
-               presented: 0, firstPresentAt: 0, lastPresentAt: 0, keysOff: false};
-    web.draw = function() {
-        if (canvas.width === 640 && canvas.height === 480) {
-            context.putImageData(web.image, 0, 0);
-            return;
-        }
-        web.sourceContext.putImageData(web.image, 0, 0);
-        context.imageSmoothingEnabled = false;
-        context.drawImage(source, 0, 0, canvas.width, canvas.height);
-    };
-    web.redraw = function() { if (web.presented) web.draw(); };
-    Module.zxWeb = web;
-    if (Module.zxOnCanvas) Module.zxOnCanvas();
-    return 1;
-});
-
-// Keys are the game's unless one of the page's controls has them (or a
-// dialog of the page is open).
-EM_JS(int, zx_web_keys_are_games, (), {
-    var web = Module.zxWeb;
-    var active = document.activeElement;
-    if (web.keysOff) return 0;
-    return !active || active === document.body || active === document.documentElement || active === web.canvas
-        ? 1 : 0;
-});
-
-EM_JS(void, zx_web_present, (const unsigned char* rgba), {
-    var web = Module.zxWeb;
-    web.frame = rgba;
-    if (web.scheduled) return;
-    web.scheduled = true;
-    requestAnimationFrame(function() {
-        web.scheduled = false;
-        web.image.data.set(HEAPU8.subarray(web.frame, web.frame + 640 * 480 * 4));
-        web.draw();
-        web.presented++;
-        web.lastPresentAt = performance.now();
-        if (web.presented === 1 && Module.zxOnFirstPicture) Module.zxOnFirstPicture();
-        if (!web.firstPresentAt) web.firstPresentAt = web.lastPresentAt;
-        if (window.zxFrameLog && window.zxFrameLog.draws.length < 64) window.zxFrameLog.draws.push(web.lastPresentAt);
-    });
-});
-
-// For the page's benchmarks: when the page keeps a frame log, every
-// present is noted with its time and the fingerprint of its picture.
-EM_JS(int, zx_web_logging, (), { return window.zxFrameLog ? 1 : 0; });
-EM_JS(void, zx_web_log_present, (unsigned hash), {
-    window.zxFrameLog.presents.push({t: performance.now(), hash: hash >>> 0});
-});
-
-EM_JS(void, zx_web_wake, (), {
-    var wake = Module.zxWake;
-    if (wake) wake();
-});
-
-// Sleeps until an event wakes it or, for a timeout of 0 or more
-// milliseconds, until then; 0 only gives the browser one turn. A
-// timeout below one millisecond goes through a message, which browsers
-// do not hold back the way they hold back a chain of short timers.
-EM_ASYNC_JS(void, zx_web_wait, (double timeoutMs), {
-    await new Promise(function(resolve) {
-        var timer = 0;
-        Module.zxWake = function() {
-            Module.zxWake = null;
-            if (timer) clearTimeout(timer);
-            resolve();
-        };
-        if (timeoutMs >= 1) timer = setTimeout(Module.zxWake, timeoutMs);
-        else if (timeoutMs >= 0) Module.zxWeb.channel.port2.postMessage(0);
-    });
-});
-
-// The position of a page point on the 640 x 480 picture, clamped to it.
-EM_JS(int, zx_web_canvas_x, (double clientX), {
-    var r = Module.zxWeb.canvas.getBoundingClientRect();
-    if (r.width <= 0) return 0;
-    return Math.max(0, Math.min(639, Math.floor((clientX - r.left) * 640 / r.width)));
-});
-EM_JS(int, zx_web_canvas_y, (double clientY), {
-    var r = Module.zxWeb.canvas.getBoundingClientRect();
-    if (r.height <= 0) return 0;
-    return Math.max(0, Math.min(479, Math.floor((clientY - r.top) * 480 / r.height)));
-});
-
-EM_JS(void, zx_web_close_display, (), {
-    if (Module.zxOnDisplayClosed) Module.zxOnDisplayClosed();
-});
-
-EM_JS(void, zx_web_end, (int exitCode, const char* message), {
-    if (Module.zxOnEnd) Module.zxOnEnd(exitCode, UTF8ToString(message));
-});
-
-EM_JS(void, zx_web_toggle_fullscreen, (), {
-    if (Module.zxToggleFullscreen) Module.zxToggleFullscreen();
-});
-// clang-format on
+#include "platform/WebLibrary.h"
 
 namespace zx {
 namespace {

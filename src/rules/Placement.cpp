@@ -14,71 +14,77 @@ void DifferencesFrom(PuzzleState& p, const LineTotals& rowSums, const LineTotals
 
 }  // namespace
 
-Refusal CenterRefusal(const PuzzleState& p, const Move& m) {
-    if (m.CenterColumn < 1 || m.CenterColumn > p.Columns() || m.CenterRow < 1 || m.CenterRow > p.Rows()) {
+Refusal CenterRefusal(const PuzzleState& puzzle, const Move& move) {
+    if (move.CenterColumn < 1 || move.CenterColumn > puzzle.Columns() || move.CenterRow < 1 ||
+        move.CenterRow > puzzle.Rows()) {
         return Refusal::CenterOutside;
     }
-    return p.CellLocked(m.CenterColumn, m.CenterRow) ? Refusal::CenterLocked : Refusal::None;
+    return puzzle.CellLocked(move.CenterColumn, move.CenterRow) ? Refusal::CenterLocked : Refusal::None;
 }
 
-Refusal LockRefusal(const PuzzleState& p, const Move& m) {
-    const bool row = m.SelectedStone == LockX;
-    const int difference = row ? p.RowTarget[m.CenterRow] - p.RowSum[m.CenterRow]
-                               : p.ColumnTarget[m.CenterColumn] - p.ColumnSum[m.CenterColumn];
+Refusal LockRefusal(const PuzzleState& puzzle, const Move& move) {
+    const bool row = move.SelectedStone == LockX;
+    const int difference = row ? puzzle.RowTarget[move.CenterRow] - puzzle.RowSum[move.CenterRow]
+                               : puzzle.ColumnTarget[move.CenterColumn] - puzzle.ColumnSum[move.CenterColumn];
     return difference == 0 ? Refusal::None : Refusal::LockLineOff;
 }
 
-Refusal PlacementRefusal(const PuzzleState& p, const Move& m) {
-    const int kind = m.SelectedStone;
+Refusal PlacementRefusal(const PuzzleState& puzzle, const Move& move) {
+    const int kind = move.SelectedStone;
     if (kind < 1 || kind > kStoneKinds) return Refusal::NoSuchKind;
-    if (p.StoneStock[kind] <= 0) return Refusal::NoStock;
-    if (m.BaseValue < 1 || m.BaseValue > p.MaxValue) return Refusal::BaseValueOutside;
-    if (const Refusal center = CenterRefusal(p, m); center != Refusal::None) return center;
-    return IsLockStone(kind) ? LockRefusal(p, m) : Refusal::None;
+    if (puzzle.StoneStock[kind] <= 0) return Refusal::NoStock;
+    if (move.BaseValue < 1 || move.BaseValue > puzzle.MaxValue) return Refusal::BaseValueOutside;
+    if (const Refusal center = CenterRefusal(puzzle, move); center != Refusal::None) return center;
+    return IsLockStone(kind) ? LockRefusal(puzzle, move) : Refusal::None;
 }
 
-void UpdateDifferences(PuzzleState& p) {
-    p.ComputeSums();
-    DifferencesFrom(p, p.RowSum, p.ColumnSum);
+void UpdateDifferences(PuzzleState& puzzle) {
+    puzzle.ComputeSums();
+    DifferencesFrom(puzzle, puzzle.RowSum, puzzle.ColumnSum);
 }
 
-void PreparePreview(PuzzleState& p) {
-    p.PreviewBoard = p.Board;
-    p.ChangedMarks = {};
-    ApplyStoneEffect(p);
-    for (int c = 1; c <= p.Columns(); ++c) {
+Preview PreparePreview(PuzzleState& puzzle, const Move& move) {
+    Preview preview;
+    preview.PreviewBoard = puzzle.Board;
+    ApplyStoneEffect(puzzle, move, preview);
+    for (int c = 1; c <= puzzle.Columns(); ++c) {
         int sum = 0;
-        for (int r = 1; r <= p.Rows(); ++r) sum += p.PreviewBoard[c][r];
-        p.PreviewColumnSum[c] = sum;
+        for (int r = 1; r <= puzzle.Rows(); ++r) sum += preview.PreviewBoard[c][r];
+        preview.PreviewColumnSum[c] = sum;
     }
-    for (int r = 1; r <= p.Rows(); ++r) {
+    for (int r = 1; r <= puzzle.Rows(); ++r) {
         int sum = 0;
-        for (int c = 1; c <= p.Columns(); ++c) sum += p.PreviewBoard[c][r];
-        p.PreviewRowSum[r] = sum;
+        for (int c = 1; c <= puzzle.Columns(); ++c) sum += preview.PreviewBoard[c][r];
+        preview.PreviewRowSum[r] = sum;
     }
-    DifferencesFrom(p, p.PreviewRowSum, p.PreviewColumnSum);
+    DifferencesFrom(puzzle, preview.PreviewRowSum, preview.PreviewColumnSum);
+    return preview;
 }
 
-void CommitPlacement(PuzzleState& p) {
-    const int kind = p.chosen.SelectedStone;
+void CommitPlacement(PuzzleState& puzzle, const Move& move, const Preview& preview) {
+    const int kind = move.SelectedStone;
     if (kind < 1 || kind > kStoneKinds) return;
     if (kind == LockX) {
-        p.RowLock[p.chosen.CenterRow] = 1;
+        puzzle.RowLock[move.CenterRow] = 1;
     } else if (kind == LockY) {
-        p.ColumnLock[p.chosen.CenterColumn] = 1;
+        puzzle.ColumnLock[move.CenterColumn] = 1;
     } else {
-        p.Board = p.PreviewBoard;
+        puzzle.Board = preview.PreviewBoard;
     }
-    --p.StoneStock[kind];
-    UpdateDifferences(p);
+    --puzzle.StoneStock[kind];
+    UpdateDifferences(puzzle);
 }
 
-void WithdrawPreview(PuzzleState& p) { UpdateDifferences(p); }
+void WithdrawPreview(PuzzleState& puzzle) { UpdateDifferences(puzzle); }
 
-void PlayMove(PuzzleState& p, const Move& move) {
-    p.chosen = move;
-    PreparePreview(p);
-    CommitPlacement(p);
+void PlayMove(PuzzleState& puzzle, const Move& move) {
+    // The commit recomputes every sum: the preview's own are not needed.
+    Preview preview;
+    if (!IsLockStone(move.SelectedStone)) {
+        preview.PreviewBoard = puzzle.Board;
+        ApplyStoneEffect(puzzle, move, preview);
+    }
+    CommitPlacement(puzzle, move, preview);
 }
 
 }  // namespace zx

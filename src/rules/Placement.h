@@ -1,13 +1,14 @@
 // One placement of a stone, as the game, the level tool's replay, the
 // solver and the generator all make it: the checks before a stone goes
 // down, its preview, and the commit or the withdrawal of that preview.
-// The preview and the commit work on the puzzle's chosen move. Pure: no
-// drawing, no waiting.
+// Every step takes the move it places; the game passes the one its panel
+// and grid clicks chose. Pure: no drawing, no waiting.
 #pragma once
 
 #include <cstdint>
 
 #include "rules/Move.h"
+#include "rules/Preview.h"
 
 namespace zx {
 
@@ -38,22 +39,22 @@ Refusal PlacementRefusal(const PuzzleState& puzzle, const Move& move);
 // RowSum and ColumnSum from Board, and the differences from them.
 void UpdateDifferences(PuzzleState& puzzle);
 
-// The preview of the chosen move: PreviewBoard is Board
-// changed by the stone (a lock stone changes nothing), ChangedMarks the
-// cells it wrote, the preview sums and the differences those of the
-// preview.
-void PreparePreview(PuzzleState& puzzle);
+// The preview of the move: PreviewBoard is Board changed by the stone (a
+// lock stone changes nothing), ChangedMarks the cells it wrote, the
+// preview sums those of PreviewBoard; the puzzle's differences become
+// the preview's, as a preview on screen shows them.
+Preview PreparePreview(PuzzleState& puzzle, const Move& move);
 
 // The stone goes down: its stock drops by one, and the preview becomes
 // the Board (or the lock stone's line is locked). Sums and differences
 // are those of the new Board.
-void CommitPlacement(PuzzleState& puzzle);
+void CommitPlacement(PuzzleState& puzzle, const Move& move, const Preview& preview);
 
 // The preview is dropped: sums and differences are the Board's again.
 void WithdrawPreview(PuzzleState& puzzle);
 
-// A whole accepted move without a preview on screen: chosen, previewed,
-// committed.
+// A whole accepted move without a preview on screen: previewed and
+// committed. The puzzle's chosen move is left as it was.
 void PlayMove(PuzzleState& puzzle, const Move& move);
 
 }  // namespace zx

@@ -1,6 +1,7 @@
 // The level being played: the grid, the targets, the sums and
 // differences derived from them, the locks, the stone stock, the chosen
-// move, and whether the level is solved.
+// move, and whether the level is solved. A placement's preview is a
+// value of its own (rules/Preview.h).
 //
 // Grid fields are indexed [column][row], per-row fields [row], per-column
 // fields [column], all counted from 1; element 0 is never used, and only
@@ -41,15 +42,11 @@ using LineTotals = std::array<int, kMaxColumns + 1>;
 
 struct PuzzleState {
     CellGrid Board{};
-    CellGrid PreviewBoard{};
-    CellGrid ChangedMarks{};
 
     LineValues RowTarget{};
     LineValues ColumnTarget{};
     LineTotals RowSum{};
     LineTotals ColumnSum{};
-    LineTotals PreviewRowSum{};
-    LineTotals PreviewColumnSum{};
     LineTotals RowDiff{};
     LineTotals ColumnDiff{};
     LineValues RowLock{};
@@ -73,9 +70,8 @@ struct PuzzleState {
 
     bool CellLocked(int column, int row) const { return RowLock[row] != 0 || ColumnLock[column] != 0; }
 
-    // What every level starts from before its file is read. The preview
-    // board, the changed marks, the differences and the preview sums are
-    // left alone: whoever uses them fills them first.
+    // What every level starts from before its file is read. The
+    // differences are left alone: whoever uses them fills them first.
     void ResetForLevel();
 
     // RowSum and ColumnSum from Board.

@@ -243,9 +243,9 @@ void DrawSetStone(Surface& screen, const PuzzleState& puzzle, int kind) {
     }
 }
 
-void DrawGameScreen(Surface& screen, const PuzzleState& p, const GameScreenCaption& caption) {
+void DrawGameScreen(Surface& screen, const PuzzleState& puzzle, const GameScreenCaption& caption) {
     screen.ClearScreen();
-    DrawGrid(screen, p);
+    DrawGrid(screen, puzzle);
     DrawInformationArea(screen, caption);
     DrawSeparator(screen);
     DrawPanelFrame(screen);
@@ -255,20 +255,21 @@ void DrawGameScreen(Surface& screen, const PuzzleState& p, const GameScreenCapti
     DrawInformationStone(screen);
     DrawGiveUpStone(screen);
     DrawQuitStone(screen);
-    DrawSignStone(screen, p);
-    DrawValueStone(screen, p);
+    DrawSignStone(screen, puzzle);
+    DrawValueStone(screen, puzzle);
 
     for (int kind = 1; kind <= kStoneKinds; ++kind) {
-        if (p.StoneStock[kind] > 0) DrawSetStone(screen, p, kind);
+        if (puzzle.StoneStock[kind] > 0) DrawSetStone(screen, puzzle, kind);
     }
-    for (int r = 1; r <= p.Rows(); ++r) DrawRowDifference(screen, p, r, p.RowDiff[r], DifferenceColour(p.RowDiff[r]));
-    for (int c = 1; c <= p.Columns(); ++c) {
-        DrawColumnDifference(screen, p, c, p.ColumnDiff[c], DifferenceColour(p.ColumnDiff[c]));
+    for (int r = 1; r <= puzzle.Rows(); ++r)
+        DrawRowDifference(screen, puzzle, r, puzzle.RowDiff[r], DifferenceColour(puzzle.RowDiff[r]));
+    for (int c = 1; c <= puzzle.Columns(); ++c) {
+        DrawColumnDifference(screen, puzzle, c, puzzle.ColumnDiff[c], DifferenceColour(puzzle.ColumnDiff[c]));
     }
-    for (int c = 1; c <= p.Columns(); ++c) {
-        for (int r = 1; r <= p.Rows(); ++r) {
-            screen.SetPenColour(CommittedCellColour(p, c, r));
-            DrawCellValue(screen, c, r, p.Board[c][r]);
+    for (int c = 1; c <= puzzle.Columns(); ++c) {
+        for (int r = 1; r <= puzzle.Rows(); ++r) {
+            screen.SetPenColour(CommittedCellColour(puzzle, c, r));
+            DrawCellValue(screen, c, r, puzzle.Board[c][r]);
         }
     }
     screen.SetPenColour(Yellow);

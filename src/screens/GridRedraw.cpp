@@ -1,5 +1,6 @@
 #include "screens/GridRedraw.h"
 
+#include "rules/Preview.h"
 #include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
@@ -9,9 +10,9 @@ namespace zx {
 
 namespace {
 
-int PreviewCellColour(const PuzzleState& p, int c, int r) {
+int PreviewCellColour(const PuzzleState& p, const Preview& preview, int c, int r) {
     if (p.CellLocked(c, r)) return Green;
-    return p.ChangedMarks[c][r] == 1 ? LightBlue : Yellow;
+    return preview.ChangedMarks[c][r] == 1 ? LightBlue : Yellow;
 }
 
 enum class Ink { Erase, Show };
@@ -46,53 +47,54 @@ void LegendBackToChoosingACenter(Surface& screen) {
 
 // The values of the lock stone's line.
 template <class ColourOf>
-void DrawLockedLine(Surface& screen, const PuzzleState& p, ColourOf colourOf) {
+void DrawLockedLine(Surface& screen, const PuzzleState& p, const Preview& preview, ColourOf colourOf) {
     const bool row = p.chosen.SelectedStone == LockX;
     const int count = row ? p.Columns() : p.Rows();
     for (int i = 1; i <= count; ++i) {
         const int c = row ? i : p.chosen.CenterColumn;
         const int r = row ? p.chosen.CenterRow : i;
         screen.SetPenColour(colourOf(c, r));
-        DrawCellValue(screen, c, r, p.PreviewBoard[c][r]);
+        DrawCellValue(screen, c, r, preview.PreviewBoard[c][r]);
     }
 }
 
 }  // namespace
 
-void DrawPreview(Surface& screen, const PuzzleState& p) {
-    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Erase);
-    DrawDifferences(screen, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Show);
-    DrawValues(screen, p, p.Board, [](int, int) { return Black; });
-    DrawValues(screen, p, p.PreviewBoard, [&](int c, int r) { return PreviewCellColour(p, c, r); });
+void DrawPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawDifferences(screen, puzzle, puzzle.RowSum, puzzle.ColumnSum, Ink::Erase);
+    DrawDifferences(screen, puzzle, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Show);
+    DrawValues(screen, puzzle, puzzle.Board, [](int, int) { return Black; });
+    DrawValues(screen, puzzle, preview.PreviewBoard,
+               [&](int c, int r) { return PreviewCellColour(puzzle, preview, c, r); });
     ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
 }
 
-void CommitPreview(Surface& screen, const PuzzleState& p) {
+void CommitPreview(Surface& screen, const PuzzleState& puzzle) {
     LegendBackToChoosingACenter(screen);
     // Same characters as the preview's: only their colour changes. The
     // differences on screen are already those of the new Board.
-    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    DrawValues(screen, puzzle, puzzle.Board, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void CancelPreview(Surface& screen, const PuzzleState& p) {
+void CancelPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
     LegendBackToChoosingACenter(screen);
-    DrawDifferences(screen, p, p.PreviewRowSum, p.PreviewColumnSum, Ink::Erase);
-    DrawDifferences(screen, p, p.RowSum, p.ColumnSum, Ink::Show);
-    DrawValues(screen, p, p.PreviewBoard, [](int, int) { return Black; });
-    DrawValues(screen, p, p.Board, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+    DrawDifferences(screen, puzzle, preview.PreviewRowSum, preview.PreviewColumnSum, Ink::Erase);
+    DrawDifferences(screen, puzzle, puzzle.RowSum, puzzle.ColumnSum, Ink::Show);
+    DrawValues(screen, puzzle, preview.PreviewBoard, [](int, int) { return Black; });
+    DrawValues(screen, puzzle, puzzle.Board, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void DrawLockPreview(Surface& screen, const PuzzleState& p) {
-    DrawLockedLine(screen, p, [](int, int) { return LightBlue; });
+void DrawLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [](int, int) { return LightBlue; });
     ReplaceLegendText(screen, layout::kLegendRightY, kLegendOtherStone, kLegendDoNotPlace);
 }
 
-void CancelLockPreview(Surface& screen, const PuzzleState& p) {
-    DrawLockedLine(screen, p, [&](int c, int r) { return CommittedCellColour(p, c, r); });
+void CancelLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [&](int c, int r) { return CommittedCellColour(puzzle, c, r); });
 }
 
-void CommitLockPreview(Surface& screen, const PuzzleState& p) {
-    DrawLockedLine(screen, p, [](int, int) { return Green; });
+void CommitLockPreview(Surface& screen, const PuzzleState& puzzle, const Preview& preview) {
+    DrawLockedLine(screen, puzzle, preview, [](int, int) { return Green; });
 }
 
 void EndLockPreview(Surface& screen) {

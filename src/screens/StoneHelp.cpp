@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/Move.h"
+#include "rules/Preview.h"
 #include "rules/PuzzleState.h"
 #include "rules/StoneEffects.h"
 #include "screens/GameScreen.h"
@@ -206,20 +208,16 @@ HelpExample MakeHelpExample(int stoneKind) {
     for (int c = 1; c <= 5; ++c) {
         for (int r = 1; r <= 5; ++r) p.Board[c][r] = 1;
     }
-    p.PreviewBoard = p.Board;
-    p.chosen.Sign = kSignPlus;
-    p.chosen.BaseValue = 3;
-    p.chosen.SelectedStone = static_cast<std::uint8_t>(stoneKind);
-    p.chosen.CenterColumn = 3;
-    p.chosen.CenterRow = 3;
-    ApplyStoneEffect(p);
+    Preview preview;
+    preview.PreviewBoard = p.Board;
+    ApplyStoneEffect(p, MakeMove(stoneKind, true, 3, 3, 3), preview);
 
     HelpExample example{};
     int before[6][6];
     for (int c = 1; c <= 5; ++c) {
         for (int r = 1; r <= 5; ++r) {
             before[c][r] = p.Board[c][r];
-            example.after[c][r] = p.PreviewBoard[c][r];
+            example.after[c][r] = preview.PreviewBoard[c][r];
         }
     }
     for (int r = 1; r <= 5; ++r) {

@@ -23,60 +23,60 @@ FigureColours ColoursOf(int kind) {
 
 void DrawZomperFigure(Shell& shell, int kind, int x, int y) { DrawZomperFigure(shell.screen, kind, x, y); }
 
-void DrawZomperFigure(Surface& g, int kind, int x, int y) {
+void DrawZomperFigure(Surface& screen, int kind, int x, int y) {
     const FigureColours colours = ColoursOf(kind);
 
     // Hair: a block with four zigzag teeth on top.
-    g.SetPenColour(colours.hair);
-    g.DrawLine(x - 19, y - 22, x - 19, y - 42);
-    g.MovePen(x - 19, y - 42);
-    for (int i = 1; i <= 8; ++i) g.DrawLineTo(x - 19 + 5 * i, i % 2 ? y - 37 : y - 42);
-    g.DrawLineTo(x + 21, y - 22);
-    g.DrawLineTo(x - 19, y - 22);
-    g.SetFill(SolidFill, colours.hair);
-    g.FloodRegion(x - 18, y - 23, colours.hair);
+    screen.SetPenColour(colours.hair);
+    screen.DrawLine(x - 19, y - 22, x - 19, y - 42);
+    screen.MovePen(x - 19, y - 42);
+    for (int i = 1; i <= 8; ++i) screen.DrawLineTo(x - 19 + 5 * i, i % 2 ? y - 37 : y - 42);
+    screen.DrawLineTo(x + 21, y - 22);
+    screen.DrawLineTo(x - 19, y - 22);
+    screen.SetFill(SolidFill, colours.hair);
+    screen.FloodRegion(x - 18, y - 23, colours.hair);
 
     // Ears; the face covers their inner halves.
-    g.SetPenColour(Brown);
-    g.DrawArc(x - 29, y - 10, 0, 360, 5, 5);
-    g.SetFill(SolidFill, Brown);
-    g.FloodRegion(x - 30, y - 10, Brown);
-    g.DrawArc(x + 29, y - 10, 0, 360, 5, 5);
-    g.FloodRegion(x + 30, y - 10, Brown);
+    screen.SetPenColour(Brown);
+    screen.DrawArc(x - 29, y - 10, 0, 360, 5, 5);
+    screen.SetFill(SolidFill, Brown);
+    screen.FloodRegion(x - 30, y - 10, Brown);
+    screen.DrawArc(x + 29, y - 10, 0, 360, 5, 5);
+    screen.FloodRegion(x + 30, y - 10, Brown);
 
     // Face, over the lower edge of the hair.
-    g.SetPenColour(White);
-    g.DrawCircle(x, y, 30);
-    g.SetFill(SolidFill, White);
-    g.FloodRegion(x, y, White);
+    screen.SetPenColour(White);
+    screen.DrawCircle(x, y, 30);
+    screen.SetFill(SolidFill, White);
+    screen.FloodRegion(x, y, White);
 
     // Smile: the lower part of a ring, closed by two short lines; the
     // rest of the ring is drawn away again in the face colour.
-    g.SetPenColour(LightRed);
-    g.DrawCircle(x, y, 25);
-    g.DrawCircle(x, y, 20);
-    g.DrawLine(x - 15, y + 20, x - 12, y + 17);
-    g.DrawLine(x + 15, y + 20, x + 12, y + 17);
-    g.SetFill(SolidFill, LightRed);
-    g.FloodRegion(x - 10, y + 21, LightRed);
-    g.SetPenColour(White);
-    g.DrawCircle(x, y, 25);
-    g.DrawCircle(x, y, 20);
+    screen.SetPenColour(LightRed);
+    screen.DrawCircle(x, y, 25);
+    screen.DrawCircle(x, y, 20);
+    screen.DrawLine(x - 15, y + 20, x - 12, y + 17);
+    screen.DrawLine(x + 15, y + 20, x + 12, y + 17);
+    screen.SetFill(SolidFill, LightRed);
+    screen.FloodRegion(x - 10, y + 21, LightRed);
+    screen.SetPenColour(White);
+    screen.DrawCircle(x, y, 25);
+    screen.DrawCircle(x, y, 20);
 
-    g.SetPenColour(colours.eyes);
-    g.DrawCircle(x - 10, y - 15, 5);
-    g.DrawCircle(x + 10, y - 15, 5);
+    screen.SetPenColour(colours.eyes);
+    screen.DrawCircle(x - 10, y - 15, 5);
+    screen.DrawCircle(x + 10, y - 15, 5);
 
-    g.SetPenColour(Red);
-    g.DrawCircle(x, y, 8);
-    g.SetFill(SolidFill, Red);
-    g.FloodRegion(x, y, Red);
+    screen.SetPenColour(Red);
+    screen.DrawCircle(x, y, 8);
+    screen.SetFill(SolidFill, Red);
+    screen.FloodRegion(x, y, Red);
 
-    g.SetFill(SolidFill, colours.eyes);
-    g.FloodRegion(x - 10, y - 15, colours.eyes);
-    g.FloodRegion(x + 10, y - 15, colours.eyes);
+    screen.SetFill(SolidFill, colours.eyes);
+    screen.FloodRegion(x - 10, y - 15, colours.eyes);
+    screen.FloodRegion(x + 10, y - 15, colours.eyes);
 
-    g.SetPenColour(White);
+    screen.SetPenColour(White);
 }
 
 namespace {

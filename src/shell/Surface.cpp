@@ -212,22 +212,22 @@ void Surface::DrawCircle(int x, int y, int radius) {
     }
 }
 
-std::vector<std::pair<int, int>> Surface::EllipsePoints(int rx, int ry) const {
-    rx = std::abs(rx);
-    ry = std::abs(ry);
+std::vector<std::pair<int, int>> Surface::EllipsePoints(int xRadius, int yRadius) const {
+    xRadius = std::abs(xRadius);
+    yRadius = std::abs(yRadius);
     std::vector<std::pair<int, int>> quadrant;
-    if (rx == 0 || ry == 0) {
-        for (int i = 0; i <= rx; ++i) quadrant.emplace_back(i, 0);
-        for (int i = 0; i <= ry; ++i) quadrant.emplace_back(0, i);
+    if (xRadius == 0 || yRadius == 0) {
+        for (int i = 0; i <= xRadius; ++i) quadrant.emplace_back(i, 0);
+        for (int i = 0; i <= yRadius; ++i) quadrant.emplace_back(0, i);
     } else {
         // Midpoint ellipse in 64-bit arithmetic; first quadrant, y down.
-        const std::int64_t a2 = static_cast<std::int64_t>(rx) * rx;
-        const std::int64_t b2 = static_cast<std::int64_t>(ry) * ry;
+        const std::int64_t a2 = static_cast<std::int64_t>(xRadius) * xRadius;
+        const std::int64_t b2 = static_cast<std::int64_t>(yRadius) * yRadius;
         std::int64_t px = 0;
-        std::int64_t py = ry;
+        std::int64_t py = yRadius;
         std::int64_t dx = 0;
         std::int64_t dy = 2 * a2 * py;
-        std::int64_t d1 = 4 * b2 - 4 * a2 * ry + a2;  // scaled by 4
+        std::int64_t d1 = 4 * b2 - 4 * a2 * yRadius + a2;  // scaled by 4
         while (dx < dy) {
             quadrant.emplace_back(static_cast<int>(px), static_cast<int>(py));
             ++px;

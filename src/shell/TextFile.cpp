@@ -21,9 +21,9 @@
 
 namespace zx {
 
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (const char c : name) {
+bool IsPlainFileName(std::string_view cp437Name) {
+    if (cp437Name.empty() || cp437Name == "." || cp437Name == "..") return false;
+    for (const char c : cp437Name) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 32 || b == 127 || c == '/' || c == '\\' || c == ':') return false;
     }

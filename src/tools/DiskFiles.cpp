@@ -2,13 +2,15 @@
 
 #include <cctype>
 
+#include "reasoning/Replay.h"
 #include "rules/LevelFile.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
-#include "tools/Replay.h"
 
 namespace zx::tools {
+
+using namespace zx::reasoning;
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
-#include "tools/Solution.h"
 
 namespace zx::tools {
 
@@ -17,7 +17,7 @@ namespace zx::tools {
 // RunTimeErrors, naming the file and the line.
 PuzzleState ReadLevelAt(const std::filesystem::path& levelFile);
 
-SolutionFile ReadSolutionAt(const std::filesystem::path& solutionFile);
+reasoning::SolutionFile ReadSolutionAt(const std::filesystem::path& solutionFile);
 
 // Where a level's solution lives: solutions/<name>.sol beside the level,
 // or in solutionFolder when one is given.

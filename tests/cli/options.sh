@@ -32,6 +32,8 @@ check 0 "^zomperix $version\$" out "$game" --version
 check 0 "--data-dir DIR" out "$game" --help
 check 0 "--scale N" out "$game" --help
 check 0 "else the current folder if it holds a player list spin.dat; else \\\$XDG_DATA_HOME/zomperix" out "$game" --help
+# Two blocks ship: the help names the first, which --block replaces, and the second.
+check 0 "instead of the first shipped block, Zahlengarten; Gipfelpfad, the second" out "$game" --help
 
 # Every option error, worded for what is wrong, in English, exit code 2,
 # before any folder is made: the exact message line.
@@ -129,6 +131,7 @@ check 2 "no level file Zahlen1.lvl in $work/d\$" err "$work/bare/bin/zomperix" -
 
 check 0 "^zomperix-levels $version\$" out "$tool" --version
 check 0 "verify" out "$tool" --help
+check 0 "generate +Make a level and its solution, or the shipped blocks\$" out "$tool" --help
 check 0 "Usage: zomperix-levels verify \[OPTIONS\] FILE" out "$tool" verify --help
 check 2 "A subcommand is required" err "$tool"
 check 2 "unknown command shuffle" err "$tool" shuffle

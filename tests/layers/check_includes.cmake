@@ -3,6 +3,7 @@
 set(rank_platform 0)
 set(rank_shell 1)
 set(rank_rules 2)
+set(rank_reasoning 3)
 set(rank_screens 3)
 set(rank_game 4)
 set(rank_tools 4)
@@ -26,6 +27,8 @@ foreach(source ${sources})
       list(APPEND failures "${source}: ${header} is in no layer")
     elseif((layer STREQUAL "tools" AND target STREQUAL "game") OR
            (layer STREQUAL "game" AND target STREQUAL "tools") OR
+           (layer STREQUAL "reasoning" AND target STREQUAL "screens") OR
+           (layer STREQUAL "screens" AND target STREQUAL "reasoning") OR
            rank_${target} GREATER rank_${layer})
       list(APPEND failures "${source} (${layer}) includes ${header} (${target}), a layer above or beside it")
     endif()

@@ -1,0 +1,96 @@
+// zomperix-levels verify: each level read with the game's reader and its
+// solution replayed under the game's rules; with --prove, the proof that
+// it has exactly one solution and none with fewer stones.
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reasoning/ExactProof.h"
+#include "reasoning/Prover.h"
+#include "reasoning/Solution.h"
+#include "tools/Command.h"
+#include "tools/DiskFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace zx::tools {
+
+using namespace zx::reasoning;
+
+namespace {
+
+// A proof that takes longer than this is reported as not settled.
+constexpr double kProofSeconds = 10;
+
+struct VerifyOptions {
+    std::string solutionFolder;
+    bool prove = false;
+    std::vector<std::string> files;
+};
+
+int Verify(const VerifyOptions& options, const Run& run) {
+    RequireNames(std::vector<fs::path>(options.files.begin(), options.files.end()));
+    const Clock::time_point start = Clock::now();
+    int passed = 0;
+    for (const std::string& name : options.files) {
+        const fs::path file(name);
+        const LevelVerdict verdict = VerifyLevel(file, options.solutionFolder);
+        std::string line = file.string() + ": ";
+        if (verdict.levelRead) {
+            line += std::to_string(verdict.level.ColumnCount) + " x " + std::to_string(verdict.level.RowCount) +
+                    ", stock " + StockText(verdict.level) + ", MaxValue " + std::to_string(verdict.level.MaxValue) +
+                    ": ";
+        }
+        if (verdict.passed && options.prove) {
+            line += "solved by its " + Plural(verdict.placements, "placement") + "; ";
+            const Clock::time_point proofStart = Clock::now();
+            const ProofReport proof = ProveExactly(verdict.level, 0, kProofSeconds);
+            line += proof.Describe() + Took(run, MsSince(proofStart));
+            if (proof.verdict == ProofReport::Verdict::Unique) {
+                std::printf("%s\n", line.c_str());
+                ++passed;
+            } else {
+                std::fflush(stdout);
+                std::fprintf(stderr, "%s\n", line.c_str());
+                for (const std::vector<Move>& solution : proof.solutions) {
+                    std::fprintf(stderr, "  a solution:");
+                    for (const Move& m : solution) std::fprintf(stderr, " [%s]", FormatMove(m).c_str());
+                    std::fprintf(stderr, "\n");
+                }
+            }
+        } else if (verdict.passed) {
+            std::printf("%ssolved by its %s\n", line.c_str(), Plural(verdict.placements, "placement").c_str());
+            ++passed;
+        } else {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%sFAILED: %s\n", line.c_str(), verdict.problem.c_str());
+        }
+    }
+    std::printf("%d of %zu levels passed", passed, options.files.size());
+    if (run.time) std::printf("; verified in %.1f ms", MsSince(start));
+    std::printf("\n");
+    return passed == static_cast<int>(options.files.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+void AddVerify(CLI::App& tool, Run& run) {
+    auto options = std::make_shared<VerifyOptions>();
+    CLI::App* command = tool.add_subcommand("verify", "Check levels and replay their solutions");
+    command->footer(
+        "Read each level with the game's reader, print its size, stock and MaxValue, and replay its solution "
+        "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
+        "accepted, and the level must become solved with the last one and not before. With --prove, also prove "
+        "that the level has exactly one solution (counted by the grid it leaves: placements, orders and lock "
+        "lines that leave the same grid are one) and none with fewer stones, or say that this could not be settled "
+        "within 10 s. Exit "
+        "code 0 when every file passed, 1 otherwise.");
+    command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
+    command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
+    command->add_option("FILE", options->files, "Level files")->required();
+    command->callback([options, &run] { run.exitCode = Verify(*options, run); });
+}
+
+}  // namespace zx::tools
