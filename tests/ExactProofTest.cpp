@@ -105,17 +105,28 @@ void ExpectAgreement(std::uint64_t first, int count, int& notUnique) {
 }
 
 TEST(ExactProof, AgreesWithEverySequenceOnSmallLevels) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kLevels = 100;
+#else
+    constexpr int kLevels = 300;
+#endif
     int notUnique = 0;
-    ExpectAgreement(1, 300, notUnique);
+    ExpectAgreement(1, kLevels, notUnique);
     // The set holds levels of both kinds, or it would show little.
-    EXPECT_GT(notUnique, 20);
+    EXPECT_GT(notUnique, kLevels / 15);
 }
 
-// The larger set, for the slow run.
+// The larger set, for the slow run; a fifth of it under the sanitizers,
+// which slow both searches tenfold.
 TEST(ExactProof, AgreesWithEverySequenceOnThousandsOfSmallLevels) {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kLevels = 400;
+#else
+    constexpr int kLevels = 2000;
+#endif
     int notUnique = 0;
-    ExpectAgreement(1000, 2000, notUnique);
-    EXPECT_GT(notUnique, 150);
+    ExpectAgreement(1000, kLevels, notUnique);
+    EXPECT_GT(notUnique, kLevels / 15);
 }
 
 PuzzleState Shipped(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "reasoning/ExactProof.h"
 #include "reasoning/Grader.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
@@ -27,6 +28,8 @@ struct Row {
     // The starting cells lie in low..high; the solution's base values are
     // at least minBase.
     int low = 0, high = 4, minBase = 1;
+    // The designer's remark: what the level asks for. It stays here; the
+    // files the plan makes say nothing of it.
     const char* note = "";
     // Made under the block's rules: the budget's tier (0: an early level
     // kept as it was first made), the readable rule, the seed (0: the
@@ -40,6 +43,9 @@ struct Row {
     int firstAttempt = 0;
     double minDifficulty = 0;
     int wants = 0;
+    // Made under the exact proof (every sequence, cuts however they come);
+    // the others are proven by the line model.
+    bool exact = false;
 };
 
 // What a level must ask of its player beyond its budget.
@@ -161,7 +167,7 @@ const Row kGarden[] = {
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "a lock, falling tents, the limit", .tier = 3, .readable = true, .seed = 249, .firstAttempt = 115, .wants = kTimed | kLimit | kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "the finale", .tier = 3, .readable = true, .seed = 250, .firstAttempt = 298, .wants = kFinale | kMinus},
+     .note = "the finale", .tier = 3, .readable = true, .seed = 250, .firstAttempt = 759, .minDifficulty = 61, .wants = kFinale | kMinus, .exact = true},
 };
 
 // Gipfelpfad, for those who finish the first block: every stone from the
@@ -230,7 +236,7 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 9, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two tents at the limit", .tier = 3, .readable = true, .seed = 1027, .firstAttempt = 1, .wants = kLimit},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "falling tents around a lock", .tier = 3, .readable = true, .seed = 10411, .firstAttempt = 65, .wants = kLimit | kMinus},
+     .note = "falling tents around a lock", .tier = 3, .readable = true, .seed = 10411, .firstAttempt = 272, .wants = kLimit | kMinus, .exact = true},
     {.columns = 10, .rows = 10, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two Einer, a HorizontalA and a KreuzA falling", .tier = 3, .readable = true, .seed = 20401, .firstAttempt = 1, .wants = kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
@@ -246,7 +252,7 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 9, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two Einer and two tents", .tier = 3, .readable = true, .seed = 1028},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "a lock, two tents, the limit", .tier = 3, .readable = true, .seed = 10371, .firstAttempt = 8, .wants = kLimit},
+     .note = "a lock, two tents, the limit", .tier = 3, .readable = true, .seed = 10371, .firstAttempt = 24, .wants = kLimit, .exact = true},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "both locks among the lines", .tier = 3, .readable = true, .seed = 1030, .firstAttempt = 14},
     {.columns = 9, .rows = 9, .stock = {.lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
@@ -254,9 +260,9 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "LockY, seven stones, falling at the limit", .tier = 3, .readable = true, .seed = 20391, .firstAttempt = 36, .wants = kLimit | kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "falling tents at the limit", .tier = 3, .readable = true, .seed = 1042, .firstAttempt = 54, .wants = kMinus | kLimit},
+     .note = "falling tents at the limit", .tier = 3, .readable = true, .seed = 1042, .firstAttempt = 54, .wants = kMinus | kLimit, .exact = true},
     {.columns = 10, .rows = 10, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "two falling tents at the limit", .tier = 3, .readable = true, .seed = 10451, .firstAttempt = 76, .wants = kLimit | kMinus},
+     .note = "two falling tents at the limit", .tier = 3, .readable = true, .seed = 10451, .firstAttempt = 84, .wants = kLimit | kMinus, .exact = true},
     {.columns = 9, .rows = 9, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "a cut Einer", .tier = 3, .readable = true, .seed = 1022, .firstAttempt = 2, .wants = kLimit},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
@@ -303,6 +309,7 @@ std::vector<LevelPlan> PlansOf(const Row* rows, std::size_t count, int lateFrom)
         plan.limit = (row.wants & (kLimit | kFinale)) != 0;
         plan.finale = (row.wants & kFinale) != 0;
         plan.minusTents = (row.wants & kMinus) != 0;
+        plan.exactProof = row.exact;
         plans.push_back(plan);
     }
     return plans;
@@ -409,7 +416,8 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                            std::to_string(grade.maxOptions) + " options; the budget is " +
                            std::to_string(budget.guesses) + " of up to " + std::to_string(budget.options));
         }
-        const ProofReport proof = ProveLevel(level);
+        const bool exact = i < plan.levels.size() && plan.levels[i].exactProof;
+        const ProofReport proof = exact ? ProveExactly(level, kExactProofPositions) : ProveLevel(level);
         if (proof.verdict != ProofReport::Verdict::Unique) problem(i, proof.Describe());
         if (i < plan.levels.size()) {
             if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty())

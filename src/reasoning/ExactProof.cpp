@@ -188,10 +188,13 @@ private:
         for (bool changed = true; changed;) {
             changed = false;
             std::array<int, kLineCount> high{}, low{}, reachUp{}, reachDown{};
+            std::array<int, kCells> cellHigh{}, cellLow{};
             for (const int line : lines_) {
                 for (const int cell : lineCells_[At(line)]) {
-                    high[At(line)] += High(value_[At(cell)], rise_[At(cell)], fall_[At(cell)]);
-                    low[At(line)] += Low(value_[At(cell)], rise_[At(cell)], fall_[At(cell)]);
+                    cellHigh[At(cell)] = High(value_[At(cell)], rise_[At(cell)], fall_[At(cell)]);
+                    cellLow[At(cell)] = Low(value_[At(cell)], rise_[At(cell)], fall_[At(cell)]);
+                    high[At(line)] += cellHigh[At(cell)];
+                    low[At(line)] += cellLow[At(cell)];
                 }
             }
             std::vector<std::array<int, kLineCount>>& up = domains.up;
@@ -243,8 +246,8 @@ private:
                         const int v = value_[cell], up0 = rise_[cell], down0 = fall_[cell];
                         const int up1 = up0 + std::max(0, int{d});
                         const int down1 = down0 + std::min(0, int{d});
-                        const int h = High(v, up1, down1) - High(v, up0, down0);
-                        const int l = Low(v, up1, down1) - Low(v, up0, down0);
+                        const int h = High(v, up1, down1) - cellHigh[cell];
+                        const int l = Low(v, up1, down1) - cellLow[cell];
                         for (const int line : cellLines_[cell]) {
                             dHigh[At(line)] += h;
                             dLow[At(line)] += l;

@@ -198,6 +198,12 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
         const ProofReport::Verdict verdict = ProveLevel(made.level, kProofBudget, 0, kProofWork).verdict;
         if (log != nullptr) log->proveMs += MsSince(proofStart);
         if (verdict != ProofReport::Verdict::Unique) return reject("not proven unique and minimal");
+        if (plan.exactProof) {
+            const auto exactStart = std::chrono::steady_clock::now();
+            const ProofReport::Verdict exact = ProveExactly(made.level, kExactProofPositions).verdict;
+            if (log != nullptr) log->proveMs += MsSince(exactStart);
+            if (exact != ProofReport::Verdict::Unique) return reject("not unique and minimal by the exact proof");
+        }
         return made;
     }
 

@@ -52,6 +52,7 @@ struct LevelPlan {
     bool limit = false;         // cells may reach -9..9; the limit must be the key or the trap
     bool finale = false;        // all of it at once, and two tents over one another
     bool minusTents = false;    // the (A) stones with the minus sign
+    bool exactProof = false;    // proven by the exact proof, not only by the line model
 };
 
 // The differences of one side (rows, columns) share a non-zero amount in

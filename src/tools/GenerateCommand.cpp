@@ -91,7 +91,7 @@ int GenerateBlockLevel(const fs::path& folder, const BlockPlan& block, int numbe
         return 1;
     }
     const std::string name = BlockFileName(block, static_cast<std::size_t>(number));
-    WriteMadeLevel(*made, plan.note, folder / name, SolutionPathFor(folder / name));
+    WriteMadeLevel(*made, "", folder / name, SolutionPathFor(folder / name));
     std::printf("%s: made at attempt %d%s\n", name.c_str(), made->attempts - 1, Took(run, MsSince(start)).c_str());
     return 0;
 }
@@ -115,7 +115,9 @@ int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, const Run& r
     const double makeMs = MsSince(start);
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::string name = BlockFileName(plan, i + 1);
-        WriteMadeLevel(levels[i], plan.levels[i].note, folder / name, SolutionPathFor(folder / name));
+        // The designer's remark stays in the plan: a player who opens the
+        // file is not told the trick.
+        WriteMadeLevel(levels[i], "", folder / name, SolutionPathFor(folder / name));
         std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(),
                     levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
                     levels[i].level.MaxValue, Plural(levels[i].solution.size(), "placement").c_str(),
