@@ -1,8 +1,8 @@
 # Gipfel32: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 4 3 1
-LockX plus 4 10 5
-Einer minus 2 5 4
-Vertikal plus 6 9 4
-KreuzA minus 4 10 9
-HorizontalA minus 4 9 8
+KreuzA minus 1 4 4
+Vertikal plus 5 5 2
+LockX plus 5 8 10
+HorizontalA minus 1 7 3
+Einer plus 7 10 5
+Horizontal plus 6 7 5

@@ -1,8 +1,8 @@
 # Gipfel40: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
-Horizontal plus 6 8 6
-LockX plus 6 6 5
-KreuzA plus 7 3 3
-VertikalA minus 1 1 8
-Vertikal minus 7 8 7
-Einer minus 3 5 4
+LockX plus 1 6 10
+VertikalA minus 4 9 4
+KreuzA plus 1 1 3
+Einer minus 7 9 3
+Vertikal minus 1 4 3
+Horizontal minus 3 4 7

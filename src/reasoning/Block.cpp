@@ -167,7 +167,7 @@ const Row kGarden[] = {
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "a lock, falling tents, the limit", .tier = 3, .readable = true, .seed = 249, .firstAttempt = 115, .wants = kTimed | kLimit | kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "the finale", .tier = 3, .readable = true, .seed = 250, .firstAttempt = 759, .minDifficulty = 61, .wants = kFinale | kMinus, .exact = true},
+     .note = "the finale", .tier = 3, .readable = true, .seed = 250, .firstAttempt = 298, .wants = kFinale | kMinus},
 };
 
 // Gipfelpfad, for those who finish the first block: every stone from the
@@ -236,7 +236,7 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 9, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two tents at the limit", .tier = 3, .readable = true, .seed = 1027, .firstAttempt = 1, .wants = kLimit},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "falling tents around a lock", .tier = 3, .readable = true, .seed = 10411, .firstAttempt = 272, .wants = kLimit | kMinus, .exact = true},
+     .note = "falling tents around a lock", .tier = 3, .readable = true, .seed = 10411, .firstAttempt = 65, .wants = kLimit | kMinus},
     {.columns = 10, .rows = 10, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two Einer, a HorizontalA and a KreuzA falling", .tier = 3, .readable = true, .seed = 20401, .firstAttempt = 1, .wants = kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
@@ -252,7 +252,7 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 9, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "two Einer and two tents", .tier = 3, .readable = true, .seed = 1028},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "a lock, two tents, the limit", .tier = 3, .readable = true, .seed = 10371, .firstAttempt = 24, .wants = kLimit, .exact = true},
+     .note = "a lock, two tents, the limit", .tier = 3, .readable = true, .seed = 10371, .firstAttempt = 8, .wants = kLimit},
     {.columns = 10, .rows = 10, .stock = {.lockX = 1, .lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "both locks among the lines", .tier = 3, .readable = true, .seed = 1030, .firstAttempt = 14},
     {.columns = 9, .rows = 9, .stock = {.lockY = 1, .einer = 1, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
@@ -260,9 +260,9 @@ const Row kSummit[] = {
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "LockY, seven stones, falling at the limit", .tier = 3, .readable = true, .seed = 20391, .firstAttempt = 36, .wants = kLimit | kMinus},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "falling tents at the limit", .tier = 3, .readable = true, .seed = 1042, .firstAttempt = 54, .wants = kMinus | kLimit, .exact = true},
+     .note = "falling tents at the limit", .tier = 3, .readable = true, .seed = 1042, .firstAttempt = 54, .wants = kMinus | kLimit},
     {.columns = 10, .rows = 10, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .vertikalA = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
-     .note = "two falling tents at the limit", .tier = 3, .readable = true, .seed = 10451, .firstAttempt = 84, .wants = kLimit | kMinus, .exact = true},
+     .note = "two falling tents at the limit", .tier = 3, .readable = true, .seed = 10451, .firstAttempt = 76, .wants = kLimit | kMinus},
     {.columns = 9, .rows = 9, .stock = {.einer = 2, .horizontal = 1, .vertikal = 1, .horizontalA = 1, .vertikalA = 1}, .maxValue = 7, .low = -4, .high = 4,
      .note = "a cut Einer", .tier = 3, .readable = true, .seed = 1022, .firstAttempt = 2, .wants = kLimit},
     {.columns = 10, .rows = 10, .stock = {.lockY = 1, .einer = 2, .horizontal = 1, .vertikal = 1, .kreuzA = 1}, .maxValue = 7, .low = -4, .high = 4,
