@@ -76,7 +76,7 @@ int PlayLevel(zx::Game& game, std::ostream& err) {
         game.shell.GraphicsOpen(9, 2, "");
         game.shell.mouse.MouseReset();
         zx::LoadLevel(game);
-        zx::PlacementLoop(game);
+        zx::RunFlow(game, {zx::FlowStep::Placement});
     });
 }
 

@@ -16,6 +16,9 @@
 #   5. a level solved and the game stopped 250 ms later by closing the
 #      window, or 20 ms later by SIGTERM, is in the save file
 #      (solved_stop.txt);
+#   5b. the game in English, by --language en and by an English locale
+#      alone: the menu, the quit question and the information page
+#      (session-english.txt);
 #   6. started from an empty folder as a copy without installed levels,
 #      with a fresh HOME: the missing level file shows the error box, and
 #      the program ends with the error's code (session-error.txt);
@@ -26,7 +29,8 @@
 #   9. a click that comes together with the window's focus is a click;
 #  10. a second game on the folder of a running one shows its box naming
 #      the folder and ends with exit code 75, and the first plays on with
-#      its files byte for byte as they were; a --block with a newline or
+#      its files byte for byte as they were, also with zomperix.lock a
+#      dangling link or a folder; a --block with a newline or
 #      a Ctrl-Z is refused before any window opens; a box shown under
 #      env -i is the same picture as under a UTF-8 locale, umlauts and
 #      all; a game killed while its box shows takes the box with it.
@@ -356,6 +360,24 @@ for run in close:250 term:20; do
   echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
 done
 
+# 5b. In English: by the option, and by an English locale alone; the
+# window shows what the headless English game shows.
+reference "$root/e2e/session-english.txt" english-reference empty
+ref="$out/english-reference"
+for how in option locale; do
+  mkdir -p "$work/english-$how"
+  : >"$work/english-$how/spin.dat"
+  if [ "$how" = option ]; then
+    LANG=C start_game "$work/english-$how" "$work/english-$how" "$game" --language en
+  else
+    LANG=en_GB.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= start_game "$work/english-$how"
+  fi
+  play_steps
+  wait_exit 5
+  expect_exit
+  echo "e2e: the game in English ($how): menu, quit question and information page as the headless English game's"
+done
+
 # 6. Started from nowhere, without installed levels: the error box.
 reference "$root/e2e/session-error.txt" error-reference empty
 ref="$out/error-reference"
@@ -491,6 +513,36 @@ for file in spin.dat sav1.sav; do
   cmp -s "$work/shared/$file" "$work/shared.before/$file" || fail "$file is not byte for byte as it was"
 done
 echo "e2e: a second game on the folder: its box (picture in $out/second-game-box.png), exit code 75; the first played on, its files byte for byte"
+
+# The same whatever lies at zomperix.lock: a dangling link, a folder.
+for lay in link folder; do
+  lay_folder "$work/odd-$lay"
+  case "$lay" in
+    link) ln -s nowhere "$work/odd-$lay/zomperix.lock" ;;
+    folder) mkdir "$work/odd-$lay/zomperix.lock" ;;
+  esac
+  start_game "$work/odd-$lay"
+  snap dedication
+  first_window="$window"
+  (cd "$work" && env -i DISPLAY="$DISPLAY" HOME="$work/shared-home" "$game" --data-dir "$work/odd-$lay" \
+     >"$work/second.out" 2>"$work/second.err" && rc=0 || rc=$?; echo "$rc" >"$work/second.rc") &
+  second=$!
+  find_window 'Zomperix: Fehler' 10 || fail "zomperix.lock a $lay: the second game showed no box: $(cat "$work/second.err")"
+  "$build/x_close" "$found"
+  wait "$second" || true
+  [ "$(cat "$work/second.rc")" = 75 ] || fail "zomperix.lock a $lay: the second game ended with exit code $(cat "$work/second.rc"), not 75"
+  grep -q "^zomperix: Der Spielordner ist belegt: $work/odd-$lay: " "$work/second.err" ||
+    fail "zomperix.lock a $lay: the second game said: $(cat "$work/second.err")"
+  kill -0 "$game_pid" 2>/dev/null || fail "zomperix.lock a $lay: the first game ended"
+  [ ! -e "$work/odd-$lay/nowhere" ] || fail "a file was made through the link"
+  window="$first_window"
+  xdotool mousemove 320 300 click 1
+  snap prompt
+  "$build/x_close" "$window"
+  wait_exit 5
+  [ "$code" = 0 ] || fail "zomperix.lock a $lay: the first game ended with exit code $code"
+done
+echo "e2e: with zomperix.lock a dangling link, then a folder: the second game was refused with exit code 75"
 
 # A block name that would break the player files: refused before a
 # window opens or a file is written.

@@ -1,52 +1,22 @@
 #include "game/LevelCompletion.h"
 
 #include "game/Game.h"
-#include "game/LevelSelection.h"
-#include "game/LoadLevel.h"
-#include "game/MainMenu.h"
 #include "game/PlayerFiles.h"
-#include "screens/CompletionScreens.h"
-#include "screens/Layout.h"
 #include "screens/Prompts.h"
 
 namespace zx {
 
-NextStep AskNextStep(Game& game) {
-    DrawNextStepQuestion(game.shell.screen);
-    game.shell.mouse.MouseShow();
-    for (;;) {
-        const MouseStateRecord& m = game.shell.mouse.MousePoll();
-        if (!m.Left) continue;
-        if (HitRect(m.X, m.Y, layout::kNextLevelBox)) return NextStep::SelectLevel;
-        if (HitRect(m.X, m.Y, layout::kNextMenuBox)) return NextStep::MainMenu;
-    }
-}
-
-void GoToNextLevel(Game& game, NextStep step, bool playerChosen) {
+FlowStep LeaveLevel(Game& game, NextStep step, bool playerChosen, bool givenUp) {
     game.shell.mouse.MouseReset();
-    if (step == NextStep::SelectLevel) {
-        ShowBlankScreen(game.shell.screen);
-        // "Abbrechen" or a done level only shows the choice again.
-        while (!SelectLevel(game, game.CurrentPlayer)) {}
-    } else {
-        MainMenu(game, playerChosen);
-    }
-    LoadLevel(game);
-    game.puzzle.chosen.CenterColumn = 0;
-    game.puzzle.chosen.CenterRow = 0;
+    if (step == NextStep::SelectLevel) return {FlowStep::LevelChoice, givenUp};
+    game.PlayerChosen = playerChosen;
+    return {FlowStep::MainMenu, givenUp};
 }
 
-void NextStepDialogue(Game& game) {
-    DrawCongratulation(game.shell.screen);
-    GoToNextLevel(game, AskNextStep(game), true);
-}
-
-void BlockFinale(Game& game) {
+FlowStep BlockFinale(Game& game) {
     PlayFinale(game.shell, game.CurrentPlayer.LevelCount, game.CurrentPlayer.LevelBlockName);
-    MainMenu(game, true);
-    LoadLevel(game);
-    game.puzzle.chosen.CenterColumn = 0;
-    game.puzzle.chosen.CenterRow = 0;
+    game.PlayerChosen = true;
+    return {FlowStep::MainMenu};
 }
 
 void RecordSolvedLevel(Game& game) {
@@ -57,7 +27,7 @@ void RecordSolvedLevel(Game& game) {
     WriteSaveFile(player);
 }
 
-void CompleteLevel(Game& game) {
+FlowStep CompleteLevel(Game& game) {
     game.shell.mouse.MouseReset();
     ShowBlankScreen(game.shell.screen);
     PlayerRecord& player = game.CurrentPlayer;
@@ -67,11 +37,9 @@ void CompleteLevel(Game& game) {
     for (int i = 1; i <= player.LevelCount && i <= kMaxLevelCount; ++i) {
         if (player.LevelDone[static_cast<std::size_t>(i)] == 1) ++done;
     }
-    if (done == player.LevelCount) {
-        BlockFinale(game);
-    } else {
-        NextStepDialogue(game);
-    }
+    if (done == player.LevelCount) return {FlowStep::Finale};
+    DrawCongratulation(game.shell.screen);
+    return LeaveLevel(game, AskNextStep(game.shell), /*playerChosen=*/true, /*givenUp=*/false);
 }
 
 }  // namespace zx

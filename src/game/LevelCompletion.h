@@ -3,6 +3,9 @@
 // level of the block, the closing dialogue of the three Zomper figures.
 #pragma once
 
+#include "game/FlowStep.h"
+#include "screens/CompletionScreens.h"
+
 namespace zx {
 
 struct Game;
@@ -13,27 +16,19 @@ struct Game;
 // solving placement keeps the level.
 void RecordSolvedLevel(Game& game);
 
-// Records the level (RecordSolvedLevel) before anything is shown, then
-// leads to the next level and loads it. Returns with CenterColumn and
-// CenterRow at 0.
-void CompleteLevel(Game& game);
+// Records the level (RecordSolvedLevel) before anything is shown. Returns
+// Finale after the block's last open level; otherwise congratulates and
+// returns the step the player chose ("HERZLICHEN GLÜCKWUNSCH !!!" and
+// "Möchten Sie ..."), the main menu entered with the player still chosen.
+FlowStep CompleteLevel(Game& game);
 
-// "HERZLICHEN GLÜCKWUNSCH !!!" and the choice between the level
-// selection and the main menu (entered with the player still chosen).
-void NextStepDialogue(Game& game);
+// The three figures' closing dialogue; then the main menu, entered with
+// the player still chosen.
+FlowStep BlockFinale(Game& game);
 
-// The three figures' closing dialogue, then the main menu.
-void BlockFinale(Game& game);
-
-// The "Möchten Sie ..." choice, shared with the give-up stone: drawn on
-// the screen as it is, answered by a left click strictly inside a box.
-enum class NextStep { SelectLevel, MainMenu };
-NextStep AskNextStep(Game& game);
-
-// Takes the player to the next level by the step chosen: the level
-// selection until an open level is picked, or the main menu entered
-// with PlayerChosen as given; then loads the level and sets
-// CenterColumn and CenterRow to 0.
-void GoToNextLevel(Game& game, NextStep step, bool playerChosen);
+// The way out of a level by the step chosen, shared with the give-up
+// stone: the level choice until an open level is picked, or the main
+// menu entered with PlayerChosen as given.
+FlowStep LeaveLevel(Game& game, NextStep step, bool playerChosen, bool givenUp);
 
 }  // namespace zx

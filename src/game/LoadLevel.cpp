@@ -27,6 +27,17 @@ void LoadLevel(Game& game) {
     ShowGameScreen(game);
 }
 
+void StartLevel(Game& game, bool givenUp) {
+    LoadLevel(game);
+    game.puzzle.chosen.CenterColumn = 0;
+    game.puzzle.chosen.CenterRow = 0;
+    if (givenUp) {
+        game.StoneChosen = false;
+        game.shell.mouse.MouseReset();
+        ShowGameScreen(game);
+    }
+}
+
 void ShowGameScreen(Game& game) {
     game.shell.mouse.MouseReset();
     UpdateDifferences(game.puzzle);

@@ -19,6 +19,11 @@ std::string LevelFolder(const Game& game, const std::string& cp437FileName);
 // its folder and shows the whole game screen.
 void LoadLevel(Game& game);
 
+// The chosen level loaded (LoadLevel), with the centre fields, which also
+// hold the last panel box, at 0. A level given up before is followed by
+// the game screen drawn once more.
+void StartLevel(Game& game, bool givenUp);
+
 // The game screen from the committed state, with the pointer hidden.
 void ShowGameScreen(Game& game);
 

@@ -2,29 +2,10 @@
 
 #include "game/Game.h"
 #include "game/PlayerFiles.h"
-#include "screens/Layout.h"
 #include "screens/PlayerScreens.h"
 #include "screens/Prompts.h"
 
 namespace zx {
-
-namespace {
-
-enum class Answer { Yes, No, Cancel };
-
-// With no players there is nothing to load or to page to: only
-// "Abbrechen" answers.
-Answer WaitForAnswer(Game& game, bool anyPlayer) {
-    for (;;) {
-        const MouseStateRecord& m = game.shell.mouse.MousePoll();
-        if (!m.Left) continue;
-        if (anyPlayer && HitRect(m.X, m.Y, layout::kLoadYesBox)) return Answer::Yes;
-        if (anyPlayer && HitRect(m.X, m.Y, layout::kLoadNoBox)) return Answer::No;
-        if (HitRect(m.X, m.Y, layout::kLoadCancelBox)) return Answer::Cancel;
-    }
-}
-
-}  // namespace
 
 void LoadPlayer(Game& game) {
     MouseUnit& mouse = game.shell.mouse;
@@ -51,8 +32,8 @@ void LoadPlayer(Game& game) {
         }
         mouse.MouseShow();
 
-        switch (WaitForAnswer(game, count > 0)) {
-            case Answer::Yes:
+        switch (WaitForLoadAnswer(game.shell, count > 0)) {
+            case LoadAnswer::Yes:
                 mouse.MouseReset();
                 game.PlayerChosen = true;
                 game.CurrentPlayer.PlayerNumber = static_cast<std::uint8_t>(i);
@@ -62,7 +43,7 @@ void LoadPlayer(Game& game) {
                 WaitMouseKey(game.shell);
                 finished = true;
                 break;
-            case Answer::No:
+            case LoadAnswer::No:
                 if (i == count) {
                     // After the last entry the list starts over, read anew.
                     list.Close();
@@ -71,7 +52,7 @@ void LoadPlayer(Game& game) {
                     i = 0;
                 }
                 break;
-            case Answer::Cancel:
+            case LoadAnswer::Cancel:
                 list.Close();
                 game.PlayerChosen = false;
                 finished = true;

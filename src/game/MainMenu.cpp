@@ -6,7 +6,6 @@
 #include "game/NewPlayer.h"
 #include "screens/InformationPage.h"
 #include "screens/InstructionPages.h"
-#include "screens/Layout.h"
 #include "screens/MenuScreen.h"
 #include "screens/Prompts.h"
 #include "screens/StoryPage.h"
@@ -15,33 +14,8 @@
 
 namespace zx {
 
-namespace {
-
-// The index of a box in the layout's list + 1.
-enum MenuChoice { kQuit = 1, kInstructions, kStory, kLoad, kNew };
-
-}  // namespace
-
-int MenuScreen(Game& game) {
-    MouseUnit& mouse = game.shell.mouse;
-    mouse.MouseReset();
-    DrawMainMenu(game.shell.screen);
-    mouse.MouseReset();
-    mouse.MouseShow();
-    for (;;) {
-        const MouseStateRecord& m = mouse.MousePoll();
-        if (!m.Left) continue;
-        for (int choice = 1; choice <= layout::kMenuButtons; ++choice) {
-            if (HitRect(m.X, m.Y, layout::kMenuBoxes[choice - 1])) {
-                mouse.MouseReset();
-                return choice;
-            }
-        }
-    }
-}
-
 void ConfirmQuit(Game& game) {
-    if (AskYesNo(game.shell, "Programm WIRKLICH beenden ?"_cp)) {
+    if (AskYesNo(game.shell, N_("Programm WIRKLICH beenden ?"))) {
         ShowInformation(game.shell);
         game.shell.GraphicsClose();
         throw ProgramExit{0};
@@ -49,25 +23,24 @@ void ConfirmQuit(Game& game) {
     game.shell.mouse.MouseReset();
 }
 
-void MainMenu(Game& game, bool playerChosen) {
-    game.PlayerChosen = playerChosen;
-    for (;;) {
-        const int choice = MenuScreen(game);
-        game.shell.mouse.MouseReset();
-        switch (choice) {
-            case kQuit: ConfirmQuit(game); break;
-            case kInstructions: ShowInstructions(game.shell); break;
-            case kStory: ShowStory(game.shell); break;
-            case kLoad: LoadPlayer(game); break;
-            case kNew: NewPlayer(game); break;
-        }
-        // A player who left the level choice without a level meets it
-        // again after the next menu action, whatever it was.
-        if (game.PlayerChosen) {
-            ShowBlankScreen(game.shell.screen);
-            if (SelectLevel(game, game.CurrentPlayer)) return;
-        }
+FlowStep::Kind MainMenuPass(Game& game) {
+    const MenuChoice choice = AskMenuChoice(game.shell);
+    game.shell.mouse.MouseReset();
+    switch (choice) {
+        case MenuChoice::Quit: ConfirmQuit(game); break;
+        case MenuChoice::Instructions: ShowInstructions(game.shell); break;
+        case MenuChoice::Story: ShowStory(game.shell); break;
+        case MenuChoice::Load: LoadPlayer(game); break;
+        case MenuChoice::New: NewPlayer(game); break;
     }
+    // A player who left the level choice without a level meets it again
+    // after the next menu action, whatever it was.
+    return game.PlayerChosen ? FlowStep::MenuLevelChoice : FlowStep::MainMenu;
+}
+
+FlowStep::Kind MenuLevelChoice(Game& game) {
+    ShowBlankScreen(game.shell.screen);
+    return SelectLevel(game, game.CurrentPlayer) ? FlowStep::StartLevel : FlowStep::MainMenu;
 }
 
 }  // namespace zx

@@ -3,17 +3,20 @@
 // level choice.
 #pragma once
 
+#include "game/FlowStep.h"
+
 namespace zx {
 
 struct Game;
 
-// Returns once LevelNumber holds an open level of CurrentPlayer. Ends the
+// The menu drawn, one button's action taken; then the level choice when
+// a player is chosen (PlayerChosen), else the menu again. Ends the
 // program (exit code 0) when quitting is confirmed.
-void MainMenu(Game& game, bool playerChosen);
+FlowStep::Kind MainMenuPass(Game& game);
 
-// Draws the menu and returns the button clicked, 1..5 (Beenden,
-// Anleitung, Story, Laden, Neu).
-int MenuScreen(Game& game);
+// The level choice after a menu action: a level to start, or the menu
+// again when no open level was picked.
+FlowStep::Kind MenuLevelChoice(Game& game);
 
 // "Programm WIRKLICH beenden ?": "Ja" shows the information page and ends
 // the program, "Nein" returns.

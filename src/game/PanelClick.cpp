@@ -7,9 +7,10 @@
 #include "game/LoadLevel.h"
 #include "game/MainMenu.h"
 #include "rules/PuzzleState.h"
+#include "screens/CompletionScreens.h"
 #include "screens/GameScreen.h"
+#include "screens/GameScreenInput.h"
 #include "screens/InformationPage.h"
-#include "screens/Layout.h"
 #include "screens/Prompts.h"
 #include "shell/Cp437.h"
 
@@ -41,18 +42,18 @@ void ShowInformationStone(Game& game) {
     ShowGameScreen(game);
 }
 
-void GiveUp(Game& game) {
+std::optional<FlowStep> GiveUp(Game& game) {
     game.shell.mouse.MouseReset();
-    if (AskYesNo(game.shell, "Level WIRKLICH abbrechen ?"_cp)) {
+    if (AskYesNo(game.shell, N_("Level WIRKLICH abbrechen ?"))) {
         game.shell.mouse.MouseReset();
         ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no
         // player chosen, as at the start of the program.
-        GoToNextLevel(game, AskNextStep(game), false);
-        game.StoneChosen = false;
+        return LeaveLevel(game, AskNextStep(game.shell), /*playerChosen=*/false, /*givenUp=*/true);
     }
     game.shell.mouse.MouseReset();
     ShowGameScreen(game);
+    return std::nullopt;
 }
 
 void Quit(Game& game) {
@@ -70,48 +71,41 @@ void ToggleSign(Game& game) {
     RedrawSignStone(game.shell.screen, p);
 }
 
-// One key per attempt until it is a digit 1..MaxValue; anything else
-// reads as 0 and is not taken.
-std::uint8_t TypeBaseValue(Game& game) {
+void ChangeValue(Game& game, const MouseStateRecord& click) {
     PuzzleState& p = game.puzzle;
-    EraseBaseValue(game.shell.screen, p);
-    game.shell.mouse.MouseHide();
-    game.shell.FlushKeys();
-    for (;;) {
-        const int code = game.shell.ReadKeyCode();
-        const int value = code >= '0' && code <= '9' ? code - '0' : 0;
-        if (value >= 1 && value <= p.MaxValue) return static_cast<std::uint8_t>(value);
+    switch (ValueFieldAt(click.X, click.Y)) {
+        case ValueField::Up:
+            if (p.chosen.BaseValue < p.MaxValue) ++p.chosen.BaseValue;
+            break;
+        case ValueField::Down:
+            if (p.chosen.BaseValue > 1) --p.chosen.BaseValue;
+            break;
+        case ValueField::Typed: p.chosen.BaseValue = AskBaseValue(game.shell, p); break;
+        case ValueField::None: break;
     }
-}
-
-void ChangeValue(Game& game) {
-    PuzzleState& p = game.puzzle;
-    const MouseStateRecord m = game.shell.mouse.MouseState;
-    if (HitRect(m.X, m.Y, layout::kValueUpZone) && p.chosen.BaseValue < p.MaxValue) ++p.chosen.BaseValue;
-    if (HitRect(m.X, m.Y, layout::kValueDownZone) && p.chosen.BaseValue > 1) --p.chosen.BaseValue;
-    if (HitRect(m.X, m.Y, layout::kValueTypeZone)) p.chosen.BaseValue = TypeBaseValue(game);
     game.shell.mouse.MouseReset();
     RedrawValueStone(game.shell.screen, p);
 }
 
 }  // namespace
 
-void PanelClick(Game& game) {
+std::optional<FlowStep> PanelClick(Game& game, const MouseStateRecord& click) {
     const int column = game.puzzle.chosen.CenterColumn;
     const int row = game.puzzle.chosen.CenterRow;
     if (const int kind = SetStoneAt(column, row); kind != 0) {
         ChooseSetStone(game, kind);
-        return;
+        return std::nullopt;
     }
-    if (row != 1) return;
+    if (row != 1) return std::nullopt;
     switch (column) {
         case kInformationStone: ShowInformationStone(game); break;
-        case kGiveUpStone: GiveUp(game); break;
+        case kGiveUpStone: return GiveUp(game);
         case kQuitStone: Quit(game); break;
         case kSignStone: ToggleSign(game); break;
-        case kValueStone: ChangeValue(game); break;
+        case kValueStone: ChangeValue(game, click); break;
         default: break;
     }
+    return std::nullopt;
 }
 
 }  // namespace zx

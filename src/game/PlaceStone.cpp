@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "rules/Placement.h"
+#include "screens/Dialogs.h"
 #include "screens/GameScreen.h"
 #include "screens/GridRedraw.h"
 
@@ -17,8 +18,7 @@ void PlaceLockStone(Game& game) {
 
     const Preview preview = PreparePreview(p, p.chosen);
     DrawLockPreview(screen, p, preview);
-    WaitLeftOrRight(game.shell.mouse);
-    const MouseStateRecord decision = game.shell.mouse.MouseState;
+    const MouseStateRecord decision = WaitForButton(game.shell);
     if (decision.Right) {
         WithdrawPreview(p);
         CancelLockPreview(screen, p, preview);
@@ -44,8 +44,7 @@ void PlaceStone(Game& game) {
     if (kind < Einer || kind > KreuzA) return;
     const Preview preview = PreparePreview(p, p.chosen);
     DrawPreview(game.shell.screen, p, preview);
-    WaitLeftOrRight(game.shell.mouse);
-    const MouseStateRecord decision = game.shell.mouse.MouseState;
+    const MouseStateRecord decision = WaitForButton(game.shell);
     if (decision.Left) {
         CommitPlacement(p, p.chosen, preview);
         CounterRedraw(game.shell.screen, p, kind);

@@ -1,5 +1,7 @@
 #include "game/PlacementTurn.h"
 
+#include <optional>
+
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
 #include "game/LoadLevel.h"
@@ -7,7 +9,9 @@
 #include "game/PlaceStone.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
+#include "screens/Dialogs.h"
 #include "screens/GameScreen.h"
+#include "screens/GameScreenInput.h"
 #include "screens/Layout.h"
 #include "screens/StoneHelp.h"
 
@@ -15,50 +19,36 @@ namespace zx {
 
 namespace {
 
-MouseStateRecord WaitForButton(Game& game) {
-    WaitLeftOrRight(game.shell.mouse);
-    return game.shell.mouse.MouseState;
-}
-
-void PanelPass(Game& game) {
+// Returns the step out of the level when the level was given up.
+std::optional<FlowStep> PanelPass(Game& game) {
     PuzzleState& p = game.puzzle;
     do {
         game.StoneChosen = false;
         game.PlacingDone = false;
         game.shell.mouse.MouseReset();
         game.shell.mouse.MouseShow();
-        const Rect area = layout::kPanelPointerArea;
-        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
-        const MouseStateRecord click = WaitForButton(game);
+        game.shell.mouse.MouseSetArea(layout::kPanelPointerArea);
+        const MouseStateRecord click = WaitForButton(game.shell);
+        const PanelSlot slot = PanelBoxAt(click.X, click.Y);
         // On y = 472 no box holds and the column stays as it was.
-        for (int k = 1; k <= layout::kPanelColumns; ++k) {
-            if (HitRect(click.X, click.Y, layout::PanelColumnHitBand(k)))
-                p.chosen.CenterColumn = static_cast<std::uint8_t>(k);
+        if (slot.column != 0) p.chosen.CenterColumn = static_cast<std::uint8_t>(slot.column);
+        p.chosen.CenterRow = static_cast<std::uint8_t>(slot.row);
+        if (click.Left) {
+            if (std::optional<FlowStep> leave = PanelClick(game, click)) return leave;
         }
-        p.chosen.CenterRow = HitRect(click.X, click.Y, layout::kPanelLowerRowHitBand) ? 2 : 1;
-        if (click.Left) PanelClick(game);
-        // The buttons as the last poll saw them: a dialog of the panel
-        // click may have polled since.
-        if (game.shell.mouse.MouseState.Right &&
-            ShowStoneHelp(game.shell, p, p.chosen.CenterColumn, p.chosen.CenterRow))
-            ShowGameScreen(game);
+        if (ShowStoneHelpOnRightButton(game.shell, p, p.chosen.CenterColumn, p.chosen.CenterRow)) ShowGameScreen(game);
     } while (!game.StoneChosen);
+    return std::nullopt;
 }
 
 // One left click on a cell that lies in the grid: the center, then the
 // placement unless the center lies in a locked row or column.
-void TryCenter(Game& game, const MouseStateRecord& click) {
+void TryCenter(Game& game, const GridSpot& spot) {
     PuzzleState& p = game.puzzle;
-    for (int c = 1; c <= p.Columns(); ++c) {
-        if (HitRect(click.X, click.Y, layout::ColumnHitBand(c, p.Rows())))
-            p.chosen.CenterColumn = static_cast<std::uint8_t>(c);
-    }
+    if (spot.column != 0) p.chosen.CenterColumn = static_cast<std::uint8_t>(spot.column);
     // On y = 80, between rows 3 and 4, no row holds and the row stays as
     // it was: the previous center's, or the panel row of the choice.
-    for (int r = 1; r <= p.Rows(); ++r) {
-        if (HitRect(click.X, click.Y, layout::RowHitBand(r, p.Columns())))
-            p.chosen.CenterRow = static_cast<std::uint8_t>(r);
-    }
+    if (spot.row != 0) p.chosen.CenterRow = static_cast<std::uint8_t>(spot.row);
     if (CenterRefusal(p, p.chosen) == Refusal::CenterLocked) return;
 
     // Hidden until the next pass; a button still held is forgotten.
@@ -79,11 +69,11 @@ void CenterLoop(Game& game) {
     do {
         game.PlacingDone = false;
         game.shell.mouse.MouseShow();
-        const Rect area = layout::kGridPointerArea;
-        game.shell.mouse.MouseSetArea(area.left, area.top, area.right, area.bottom);
-        const MouseStateRecord click = WaitForButton(game);
+        game.shell.mouse.MouseSetArea(layout::kGridPointerArea);
+        const MouseStateRecord click = WaitForButton(game.shell);
         if (click.Right) game.PlacingDone = true;
-        if (click.Left && HitRect(click.X, click.Y, layout::GridHitBox(p.Columns(), p.Rows()))) TryCenter(game, click);
+        const GridSpot spot = GridCellAt(click.X, click.Y, p.Columns(), p.Rows());
+        if (click.Left && spot.inGrid) TryCenter(game, spot);
         // The screen shows it solved from here on: the save file says so
         // before the pause, so that a stop during it loses nothing.
         if (SolutionCheck(p)) RecordSolvedLevel(game);
@@ -96,14 +86,10 @@ void CenterLoop(Game& game) {
 
 }  // namespace
 
-void PlacementCycle(Game& game) {
-    PanelPass(game);
+FlowStep PlacementCycle(Game& game) {
+    if (std::optional<FlowStep> leave = PanelPass(game)) return *leave;
     CenterLoop(game);
-    if (game.puzzle.Solved) CompleteLevel(game);
-}
-
-void PlacementLoop(Game& game) {
-    for (;;) PlacementCycle(game);
+    return {game.puzzle.Solved ? FlowStep::Completion : FlowStep::Placement};
 }
 
 }  // namespace zx

@@ -5,10 +5,11 @@
 #include <ostream>
 
 #include "game/Game.h"
+#include "game/LevelCompletion.h"
+#include "game/LevelSelection.h"
 #include "game/LoadLevel.h"
 #include "game/MainMenu.h"
 #include "game/PlacementTurn.h"
-#include "rules/LevelFile.h"
 #include "screens/Intro.h"
 #include "screens/Opening.h"
 #include "screens/TitleScreen.h"
@@ -35,6 +36,25 @@ bool ShowOpening(Game& game) {
     return AskForIntro(game.shell);
 }
 
+FlowStep TakeStep(Game& game, FlowStep step) {
+    switch (step.kind) {
+        case FlowStep::MainMenu: return {MainMenuPass(game), step.givenUp};
+        case FlowStep::MenuLevelChoice: return {MenuLevelChoice(game), step.givenUp};
+        case FlowStep::LevelChoice: return {ChooseNextLevel(game), step.givenUp};
+        case FlowStep::StartLevel: StartLevel(game, step.givenUp); return {FlowStep::Placement};
+        case FlowStep::Placement: return PlacementCycle(game);
+        case FlowStep::Completion: return CompleteLevel(game);
+        case FlowStep::Finale: return BlockFinale(game);
+    }
+    return step;
+}
+
+FlowStep RunFlow(Game& game, FlowStep from, std::optional<FlowStep::Kind> until) {
+    FlowStep step = from;
+    while (step.kind != until) step = TakeStep(game, step);
+    return step;
+}
+
 int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& body, const ShowRunTimeError& show) {
     std::optional<RunTimeError> failure;
     int code = 0;
@@ -54,11 +74,11 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
                 RunTimeError(kHeapOverflow, "", 0, Reason{"der Arbeitsspeicher reicht nicht aus", "out of memory", {}});
         }
         if (failure) {
-            err << TerminalLine(ReportOf(*failure, game.gameFolder)) << '\n';
+            err << TerminalLine(ReportOf(*failure, game.gameFolder, game.shell.language())) << '\n';
             code = failure->code();
         }
     }
-    if (failure && show) show(ReportOf(*failure, game.gameFolder));
+    if (failure && show) show(ReportOf(*failure, game.gameFolder, game.shell.language()));
     return code;
 }
 
@@ -74,9 +94,8 @@ int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show) {
                 ShowTitleScreen(game.shell, 0);
             }
             game.shell.mouse.MouseReset();
-            MainMenu(game, false);
-            LoadLevel(game);
-            PlacementLoop(game);
+            game.PlayerChosen = false;
+            RunFlow(game, {FlowStep::MainMenu});
         },
         show);
 }

@@ -1,8 +1,12 @@
-// The program entry: start-up, the opening screens and every stop.
+// The program entry: start-up, the opening screens, the flow's top loop
+// and every stop.
 #pragma once
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
+
+#include "game/FlowStep.h"
 
 namespace zx {
 
@@ -31,5 +35,13 @@ bool ShowOpening(Game& game);
 // The message and the key wait when no mouse driver answers; it stops the
 // program with exit code 0.
 [[noreturn]] void NoMouseExit(Game& game);
+
+// Takes one step of the flow and returns the next.
+FlowStep TakeStep(Game& game, FlowStep step);
+
+// The top loop: takes steps from the one given until the flow comes to a
+// step of kind `until` (returned, not taken), or for ever: the program
+// stops from inside a step.
+FlowStep RunFlow(Game& game, FlowStep from, std::optional<FlowStep::Kind> until = std::nullopt);
 
 }  // namespace zx

@@ -158,6 +158,10 @@ void ScriptedDevice::Present(const Frame& frame) {
     shownPointerX_ = frame.pointerX;
     shownPointerY_ = frame.pointerY;
     ++presents_;
+    if (recordPresents_) {
+        presentLog_.push_back(
+            {now_, FrameHash(shown_.data(), shown_.size()), frame.pointerVisible, frame.pointerX, frame.pointerY});
+    }
 }
 
 }  // namespace zx

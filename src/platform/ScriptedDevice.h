@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/FrameHash.h"
 #include "platform/Png.h"
 
 namespace zx {
@@ -36,6 +37,17 @@ struct Snapshot {
     // The picture as a person sees it, with the pointer over it or not.
     RgbImage ToImage(bool withPointer) const;
     bool WritePng(const std::string& path, bool withPointer, std::string& error) const;
+};
+
+// One present as the device received it: when, a fingerprint of the
+// picture, and the pointer drawn over it.
+struct PresentRecord {
+    TimeMs time = 0;
+    std::uint32_t hash = 0;
+    bool pointerVisible = false;
+    int pointerX = 0;
+    int pointerY = 0;
+    bool operator==(const PresentRecord&) const = default;
 };
 
 class ScriptedDevice : public Device {
@@ -72,6 +84,10 @@ public:
     // The picture the game showed last, as a snapshot.
     Snapshot LastFrame() const;
     std::size_t PresentCount() const { return presents_; }
+    // Keeps a record of every present from now on (off by default: a
+    // fingerprint costs a pass over the picture).
+    void RecordPresents() { recordPresents_ = true; }
+    const std::vector<PresentRecord>& Presents() const { return presentLog_; }
     bool ScriptDone() const { return next_ >= steps_.size(); }
     std::size_t StepsLeft() const { return steps_.size() - next_; }
     bool InterruptKeyEnabled() const { return interruptKey_; }
@@ -115,6 +131,8 @@ private:
     int shownPointerX_ = 0;
     int shownPointerY_ = 0;
     std::size_t presents_ = 0;
+    bool recordPresents_ = false;
+    std::vector<PresentRecord> presentLog_;
     std::vector<Snapshot> snapshots_;
     bool returnWhenIdle_ = false;
     bool interruptKey_ = true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "reasoning/ExactProof.h"
 #include "reasoning/Grader.h"
+#include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
@@ -28,8 +28,6 @@ struct Row {
     // The starting cells lie in low..high; the solution's base values are
     // at least minBase.
     int low = 0, high = 4, minBase = 1;
-    // The designer's remark: what the level asks for. It stays here; the
-    // files the plan makes say nothing of it.
     const char* note = "";
     // Made under the block's rules: the budget's tier (0: an early level
     // kept as it was first made), the readable rule, the seed (0: the
@@ -43,9 +41,6 @@ struct Row {
     int firstAttempt = 0;
     double minDifficulty = 0;
     int wants = 0;
-    // Made under the exact proof (every sequence, cuts however they come);
-    // the others are proven by the line model.
-    bool exact = false;
 };
 
 // What a level must ask of its player beyond its budget.
@@ -309,7 +304,6 @@ std::vector<LevelPlan> PlansOf(const Row* rows, std::size_t count, int lateFrom)
         plan.limit = (row.wants & (kLimit | kFinale)) != 0;
         plan.finale = (row.wants & kFinale) != 0;
         plan.minusTents = (row.wants & kMinus) != 0;
-        plan.exactProof = row.exact;
         plans.push_back(plan);
     }
     return plans;
@@ -391,74 +385,94 @@ std::vector<std::string> BlocksProblems(const std::vector<std::vector<double>>& 
     return problems;
 }
 
-std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
-                                           std::vector<double>* difficultyOut) {
+std::vector<std::string> LevelRuleProblems(const BlockPlan& plan, int number, const BlockLevel& blockLevel,
+                                           LevelFigures* figuresOut) {
     std::vector<std::string> problems;
-    const auto problem = [&](std::size_t i, const std::string& text) {
-        problems.push_back(plan.name + " " + std::to_string(i + 1) + ": " + text);
+    const auto problem = [&](const std::string& text) {
+        problems.push_back(plan.name + " " + std::to_string(number) + ": " + text);
     };
-    std::vector<double> difficulty(block.size(), 0);
+    const std::size_t i = static_cast<std::size_t>(number - 1);
+    const PuzzleState& level = blockLevel.level;
+    LevelFigures figures;
+    const Budget budget = BudgetOf(BlockTier(plan, number));
+    // As the generator graded and proved it where it did (the same search,
+    // so the same answer), else here; both at once.
+    GradeReport grade;
+    ProofReport proof;
+    ParallelFor(2, [&](std::size_t task) {
+        if (task == 0) {
+            grade = blockLevel.grade ? *blockLevel.grade : GradeLevel(level);
+        } else {
+            proof = blockLevel.proof ? *blockLevel.proof : ProveLevel(level);
+        }
+    });
+    figures.difficulty = grade.difficulty;
+    if (!grade.solved) {
+        problem("the grader does not solve it");
+    } else if (!ReplaySolution(level, grade.solution).passed) {
+        problem("the grader's solution is not played as reasoned: " + ReplaySolution(level, grade.solution).problem);
+    } else if (grade.guesses > budget.guesses || (grade.guesses > 0 && grade.maxOptions > budget.options)) {
+        problem("the grader needs " + std::to_string(grade.guesses) + " guesses of up to " +
+                std::to_string(grade.maxOptions) + " options; the budget is " + std::to_string(budget.guesses) +
+                " of up to " + std::to_string(budget.options));
+    }
+    if (proof.verdict != ProofReport::Verdict::Unique) problem(proof.Describe());
+    if (i < plan.levels.size()) {
+        if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty()) problem(missing);
+    }
+    if (number >= plan.lateFrom) {
+        const ReadableLines lines = CountReadableLines(level, blockLevel.solution);
+        if (!lines.Enough()) {
+            problem("only " + std::to_string(lines.rows) + " rows and " + std::to_string(lines.columns) +
+                    " columns are touched by crossing effects alone; " + std::to_string(lines.rowsNeeded) + " and " +
+                    std::to_string(lines.columnsNeeded) + " are needed");
+        }
+        if (OneSideShared(level)) problem("more than half of one side's lines share one difference");
+        figures.limited = grade.limitKey || grade.ordersFailed > 0;
+    }
+    if (number >= plan.timedLocksFrom) figures.timedLock = grade.locksMadePossible > 0;
+    if (number >= 41) {
+        int stones = 0;
+        for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
+        if (stones < 6) problem("only " + std::to_string(stones) + " stones");
+        for (const Move& m : blockLevel.solution) {
+            if (m.SelectedStone >= HorizontalA && !m.Plus())
+                figures.minusTent[static_cast<std::size_t>(m.SelectedStone)] = true;
+        }
+    }
+    if (number > plan.locksAtAnySumAfter) {
+        for (const Move& m : blockLevel.solution) {
+            if (!IsLockStone(m.SelectedStone)) continue;
+            ++figures.locks;
+            figures.lockedAtNonZero +=
+                (m.SelectedStone == LockX ? level.RowTarget[m.CenterRow] : level.ColumnTarget[m.CenterColumn]) != 0;
+        }
+    }
+    if (figuresOut != nullptr) *figuresOut = figures;
+    return problems;
+}
+
+std::vector<std::string> BlockWideProblems(const BlockPlan& plan, const std::vector<LevelFigures>& figures) {
+    std::vector<std::string> problems;
     int locks = 0, lockedAtNonZero = 0, timed = 0, limited = 0;
     std::array<int, kStoneKinds + 1> minusTentLevels{};
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        const int number = static_cast<int>(i + 1);
-        const PuzzleState& level = block[i].level;
-        const Budget budget = BudgetOf(BlockTier(plan, number));
-        const GradeReport grade = GradeLevel(level);
-        difficulty[i] = grade.difficulty;
-        if (!grade.solved) {
-            problem(i, "the grader does not solve it");
-        } else if (!ReplaySolution(level, grade.solution).passed) {
-            problem(
-                i, "the grader's solution is not played as reasoned: " + ReplaySolution(level, grade.solution).problem);
-        } else if (grade.guesses > budget.guesses || (grade.guesses > 0 && grade.maxOptions > budget.options)) {
-            problem(i, "the grader needs " + std::to_string(grade.guesses) + " guesses of up to " +
-                           std::to_string(grade.maxOptions) + " options; the budget is " +
-                           std::to_string(budget.guesses) + " of up to " + std::to_string(budget.options));
+    std::vector<double> difficulty;
+    for (const LevelFigures& level : figures) {
+        locks += level.locks;
+        lockedAtNonZero += level.lockedAtNonZero;
+        timed += level.timedLock ? 1 : 0;
+        limited += level.limited ? 1 : 0;
+        for (int kind = HorizontalA; kind <= KreuzA; ++kind) {
+            minusTentLevels[static_cast<std::size_t>(kind)] += level.minusTent[static_cast<std::size_t>(kind)] ? 1 : 0;
         }
-        const bool exact = i < plan.levels.size() && plan.levels[i].exactProof;
-        const ProofReport proof = exact ? ProveExactly(level, kExactProofPositions) : ProveLevel(level);
-        if (proof.verdict != ProofReport::Verdict::Unique) problem(i, proof.Describe());
-        if (i < plan.levels.size()) {
-            if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty())
-                problem(i, missing);
-        }
-        if (number >= plan.lateFrom) {
-            const ReadableLines lines = CountReadableLines(level, block[i].solution);
-            if (!lines.Enough()) {
-                problem(i, "only " + std::to_string(lines.rows) + " rows and " + std::to_string(lines.columns) +
-                               " columns are touched by crossing effects alone; " + std::to_string(lines.rowsNeeded) +
-                               " and " + std::to_string(lines.columnsNeeded) + " are needed");
-            }
-            if (OneSideShared(level)) problem(i, "more than half of one side's lines share one difference");
-            limited += grade.limitKey || grade.ordersFailed > 0 ? 1 : 0;
-        }
-        if (number >= plan.timedLocksFrom) timed += grade.locksMadePossible > 0 ? 1 : 0;
-        if (number >= 41) {
-            int stones = 0;
-            for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
-            if (stones < 6) problem(i, "only " + std::to_string(stones) + " stones");
-            std::array<bool, kStoneKinds + 1> minus{};
-            for (const Move& m : block[i].solution) {
-                if (m.SelectedStone >= HorizontalA && !m.Plus()) minus[m.SelectedStone] = true;
-            }
-            for (int kind = HorizontalA; kind <= KreuzA; ++kind) minusTentLevels[kind] += minus[kind] ? 1 : 0;
-        }
-        if (number > plan.locksAtAnySumAfter) {
-            for (const Move& m : block[i].solution) {
-                if (!IsLockStone(m.SelectedStone)) continue;
-                ++locks;
-                lockedAtNonZero +=
-                    (m.SelectedStone == LockX ? level.RowTarget[m.CenterRow] : level.ColumnTarget[m.CenterColumn]) != 0;
-            }
-        }
+        difficulty.push_back(level.difficulty);
     }
     const auto whole = [&](const std::string& text) { problems.push_back(plan.name + ": " + text); };
     if (2 * lockedAtNonZero < locks) {
         whole("only " + std::to_string(lockedAtNonZero) + " of the " + std::to_string(locks) +
               " locks after the teaching levels freeze a line whose target is not 0");
     }
-    if (block.size() == kDefaultLevelCount) {
+    if (figures.size() == kDefaultLevelCount) {
         if (timed < 6) {
             whole("only " + std::to_string(timed) + " levels from " + std::to_string(plan.timedLocksFrom) +
                   " on have a lock that must be made possible in play; 6 are needed");
@@ -468,15 +482,34 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                   std::to_string(plan.lateFrom) + " on; 2 are needed");
         }
         for (int kind = HorizontalA; kind <= KreuzA; ++kind) {
-            if (minusTentLevels[kind] < 2) {
+            if (minusTentLevels[static_cast<std::size_t>(kind)] < 2) {
                 whole(std::string(StoneKindName(kind)) + " goes down with the minus sign in " +
-                      std::to_string(minusTentLevels[kind]) + " levels from 41 on; 2 are needed");
+                      std::to_string(minusTentLevels[static_cast<std::size_t>(kind)]) +
+                      " levels from 41 on; 2 are needed");
             }
         }
     }
     const std::vector<std::string> curve = CurveProblems(plan, difficulty);
     problems.insert(problems.end(), curve.begin(), curve.end());
-    if (difficultyOut != nullptr) *difficultyOut = difficulty;
+    return problems;
+}
+
+std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
+                                           std::vector<double>* difficultyOut) {
+    std::vector<std::string> problems;
+    std::vector<LevelFigures> figures(block.size());
+    // The levels in parallel, their problems in the order of the block.
+    std::vector<std::vector<std::string>> levels(block.size());
+    ParallelFor(block.size(), [&](std::size_t i) {
+        levels[i] = LevelRuleProblems(plan, static_cast<int>(i + 1), block[i], &figures[i]);
+    });
+    for (const std::vector<std::string>& level : levels) problems.insert(problems.end(), level.begin(), level.end());
+    const std::vector<std::string> whole = BlockWideProblems(plan, figures);
+    problems.insert(problems.end(), whole.begin(), whole.end());
+    if (difficultyOut != nullptr) {
+        difficultyOut->clear();
+        for (const LevelFigures& level : figures) difficultyOut->push_back(level.difficulty);
+    }
     return problems;
 }
 

@@ -30,6 +30,8 @@
 //   another and the limit.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,10 +73,31 @@ int BlockTier(const BlockPlan& block, int number);
 struct BlockLevel {
     PuzzleState level;
     std::vector<Move> solution;
+    // As the generator graded and proved it, when it did (MadeLevel);
+    // else the rules grade and prove the level themselves.
+    std::optional<GradeReport> grade;
+    std::optional<ProofReport> proof;
 };
 // difficultyOut, when given, gets each level's figure.
 std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,
                                            std::vector<double>* difficultyOut = nullptr);
+
+// The same in two halves, so that the levels can be checked apart: what
+// one level, number of the block, breaks of the rules of a single level
+// (the grade, the proof, its plan's features, the readable lines, the
+// stones), with what it adds to the rules of the whole block; ...
+struct LevelFigures {
+    double difficulty = 0;
+    bool timedLock = false;                         // from timedLocksFrom on, a lock made possible in play
+    bool limited = false;                           // from lateFrom on, the limit is the key or the trap
+    std::array<bool, kStoneKinds + 1> minusTent{};  // from 41 on, an (A) stone placed with minus
+    int locks = 0;                                  // after the teaching levels of the locks
+    int lockedAtNonZero = 0;                        // ... of them on a line whose target is not 0
+};
+std::vector<std::string> LevelRuleProblems(const BlockPlan& plan, int number, const BlockLevel& level,
+                                           LevelFigures* figures = nullptr);
+// ... and the rules of the whole block on its levels' figures alone.
+std::vector<std::string> BlockWideProblems(const BlockPlan& plan, const std::vector<LevelFigures>& figures);
 
 // The rules on the levels' figures alone: the steps, the order within
 // each budget from mixedFrom on, the three hardest last.

@@ -1,12 +1,14 @@
 #include "reasoning/ExactProof.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/LineModel.h"
 #include "reasoning/Solver.h"
 #include "rules/Placement.h"
@@ -606,8 +608,12 @@ ProofReport ProveExactly(const PuzzleState& level, long maxPositions, double max
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(maxSeconds));
     }
     limits.stopBelow = stones;
-    const ExactOutcome out = SearchExactly(level, limits);
     ProofReport report;
+    // A level too large to search within seconds and a few hundred MB is
+    // not searched.
+    report.beyond = BeyondBounds(level, maxPositions > 0 ? maxPositions : std::numeric_limits<long>::max());
+    if (!report.beyond.empty()) return report;
+    const ExactOutcome out = SearchExactly(level, limits);
     report.positions = out.positions;
     const bool fewer = out.fewest >= 0 && out.fewest < stones;
     if (fewer) {

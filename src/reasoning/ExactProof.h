@@ -49,10 +49,6 @@ ExactOutcome SearchEverySequence(const PuzzleState& level, long maxPositions = 0
 // stones than the stock), or why not, with the solutions that show it.
 // maxPositions > 0 and maxSeconds > 0 bound it: beyond them it is
 // unsettled.
-// The bound the block plans' levels are made and checked under: a few
-// seconds of the proof on a ten-by-ten level.
-constexpr long kExactProofPositions = 400'000;
-
 ProofReport ProveExactly(const PuzzleState& level, long maxPositions, double maxSeconds = 0);
 
 }  // namespace zx::reasoning

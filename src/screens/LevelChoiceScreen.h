@@ -9,6 +9,7 @@
 
 namespace zx {
 
+class Shell;
 class Surface;
 
 // Draws over what is there (the caller clears first when it should).
@@ -19,5 +20,10 @@ void DrawLevelChoice(Surface& screen, const PlayerCaption& player, std::span<con
 // by row, four to a row: the level of that number, 50 for "Abbrechen"'s
 // cells and beyond; 0 when no cell holds the position.
 int LevelChoiceCellAt(int mx, int my);
+
+// Draws the choice over the screen as it is, with the pointer shown and
+// kept to the grid, and returns the cell of the first left click
+// (LevelChoiceCellAt).
+int AskLevelCell(Shell& shell, const PlayerCaption& player, std::span<const std::uint8_t> done);
 
 }  // namespace zx

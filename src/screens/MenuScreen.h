@@ -4,9 +4,17 @@
 
 namespace zx {
 
+class Shell;
 class Surface;
 
 // Clears the screen and draws the menu.
 void DrawMainMenu(Surface& screen);
+
+// The buttons, in the order of the layout's boxes.
+enum class MenuChoice { Quit, Instructions, Story, Load, New };
+
+// Draws the menu with the pointer shown and returns the button a left
+// click lands in; the pointer is reset before and after.
+MenuChoice AskMenuChoice(Shell& shell);
 
 }  // namespace zx

@@ -1,11 +1,9 @@
 #include "shell/MouseUnit.h"
 
-#include "shell/Shell.h"
-
 namespace zx {
 
 void MouseUnit::StartUp() {
-    shell_.InstallExitStep([this] { MouseExitStep(); });
+    pump_.InstallExitStep([this] { MouseExitStep(); });
     MouseSaveState(SavedState);
     MouseReset();
     if (!MousePresent) {
@@ -38,7 +36,7 @@ void MouseUnit::MouseHide() {
 }
 
 const MouseStateRecord& MouseUnit::MousePoll() {
-    shell_.Pump(Shell::kPollMouse);
+    pump_.Pump(kPollMouse);
     MouseRegisterBlock = {};
     MouseRegisterBlock.ax = 3;
     Call(MouseRegisterBlock);
@@ -51,7 +49,7 @@ const MouseStateRecord& MouseUnit::MousePoll() {
 }
 
 void MouseUnit::MousePressInfo(std::uint8_t button, int& count, int& x, int& y) {
-    shell_.Pump(Shell::kPollPressInfo << (button & 3));
+    pump_.Pump(kPollPressInfo << (button & 3));
     MouseRegisterBlock = {};
     MouseRegisterBlock.ax = 5;
     MouseRegisterBlock.bx = button;
@@ -77,9 +75,9 @@ void MouseUnit::MouseSetYRange(int min, int max) {
     Call(MouseRegisterBlock);
 }
 
-void MouseUnit::MouseSetArea(int x1, int y1, int x2, int y2) {
-    MouseSetXRange(x1, x2);
-    MouseSetYRange(y1, y2);
+void MouseUnit::MouseSetArea(const Rect& area) {
+    MouseSetXRange(area.left, area.right);
+    MouseSetYRange(area.top, area.bottom);
 }
 
 std::uint16_t MouseUnit::MouseStateSize() {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "shell/MouseDriver.h"
+#include "shell/Rect.h"
 
 namespace zx {
 
@@ -24,15 +26,34 @@ struct SavedDriverState {
     std::vector<std::uint8_t> Buffer;  // empty: none
 };
 
-class Shell;
+// The queries a polling loop repeats. A loop may alternate several (the
+// left and the middle press count); once one of them comes round again
+// with nothing new since, the loop can only go on idling.
+enum PollQuery : unsigned {
+    kPollNone = 0,
+    kPollMouse = 1u << 0,
+    kPollPressInfo = 1u << 1,  // shifted by the button number
+    kPollKeyWaiting = 1u << 5,
+};
+
+// What the mouse unit needs of the services around it: the device's
+// input taken in before every query, and a step run at every stop.
+class InputPump {
+public:
+    virtual void Pump(unsigned query) = 0;
+    virtual void InstallExitStep(std::function<void()> step) = 0;
+
+protected:
+    ~InputPump() = default;
+};
 
 class MouseUnit {
 public:
-    MouseUnit(Shell& shell, bool driverInstalled) : driver(driverInstalled), shell_(shell) {}
-
-    // The driver beneath: the device's input reaches it through the shell,
-    // the game only through the operations below.
-    MouseDriver driver;
+    // The driver is fed the device's input by its owner; the game reaches
+    // it only through the operations below.
+    MouseUnit(MouseDriver& driver, InputPump& pump) : driver_(driver), pump_(pump) {}
+    MouseUnit(const MouseUnit&) = delete;
+    MouseUnit& operator=(const MouseUnit&) = delete;
 
     bool MousePresent = false;
     MouseStateRecord MouseState;
@@ -50,15 +71,17 @@ public:
     void MousePressInfo(std::uint8_t button, int& count, int& x, int& y);
     void MouseSetXRange(int min, int max);
     void MouseSetYRange(int min, int max);
-    void MouseSetArea(int x1, int y1, int x2, int y2);
+    // The pointer kept inside the box (units of 8 pixels, edges included).
+    void MouseSetArea(const Rect& area);
     std::uint16_t MouseStateSize();
     void MouseSaveState(SavedDriverState& state);
     void MouseRestoreState(SavedDriverState& state);
 
 private:
-    void Call(MouseRegisters& registers) { driver.Interrupt(registers); }
+    void Call(MouseRegisters& registers) { driver_.Interrupt(registers); }
 
-    Shell& shell_;
+    MouseDriver& driver_;
+    InputPump& pump_;
     MouseRegisters MouseRegisterBlock;
 };
 

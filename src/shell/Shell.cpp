@@ -7,7 +7,7 @@
 
 namespace zx {
 
-Shell::Shell(Device& device) : mouse(*this, device.HasMouse()), device_(device) {}
+Shell::Shell(Device& device) : driver(device.HasMouse()), mouse(driver, *this), device_(device) {}
 
 void Shell::GraphicsOpen(int, int, std::string_view) {
     screen.Reset();
@@ -26,15 +26,14 @@ void Shell::ClearTextScreen() {}
 void Shell::SetBreakCheck(bool on) { device_.SetInterruptKeyEnabled(on); }
 
 Shell::FrameKey Shell::CurrentFrameKey() const {
-    const bool visible = mouse.driver.PointerVisible();
+    const bool visible = driver.PointerVisible();
     // A pointer the device shows itself is no part of the picture.
     const bool drawn = visible && !device_.ShowsPointerItself();
-    return FrameKey{screen.Version(), visible, drawn ? mouse.driver.PointerX() : 0,
-                    drawn ? mouse.driver.PointerY() : 0};
+    return FrameKey{screen.Version(), visible, drawn ? driver.PointerX() : 0, drawn ? driver.PointerY() : 0};
 }
 
 Shell::IdleKey Shell::CurrentIdleKey() const {
-    return IdleKey{CurrentFrameKey(), mouse.driver.Revision(), keys_.size(), scanCodeNext_};
+    return IdleKey{CurrentFrameKey(), driver.Revision(), keys_.size(), scanCodeNext_};
 }
 
 bool Shell::DrainEvents() {
@@ -43,10 +42,10 @@ bool Shell::DrainEvents() {
     while (device_.PollEvent(event)) {
         any = true;
         switch (event.kind) {
-            case InputEvent::Kind::PointerMove: mouse.driver.OnMove(event.x, event.y); break;
+            case InputEvent::Kind::PointerMove: driver.OnMove(event.x, event.y); break;
             case InputEvent::Kind::ButtonDown:
             case InputEvent::Kind::ButtonUp:
-                mouse.driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
+                driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
                 break;
             case InputEvent::Kind::Key: QueueKey(event.character, event.scanCode); break;
             case InputEvent::Kind::Text:
@@ -73,7 +72,7 @@ TimeUs Shell::PresentDeadline() const {
 }
 
 void Shell::PresentIfDue() {
-    const PointerArea area = mouse.driver.Area();
+    const PointerArea area = driver.Area();
     if (!(area == confinedTo_)) {
         device_.ConfinePointer(area);
         confinedTo_ = area;
@@ -84,8 +83,7 @@ void Shell::PresentIfDue() {
     const TimeUs now = device_.NowUs();
     // Show a change caused by input at once; otherwise at most once a refresh.
     if (!inputSincePresent_ && frameShown_ && now < lastPresent_ + device_.MinFrameIntervalMs() * 1000) return;
-    device_.Present(
-        Frame{screen.Pixels(), key.pointerVisible, mouse.driver.PointerX(), mouse.driver.PointerY(), screen.Version()});
+    device_.Present(Frame{screen.Pixels(), key.pointerVisible, driver.PointerX(), driver.PointerY(), screen.Version()});
     frameShown_ = true;
     shownKey_ = key;
     lastPresent_ = now;
@@ -125,7 +123,7 @@ void Shell::WaitMs(int milliseconds) {
     }
     // The fast-click latch is for clicks between two polls; nobody polled
     // during the wait, and a button still held is reported as held.
-    mouse.driver.ForgetReleasedClicks();
+    driver.ForgetReleasedClicks();
     queriedSinceChange_ = 0;
     keyAfterLastPump_ = CurrentIdleKey();
 }

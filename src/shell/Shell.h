@@ -1,6 +1,6 @@
 // The shell: the services the game runs on, built on a Device, with one
-// road to each: the picture (screen), the mouse unit (mouse, with the
-// driver beneath it), and the keyboard, the clock and its waits. It knows
+// road to each: the picture (screen), the mouse unit (mouse, over the
+// driver the shell feeds), and the keyboard, the clock and its waits. It knows
 // nothing of the game: the rules, screens and flow are built on top of
 // it, never the other way round.
 //
@@ -24,18 +24,26 @@
 
 namespace zx {
 
-class Shell {
+class Shell final : public InputPump {
 public:
     explicit Shell(Device& device);
     Shell(const Shell&) = delete;
     Shell& operator=(const Shell&) = delete;
 
     Surface screen;
+    // The driver, fed the device's input here; the game's way to it is
+    // the mouse unit.
+    MouseDriver driver;
     MouseUnit mouse;
 
     // Graphics mode. The driver number, mode and driver path of the old
     // interface are accepted and ignored: there is only one mode, and
     // nothing is loaded from disk for it.
+    // The player's language: the screen draws the game's texts in it,
+    // and the program's stops are worded in it.
+    void SetLanguage(Language language) { screen.SetLanguage(language); }
+    Language language() const { return screen.Texts().language(); }
+
     void GraphicsOpen(int driverNumber, int mode, std::string_view driverPath);
     void GraphicsClose();
     void ClearTextScreen();
@@ -54,22 +62,13 @@ public:
     static constexpr std::size_t kKeyBufferSize = 15;
     void SetBreakCheck(bool on);
 
-    // The queries a polling loop repeats. A loop may alternate several
-    // (the left and the middle press count); once one of them comes round
-    // again with nothing new since, the loop can only go on idling.
-    enum PollQuery : unsigned {
-        kPollNone = 0,
-        kPollMouse = 1u << 0,
-        kPollPressInfo = 1u << 1,  // shifted by the button number
-        kPollKeyWaiting = 1u << 5,
-    };
-
-    // One pass of taking in input before a query. A repeated query with
-    // nothing new since sleeps until input arrives (or a present is due).
-    void Pump(unsigned query);
+    // One pass of taking in input before a query (a PollQuery). A repeated
+    // query with nothing new since sleeps until input arrives (or a
+    // present is due).
+    void Pump(unsigned query) override;
 
     // Exit steps run at every stop, the last installed first.
-    void InstallExitStep(std::function<void()> step);
+    void InstallExitStep(std::function<void()> step) override;
     void RunExitSteps();
 
 private:
@@ -117,5 +116,8 @@ private:
     IdleKey keyAfterLastPump_;
     PointerArea confinedTo_;
 };
+
+// A text of the game in the language the shell's screen is drawn in.
+inline std::string_view Tr(const Shell& shell, const GermanText& german) { return Tr(shell.screen, german); }
 
 }  // namespace zx

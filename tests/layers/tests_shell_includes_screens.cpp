@@ -1,0 +1,2 @@
+// Must not compile: a test of the shell sees no screen.
+#include "screens/Layout.h"
