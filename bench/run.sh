@@ -27,7 +27,7 @@ soak_only=0
 [ "${1:-}" = "--soak" ] && soak_only=1
 "$root/scripts/deps.sh" bench || exit 1
 cmake -S "$root" -B "$build" -DZX_BENCH=ON >/dev/null || exit 1
-cmake --build "$build" --target zomperix bench soak -j "${JOBS:-4}" >/dev/null || exit 1
+cmake --build "$build" --target zomperix zomperix-levels bench soak -j "${JOBS:-4}" >/dev/null || exit 1
 
 echo "bench: load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 failed=()
@@ -127,6 +127,16 @@ soak_figures() {
   local a=$(( soak_after_1 < soak_after_2 ? soak_after_1 : soak_after_2 ))
   echo "soak, 10^6 events, best of two: before $b ms, after $a ms: $(awk "BEGIN { printf \"%.2f\", $b / $a }") x faster"
 }
+# The level tool over both shipped blocks, on all the cores and on two;
+# the full run also on one thread and beside the tool before it was parallel.
+if [ $soak_only = 0 ]; then
+  if [ $short = 1 ]; then
+    run "$root/bench/levels_tool.sh" "$build/zomperix-levels" --no-base
+  else
+    run "$root/bench/levels_tool.sh" "$build/zomperix-levels" --full
+  fi
+fi
+
 if [ $short = 0 ]; then
   echo "== soak before and after"
   soak_figures || failed+=(soak)

@@ -26,7 +26,8 @@
 #   9. a click that comes together with the window's focus is a click;
 #  10. a second game on the folder of a running one shows its box naming
 #      the folder and ends with exit code 75, and the first plays on with
-#      its files byte for byte as they were; a --block with a newline or
+#      its files byte for byte as they were, also with zomperix.lock a
+#      dangling link or a folder; a --block with a newline or
 #      a Ctrl-Z is refused before any window opens; a box shown under
 #      env -i is the same picture as under a UTF-8 locale, umlauts and
 #      all; a game killed while its box shows takes the box with it.
@@ -491,6 +492,36 @@ for file in spin.dat sav1.sav; do
   cmp -s "$work/shared/$file" "$work/shared.before/$file" || fail "$file is not byte for byte as it was"
 done
 echo "e2e: a second game on the folder: its box (picture in $out/second-game-box.png), exit code 75; the first played on, its files byte for byte"
+
+# The same whatever lies at zomperix.lock: a dangling link, a folder.
+for lay in link folder; do
+  lay_folder "$work/odd-$lay"
+  case "$lay" in
+    link) ln -s nowhere "$work/odd-$lay/zomperix.lock" ;;
+    folder) mkdir "$work/odd-$lay/zomperix.lock" ;;
+  esac
+  start_game "$work/odd-$lay"
+  snap dedication
+  first_window="$window"
+  (cd "$work" && env -i DISPLAY="$DISPLAY" HOME="$work/shared-home" "$game" --data-dir "$work/odd-$lay" \
+     >"$work/second.out" 2>"$work/second.err" && rc=0 || rc=$?; echo "$rc" >"$work/second.rc") &
+  second=$!
+  find_window 'Zomperix: Fehler' 10 || fail "zomperix.lock a $lay: the second game showed no box: $(cat "$work/second.err")"
+  "$build/x_close" "$found"
+  wait "$second" || true
+  [ "$(cat "$work/second.rc")" = 75 ] || fail "zomperix.lock a $lay: the second game ended with exit code $(cat "$work/second.rc"), not 75"
+  grep -q "^zomperix: Der Spielordner ist belegt: $work/odd-$lay: " "$work/second.err" ||
+    fail "zomperix.lock a $lay: the second game said: $(cat "$work/second.err")"
+  kill -0 "$game_pid" 2>/dev/null || fail "zomperix.lock a $lay: the first game ended"
+  [ ! -e "$work/odd-$lay/nowhere" ] || fail "a file was made through the link"
+  window="$first_window"
+  xdotool mousemove 320 300 click 1
+  snap prompt
+  "$build/x_close" "$window"
+  wait_exit 5
+  [ "$code" = 0 ] || fail "zomperix.lock a $lay: the first game ended with exit code $code"
+done
+echo "e2e: with zomperix.lock a dangling link, then a folder: the second game was refused with exit code 75"
 
 # A block name that would break the player files: refused before a
 # window opens or a file is written.

@@ -40,9 +40,13 @@ version="$( (cd "$out" && find . -type f | LC_ALL=C sort | xargs cat; cat "$root
   sha256sum | cut -c1-16)"
 wasm_bytes="$(stat -c %s "$out/zomperix.wasm")"
 sed -e "s/@VERSION@/$version/g" -e "s/@WASM_BYTES@/$wasm_bytes/g" "$root/web/index.html" >"$out/index.html"
-# The worker caches every file of the page, by its path in build-web/.
-files="$(cd "$out" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | sed 's|.*|"&", |' | tr -d '\n')"
-sed -e "s/@VERSION@/$version/g" -e "s|@FILES@|\"./\", ${files%, }|" "$root/web/sw.js" >"$out/sw.js"
+# The worker caches every file of the page, by its path in build-web/,
+# with its SHA-256, so that it caches only this build's bytes.
+files="$(cd "$out" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | while read -r name; do
+  printf '["%s", "%s"], ' "$name" "$(sha256sum "$name" | cut -c1-64)"
+done)"
+page_digest="$(sha256sum "$out/index.html" | cut -c1-64)"
+sed -e "s/@VERSION@/$version/g" -e "s|@FILES@|[\"./\", \"$page_digest\"], ${files%, }|" "$root/web/sw.js" >"$out/sw.js"
 echo "web: build-web/ holds $(cd "$out" && ls | tr '\n' ' ')(version $version)"
 if [ "${1:-}" = serve ]; then
   port="${PORT:-8016}"

@@ -42,6 +42,7 @@ struct CommandLine {
     bool integerScale = false;
     int scale = 0;
     std::optional<std::string> block;
+    bool noLock = false;
 };
 
 // --scale: a whole number in range, worded for what is wrong with it.
@@ -80,6 +81,8 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
                        " characters, no control characters, no / \\ or :) instead of the first shipped block, " +
                        std::string(zx::kDefaultLevelBlock) + "; Gipfelpfad, the second, is for those who finish it")
         ->type_name("NAME");
+    app.add_flag("--no-lock", line.noLock,
+                 "Play even where the game folder cannot be locked at all (then no other game may play in it)");
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string("zomperix: ") + e.what() + "\nRun with --help for more information.\n";
     });
@@ -248,8 +251,13 @@ int main(int argc, char** argv) {
         case zx::GameFolderLock::Result::InUse:
             return StartUpFailure(zx::GameFolderLock::InUseReport(choice.folder, holder), zx::kExitFolderInUse);
         case zx::GameFolderLock::Result::Unsupported:
+            // Unlocked, a second game could write its player's progress
+            // over this one's: only when the player asks for it.
+            if (!line.noLock) {
+                return StartUpFailure(zx::GameFolderLock::UnsupportedReport(choice.folder, why), zx::kExitFolderInUse);
+            }
             std::cerr << "zomperix: Spielordner " << choice.folder << ": lässt sich nicht sperren (" << why.german
-                      << "); zwei Spiele darin würden einander den Fortschritt überschreiben.\n";
+                      << "); mit --no-lock wird ohne Sperre gespielt.\n";
             break;
     }
 

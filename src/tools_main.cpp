@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "reasoning/Parallel.h"
 #include "shell/ProgramStop.h"
 #include "tools/Command.h"
 
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
         "Every file name must be writable in the game's character set (code page 437); outputs are written "
         "whole or not at all. Exit code 2 for a command line or a file name that cannot be taken.");
     tool.add_flag("--time", run.time, "Also print how long the work took");
+    tool.add_option_function<int>(
+            "--jobs", [](int jobs) { reasoning::SetJobs(jobs); },
+            "Work on levels and lock choices with N threads at once (default: the cores); the output is the "
+            "same for every N")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1024).description(""));
     tool.require_subcommand(1);
     // Options of the tool itself may also follow the command.
     tool.fallthrough();
@@ -38,6 +45,11 @@ int main(int argc, char** argv) {
     });
     // CLI11 would only say that a command is missing.
     for (int i = 1; i < argc; ++i) {
+        // --jobs takes a value of its own.
+        if (std::string(argv[i]) == "--jobs") {
+            ++i;
+            continue;
+        }
         if (argv[i][0] == '-') continue;
         bool known = false;
         for (const CLI::App* command : tool.get_subcommands([](CLI::App*) { return true; })) {

@@ -5,7 +5,6 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +17,7 @@
 
 #include "game/Game.h"
 #include "game/GameFolder.h"
+#include "game/PlayerArchive.h"
 #include "game/PlayerFiles.h"
 #include "game/PlayerRecord.h"
 #include "game/ProgramEntry.h"
@@ -36,27 +36,13 @@ constexpr char kGameFolder[] = "/zomperix";
 constexpr char kCheckFolder[] = "/zomperix-check";
 constexpr char kShippedLevels[] = "/levels";
 
-// The files of a game folder that hold the players, as on a desktop: the
-// list, its scratch copy and the saves. The order of the archive.
-int PlayerFileRank(const std::string& name) {
-    if (name == zx::kPlayerListFile) return 0;
-    if (name == zx::kScratchListFile) return 1;
-    for (int number = 1; number <= zx::kMaxPlayerCount; ++number) {
-        if (name == zx::SaveFileName(number)) return 1 + number;
-    }
-    return -1;
-}
-
 std::vector<std::string> PlayerFilesIn(const fs::path& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && PlayerFileRank(name) >= 0) names.push_back(name);
+        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return PlayerFileRank(a) < PlayerFileRank(b); });
-    return names;
+    return zx::PlayerFileNames(names);
 }
 
 std::string ReadWhole(const fs::path& path) {
@@ -64,51 +50,10 @@ std::string ReadWhole(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool WriteWhole(const fs::path& path, const std::string& bytes, std::int64_t modified) {
-    const fs::path temporary = path.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) return false;
-    const utimbuf times{static_cast<time_t>(modified), static_cast<time_t>(modified)};
-    ::utime(path.c_str(), &times);
-    return true;
-}
-
-// Reads the players as the game will: the list, and each listed player's
-// save. Empty when the game can use them, else what is wrong.
-std::string CheckPlayers(const std::vector<zx::ArchivedFile>& files) {
-    std::error_code ec;
-    fs::remove_all(kCheckFolder, ec);
-    fs::create_directory(kCheckFolder, ec);
-    for (const zx::ArchivedFile& file : files) {
-        if (!WriteWhole(fs::path(kCheckFolder) / file.name, file.bytes, file.modified)) {
-            return file.name + ": cannot be written to be checked";
-        }
-    }
-    std::string problem;
-    const fs::path back = fs::current_path(ec);
-    if (::chdir(kCheckFolder) != 0) return "the files cannot be checked";
-    try {
-        const std::vector<zx::PlayerEntry> players = zx::ReadPlayerList(zx::kPlayerListFile);
-        for (std::size_t i = 1; i <= players.size(); ++i) {
-            zx::PlayerRecord record;
-            zx::ReadSaveFile(static_cast<int>(i), record);
-        }
-    } catch (const zx::RunTimeError& error) {
-        problem = error.what();
-    }
-    if (::chdir(back.c_str()) != 0) problem = "cannot go back to the game folder";
-    fs::remove_all(kCheckFolder, ec);
-    return problem;
-}
-
 std::string gArchive;
 std::string gLoadMessage;
+// The files of the last archive taken, until the page has stored them.
+std::vector<zx::ArchivedFile> gTaken;
 
 }  // namespace
 
@@ -127,45 +72,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zx_players_archive() {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_archive_data() { return gArchive.data(); }
 
-// For the page: puts the players of an archive in place of those in the
-// game folder. Empty when done, else why nothing was changed. The page
-// then stores the folder and starts the game anew.
+// For the page: the largest archive it may hand over.
+extern "C" EMSCRIPTEN_KEEPALIVE int zx_players_archive_limit() { return static_cast<int>(zx::kMaxPlayerArchiveBytes); }
+
+// For the page: checks the players of an archive. Empty when they can
+// take the place of those in the game folder, else why not. Nothing is
+// changed here: the page then stores exactly the taken files (below) in
+// place of the stored folder, in one step, and starts the game anew.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_load(const char* bytes, int size) {
-    std::vector<zx::ArchivedFile> files;
-    std::string error;
     gLoadMessage.clear();
-    if (!zx::ReadUstar(std::string_view(bytes, static_cast<std::size_t>(std::max(size, 0))), files, error)) {
-        gLoadMessage = error;
+    if (bytes == nullptr || size < 0) {
+        gTaken.clear();
+        gLoadMessage = "the archive could not be read";
         return gLoadMessage.c_str();
     }
-    bool hasList = false;
-    for (const zx::ArchivedFile& file : files) {
-        if (PlayerFileRank(file.name) < 0) {
-            gLoadMessage = file.name + ": not one of the players' files (spin.dat, spin2.dat, sav1.sav, ...)";
-            return gLoadMessage.c_str();
-        }
-        hasList = hasList || file.name == zx::kPlayerListFile;
-    }
-    if (!hasList) {
-        gLoadMessage = "it holds no player list spin.dat";
-        return gLoadMessage.c_str();
-    }
-    gLoadMessage = CheckPlayers(files);
-    if (!gLoadMessage.empty()) return gLoadMessage.c_str();
-    // Checked whole: now the folder holds exactly the archive's players.
-    for (const std::string& name : PlayerFilesIn(kGameFolder)) {
-        const bool kept = std::any_of(files.begin(), files.end(), [&](const auto& f) { return f.name == name; });
-        std::error_code ec;
-        if (!kept) fs::remove(fs::path(kGameFolder) / name, ec);
-    }
-    for (const zx::ArchivedFile& file : files) {
-        if (!WriteWhole(fs::path(kGameFolder) / file.name, file.bytes, file.modified)) {
-            gLoadMessage = file.name + ": cannot be written";
-            return gLoadMessage.c_str();
-        }
-    }
+    zx::TakePlayerArchive(std::string_view(bytes, static_cast<std::size_t>(size)), kCheckFolder, gTaken, gLoadMessage);
     return gLoadMessage.c_str();
 }
+
+// The files taken by the last zx_players_load, in the folder's order: their
+// count, and each one's name, time (seconds since 1970), size and bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE int zx_players_taken_count() { return static_cast<int>(gTaken.size()); }
+namespace {
+const zx::ArchivedFile& Taken(int i) {
+    static const zx::ArchivedFile none;
+    return i >= 0 && static_cast<std::size_t>(i) < gTaken.size() ? gTaken[static_cast<std::size_t>(i)] : none;
+}
+}  // namespace
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_taken_name(int i) { return Taken(i).name.c_str(); }
+extern "C" EMSCRIPTEN_KEEPALIVE double zx_players_taken_time(int i) { return static_cast<double>(Taken(i).modified); }
+extern "C" EMSCRIPTEN_KEEPALIVE int zx_players_taken_size(int i) { return static_cast<int>(Taken(i).bytes.size()); }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_taken_data(int i) { return Taken(i).bytes.data(); }
 
 namespace {
 

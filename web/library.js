@@ -171,6 +171,10 @@ mergeInto(LibraryManager.library, {
   zx_storage_store__deps: ["$Asyncify", "$FS"],
   zx_storage_store: function (message, size) {
     return Asyncify.handleAsync(async function () {
+      // While the players of an archive are being stored in place of the
+      // folder, the folder's old state must not be stored over them; once
+      // stored, the page starts anew.
+      if (Module.zxReplacing) await Module.zxReplacing;
       var problem = await new Promise(function (resolve) {
         try {
           FS.syncfs(false, function (error) {

@@ -22,6 +22,7 @@
 //
 //   node page.mjs URL OUTDIR TOUCH_PART TOUCH_FILES DEDICATION_PART COPY_URL COPY_DIR OTHER_NAME_URL
 import {execFileSync} from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -253,10 +254,15 @@ try {
   await started(copy);
   await copy.waitForFunction(() => navigator.serviceWorker.controller, {timeout: 10000});
   const oldVersion = await copy.evaluate(() => document.querySelector('meta[name=zomperix-version]').content);
+  // The worker names each file's digest: the new page's goes into it too.
+  const digest = (name) => crypto.createHash('sha256').update(fs.readFileSync(path.join(copyDir, name))).digest('hex');
+  const oldDigest = digest('index.html');
   for (const name of ['index.html', 'sw.js']) {
     const file = path.join(copyDir, name);
     fs.writeFileSync(file, fs.readFileSync(file, 'utf8').replaceAll(oldVersion, 'a-new-build'));
   }
+  const worker = path.join(copyDir, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replaceAll(oldDigest, digest('index.html')));
   await copy.reload({waitUntil: 'load'});  // finds the new build
   await started(copy);
   await copy.waitForFunction(async () => {

@@ -10,7 +10,10 @@
 # offline and a new build under another path, the one-page guard on a
 # name other than localhost. Then the block new players get (block.mjs):
 # chosen on the page, kept across a reload, its new players' files and
-# pictures as the headless game's for a player of that block. Pictures
+# pictures as the headless game's for a player of that block. Then the
+# players' archive stored exactly, or not at all, read back from the
+# browser's store (archive.mjs), and the offline cache used only whole and
+# of one build (cache.mjs). Pictures
 # of failures go to build/web-session-output.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -29,9 +32,11 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 server_pid=""
 copy_pid=""
+cache_pid=""
 cleanup() {
   [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
   [ -n "$copy_pid" ] && kill "$copy_pid" 2>/dev/null || true
+  [ -n "$cache_pid" ] && kill "$cache_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -88,10 +93,16 @@ main_port="$port"
 # for a new build to replace.
 mkdir -p "$work/site/games/zomperix"
 cp -r "$root/build-web/." "$work/site/games/zomperix/"
+# And one for the offline cache's check, which changes a file under it.
+mkdir -p "$work/site3/games/zomperix"
+cp -r "$root/build-web/." "$work/site3/games/zomperix/"
 main_pid="$server_pid"
 start_web_server "$work/site" "$work/copy.log" || fail "the second web server did not start"
 copy_pid="$server_pid"
 copy_port="$port"
+start_web_server "$work/site3" "$work/cache.log" || fail "the third web server did not start"
+cache_pid="$server_pid"
+cache_port="$port"
 server_pid="$main_pid"
 
 cd "$root/e2e/web"
@@ -99,3 +110,6 @@ WEB_DIR="$root/build-web" node session.mjs "http://127.0.0.1:$main_port/index.ht
 node page.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/touch-visit" "$work/touch" "$out/first-visit" \
   "http://127.0.0.1:$copy_port/games/zomperix/" "$work/site/games/zomperix" "http://zomperix.test:$main_port/index.html"
 node block.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/block-visit" "$root/levels" "$block" "$block_player"
+node archive.mjs "http://127.0.0.1:$main_port/index.html"
+node cache.mjs "http://127.0.0.1:$main_port/index.html" "$root/build-web" \
+  "http://127.0.0.1:$cache_port/games/zomperix/" "$work/site3/games/zomperix"

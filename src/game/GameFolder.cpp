@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -95,17 +96,39 @@ std::optional<ErrorReport> PrepareGameFolder(const std::string& folder, bool* ma
     return std::nullopt;
 }
 
-GameFolderLock::~GameFolderLock() {
-    if (fd_ >= 0) ::close(fd_);
+namespace {
+
+int OpenFileRangeLock(int fd, bool wait) {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &range);
 }
 
-GameFolderLock::GameFolderLock(GameFolderLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+}  // namespace
+
+const GameFolderLock::Calls GameFolderLock::kSystemCalls{::flock, OpenFileRangeLock};
+
+GameFolderLock::~GameFolderLock() { Release(); }
+
+void GameFolderLock::Release() {
+    if (folderFd_ >= 0) ::close(folderFd_);
+    if (fileFd_ >= 0) ::close(fileFd_);
+    folderFd_ = fileFd_ = -1;
+}
+
+GameFolderLock::GameFolderLock(GameFolderLock&& other) noexcept
+    : calls_(other.calls_), folderFd_(other.folderFd_), fileFd_(other.fileFd_) {
+    other.folderFd_ = other.fileFd_ = -1;
+}
 
 GameFolderLock& GameFolderLock::operator=(GameFolderLock&& other) noexcept {
     if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = other.fd_;
-        other.fd_ = -1;
+        Release();
+        calls_ = other.calls_;
+        folderFd_ = other.folderFd_;
+        fileFd_ = other.fileFd_;
+        other.folderFd_ = other.fileFd_ = -1;
     }
     return *this;
 }
@@ -114,6 +137,7 @@ namespace {
 
 // The process named in a lock file, or 0.
 long HolderOf(int fd) {
+    if (fd < 0) return 0;
     char text[24] = {};
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     if (n <= 0) return 0;
@@ -123,45 +147,120 @@ long HolderOf(int fd) {
     return pid;
 }
 
-bool NoLocksHere(int err) { return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL; }
+// Errors that say this file system offers no such lock (EBADF: one that
+// makes flock a write lock, which a folder opened for reading cannot take).
+bool NoLocksHere(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS || err == EINVAL || err == EBADF;
+}
+
+bool Busy(int err) { return err == EWOULDBLOCK || err == EAGAIN || err == EACCES; }
+
+// A call, again when a signal cut it short.
+template <typename Call>
+int Retried(Call call) {
+    for (;;) {
+        const int result = call();
+        if (result == 0 || errno != EINTR) return result;
+    }
+}
+
+// The lock file, never through a link and only as a plain file; written
+// where the game may write it. -1 with why set when there is none.
+int OpenLockFile(const std::string& path, bool& writable, std::string& why) {
+    writable = true;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        writable = false;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    }
+    const int err = errno;
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+    if (fd >= 0) ::close(fd);
+    const std::string name = GameFolderLock::kLockFileName;
+    if (fd >= 0) {
+        why = name + " ist keine gewöhnliche Datei";
+    } else if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        why = name + " ist eine symbolische Verknüpfung";
+    } else if (err == EISDIR) {
+        why = name + " ist ein Ordner";
+    } else {
+        why = name + " lässt sich nicht öffnen: " + SystemReason(err).german;
+    }
+    return -1;
+}
+
+// Who holds it, for the message of a second game; without it, that
+// message only lacks the number.
+void NoteHolder(int fd) {
+    if (fd < 0 || ::ftruncate(fd, 0) != 0) return;
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+}
 
 }  // namespace
 
 GameFolderLock::Result GameFolderLock::Lock(const std::string& folder, bool wait, long& holderPid, Reason& why) {
     holderPid = 0;
-    const std::string path = (fs::path(folder) / kLockFileName).string();
-    bool ownFile = true;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        // A folder the game may not write: its lock file if there is one,
-        // else the folder itself.
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
-        if (fd < 0) fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ownFile = false;
-    }
-    if (fd < 0) {
-        why = SystemReason(errno);
+    Release();
+    const auto unsupported = [&](const std::string& german, const std::string& english, int a, int b) {
+        if (a >= 0) ::close(a);
+        if (b >= 0) ::close(b);
+        why = Reason{german, english, {}};
         return Result::Unsupported;
+    };
+    const auto inUse = [&](int a, int b) {
+        holderPid = HolderOf(b);
+        if (a >= 0) ::close(a);
+        if (b >= 0) ::close(b);
+        return Result::InUse;
+    };
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        const Reason system = SystemReason(errno);
+        return unsupported("der Ordner lässt sich nicht öffnen: " + system.german,
+                           "the folder cannot be opened: " + system.english, -1, -1);
     }
-    for (;;) {
-        if (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) break;
+    bool writable = false;
+    std::string fileProblem;
+    const int file = OpenLockFile((fs::path(folder) / kLockFileName).string(), writable, fileProblem);
+    const int blocking = wait ? 0 : LOCK_NB;
+    if (Retried([&] { return calls_->wholeFile(dir, LOCK_EX | blocking); }) == 0) {
+        // A game of 2.0 holds only the file.
+        if (file >= 0 && Retried([&] { return calls_->wholeFile(file, LOCK_EX | blocking); }) != 0 && Busy(errno)) {
+            return inUse(dir, file);
+        }
+    } else {
         const int err = errno;
-        if (err == EINTR) continue;
-        if (err == EWOULDBLOCK) holderPid = HolderOf(fd);
-        ::close(fd);
-        if (err == EWOULDBLOCK) return Result::InUse;
-        why = NoLocksHere(err) ? Reason{"das Dateisystem kennt keine Sperren", "the file system has no locks", {}}
-                               : SystemReason(err);
-        return Result::Unsupported;
+        if (Busy(err)) return inUse(dir, file);
+        if (!NoLocksHere(err)) {
+            const Reason system = SystemReason(err);
+            return unsupported("der Ordner lässt sich nicht sperren: " + system.german,
+                               "the folder cannot be locked: " + system.english, dir, file);
+        }
+        // No flock on this file system: the lock file's fcntl lock, which
+        // asks for a file open for writing.
+        ::close(dir);
+        const std::string none = "das Dateisystem kennt keine Sperren mit flock";
+        if (file < 0 || !writable) {
+            return unsupported(
+                none + ", und " + (file < 0 ? fileProblem : kLockFileName + std::string(" ist schreibgeschützt")),
+                "the file system has no flock, and " + std::string(kLockFileName) + " cannot take a lock in its place",
+                -1, file);
+        }
+        if (Retried([&] { return calls_->openFileRange(file, wait); }) != 0) {
+            const int rangeErr = errno;
+            if (Busy(rangeErr)) return inUse(-1, file);
+            return unsupported(none + " und keine mit fcntl (" + SystemReason(rangeErr).german + ")",
+                               "the file system has neither flock nor fcntl locks", -1, file);
+        }
+        fileFd_ = file;
+        NoteHolder(file);
+        return Result::Taken;
     }
-    // Who holds it, for the message of a second game; without it, that
-    // message only lacks the number.
-    if (ownFile && ::ftruncate(fd, 0) == 0) {
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        [[maybe_unused]] const ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-    }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
+    folderFd_ = dir;
+    fileFd_ = file;
+    if (writable) NoteHolder(file);
     return Result::Taken;
 }
 
@@ -185,6 +284,13 @@ ErrorReport GameFolderLock::InUseReport(const std::string& folder, long holderPi
                            " spielt schon darin; zwei Spiele würden einander den Fortschritt überschreiben",
                        "Das andere Spiel beenden und dieses neu starten, oder mit --data-dir ORDNER einen anderen "
                        "Spielordner wählen."};
+}
+
+ErrorReport GameFolderLock::UnsupportedReport(const std::string& folder, const Reason& why) {
+    return StartUpReport("Der Spielordner lässt sich nicht sperren", "Ordner", folder,
+                         why.german + "; zwei Spiele darin würden einander den Fortschritt überschreiben",
+                         "Mit --data-dir ORDNER einen anderen Spielordner wählen, oder mit --no-lock ohne Sperre "
+                         "spielen, wenn gewiss kein anderes Spiel darin spielt.");
 }
 
 std::string FirstFolderThatExists(const std::vector<std::string>& candidates) {

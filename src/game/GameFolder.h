@@ -44,27 +44,39 @@ GameFolderChoice ChooseGameFolder(const FolderFacts& facts);
 // made tells whether the folder was made now.
 std::optional<ErrorReport> PrepareGameFolder(const std::string& folder, bool* made = nullptr);
 
-// One game at a time per game folder: an exclusive lock (flock) on
-// kLockFileName in the folder, held while the object lives and dropped by
-// the system when the process ends, however it ends. Where the game may
-// not write the folder, the folder itself is locked.
+// One game at a time per game folder: an exclusive lock on the folder
+// itself, opened as a directory, so that every game locks the same object
+// whatever lies at kLockFileName and whoever may write the folder. The
+// system drops it when the process ends, however it ends. kLockFileName,
+// where it is a plain file, holds the number of the process that plays
+// and is locked too, as games of 2.0 lock only that file. On a file
+// system without flock, an fcntl lock of the open file (dropped with the
+// process as well) on kLockFileName stands in.
 class GameFolderLock {
 public:
     static constexpr const char* kLockFileName = "zomperix.lock";
     enum class Result {
         Taken,
         InUse,        // another game holds it
-        Unsupported,  // the file system has no locks; the game plays without
+        Unsupported,  // no lock of any kind can be taken here
     };
+    // The system's locking calls; tests put in those of a file system
+    // that lacks one.
+    struct Calls {
+        int (*wholeFile)(int fd, int operation);  // flock
+        int (*openFileRange)(int fd, bool wait);  // an fcntl write lock of the open file on all of it
+    };
+    static const Calls kSystemCalls;
 
     GameFolderLock() = default;
+    explicit GameFolderLock(const Calls& calls) : calls_(&calls) {}
     ~GameFolderLock();
     GameFolderLock(GameFolderLock&& other) noexcept;
     GameFolderLock& operator=(GameFolderLock&& other) noexcept;
     GameFolderLock(const GameFolderLock&) = delete;
     GameFolderLock& operator=(const GameFolderLock&) = delete;
 
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
 
     // Takes the lock without waiting. With InUse, holderPid is the
     // process that holds it (0 when unknown); with Unsupported, why says
@@ -76,10 +88,16 @@ public:
 
     // The failure told to the second game on a folder.
     static ErrorReport InUseReport(const std::string& folder, long holderPid);
+    // The failure told where the folder cannot be locked; the game plays
+    // there only when asked to with --no-lock.
+    static ErrorReport UnsupportedReport(const std::string& folder, const Reason& why);
 
 private:
     Result Lock(const std::string& folder, bool wait, long& holderPid, Reason& why);
-    int fd_ = -1;
+    void Release();
+    const Calls* calls_ = &kSystemCalls;
+    int folderFd_ = -1;  // flock on the folder
+    int fileFd_ = -1;    // the lock file: flock beside the folder's, or the fcntl lock alone
 };
 
 // The first of the candidate folders that exists, or empty.

@@ -23,9 +23,11 @@ std::string WriteUstar(const std::vector<ArchivedFile>& files);
 // Reads every file of an archive. False, with `error` saying what is
 // wrong, for a damaged archive (a bad checksum, a cut-off end, a size
 // beyond it), for an entry that is not a plain file in the top folder
-// ("./name" counts as "name"; the folder "./" itself and the extended
-// headers of the pax format are passed over), and for a name that comes
-// twice.
+// ("./name" counts as "name"; the folder "./" itself is passed over), and
+// for a name that comes twice. Plain files are of type '0' or, in older
+// archives, NUL. The extended headers of the pax format ('x', 'g') are
+// read as the system's tar reads them: their path and size override the
+// header's, and a link target or a sparse map is refused.
 bool ReadUstar(std::string_view archive, std::vector<ArchivedFile>& files, std::string& error);
 
 }  // namespace zx

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "reasoning/Grader.h"
+#include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
 #include "rules/DefaultLevelBlock.h"
@@ -394,7 +395,17 @@ std::vector<std::string> LevelRuleProblems(const BlockPlan& plan, int number, co
     const PuzzleState& level = blockLevel.level;
     LevelFigures figures;
     const Budget budget = BudgetOf(BlockTier(plan, number));
-    const GradeReport grade = GradeLevel(level);
+    // As the generator graded and proved it where it did (the same search,
+    // so the same answer), else here; both at once.
+    GradeReport grade;
+    ProofReport proof;
+    ParallelFor(2, [&](std::size_t task) {
+        if (task == 0) {
+            grade = blockLevel.grade ? *blockLevel.grade : GradeLevel(level);
+        } else {
+            proof = blockLevel.proof ? *blockLevel.proof : ProveLevel(level);
+        }
+    });
     figures.difficulty = grade.difficulty;
     if (!grade.solved) {
         problem("the grader does not solve it");
@@ -405,7 +416,6 @@ std::vector<std::string> LevelRuleProblems(const BlockPlan& plan, int number, co
                 std::to_string(grade.maxOptions) + " options; the budget is " + std::to_string(budget.guesses) +
                 " of up to " + std::to_string(budget.options));
     }
-    const ProofReport proof = ProveLevel(level);
     if (proof.verdict != ProofReport::Verdict::Unique) problem(proof.Describe());
     if (i < plan.levels.size()) {
         if (const std::string missing = MissingFeature(plan.levels[i], grade); !missing.empty()) problem(missing);
@@ -488,10 +498,12 @@ std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vec
                                            std::vector<double>* difficultyOut) {
     std::vector<std::string> problems;
     std::vector<LevelFigures> figures(block.size());
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        const std::vector<std::string> level = LevelRuleProblems(plan, static_cast<int>(i + 1), block[i], &figures[i]);
-        problems.insert(problems.end(), level.begin(), level.end());
-    }
+    // The levels in parallel, their problems in the order of the block.
+    std::vector<std::vector<std::string>> levels(block.size());
+    ParallelFor(block.size(), [&](std::size_t i) {
+        levels[i] = LevelRuleProblems(plan, static_cast<int>(i + 1), block[i], &figures[i]);
+    });
+    for (const std::vector<std::string>& level : levels) problems.insert(problems.end(), level.begin(), level.end());
     const std::vector<std::string> whole = BlockWideProblems(plan, figures);
     problems.insert(problems.end(), whole.begin(), whole.end());
     if (difficultyOut != nullptr) {

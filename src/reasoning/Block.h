@@ -31,6 +31,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ int BlockTier(const BlockPlan& block, int number);
 struct BlockLevel {
     PuzzleState level;
     std::vector<Move> solution;
+    // As the generator graded and proved it, when it did (MadeLevel);
+    // else the rules grade and prove the level themselves.
+    std::optional<GradeReport> grade;
+    std::optional<ProofReport> proof;
 };
 // difficultyOut, when given, gets each level's figure.
 std::vector<std::string> BlockRuleProblems(const BlockPlan& plan, const std::vector<BlockLevel>& block,

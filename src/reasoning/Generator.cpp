@@ -210,9 +210,11 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
         if (grade.difficulty < plan.minDifficulty) return reject("too easy");
         if (!MissingFeature(plan, grade).empty()) return reject("a feature is missing");
         const auto proofStart = std::chrono::steady_clock::now();
-        const ProofReport::Verdict verdict = ProveLevel(made.level, kProofBudget, 0, kProofWork).verdict;
+        ProofReport proof = ProveLevel(made.level, kProofBudget, 0, kProofWork);
         if (log != nullptr) log->proveMs += MsSince(proofStart);
-        if (verdict != ProofReport::Verdict::Unique) return reject("not proven unique and minimal");
+        if (proof.verdict != ProofReport::Verdict::Unique) return reject("not proven unique and minimal");
+        made.grade = grade;
+        made.proof = std::move(proof);
         return made;
     }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Grader.h"
+#include "reasoning/Prover.h"
 #include "reasoning/Solution.h"
 #include "rules/PuzzleState.h"
 
@@ -60,7 +62,6 @@ bool OneSideShared(const PuzzleState& level);
 
 // What the plan asks of the level beyond its budget, as the grader found
 // it; empty when all of it is there.
-struct GradeReport;
 std::string MissingFeature(const LevelPlan& plan, const GradeReport& grade);
 
 // Lines in each direction that no stone's own effect touches, only the
@@ -77,6 +78,11 @@ struct MadeLevel {
     PuzzleState level;  // as the level file holds it: cells, targets, stock, MaxValue
     std::vector<Move> solution;
     int attempts = 0;  // grids tried before one was kept (from firstAttempt on)
+    // A graded plan's grade and proof of the level, settled within bounds
+    // below the block rules' own: the same search, so the same answer, as
+    // those would find (the bounds only end a search, never steer it).
+    std::optional<GradeReport> grade;
+    std::optional<ProofReport> proof;
 };
 
 // Why attempts at a plan were not kept, for an author searching for one.

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <set>
 
+#include "reasoning/Bounds.h"
+#include "reasoning/Parallel.h"
+
 namespace zx::reasoning {
 
 namespace {
@@ -116,13 +119,20 @@ LockOptions ChooseLocks(const LevelMoves& moves, const ReasonerSettings& use, co
     }
     locks.open = locks.all;
     if (locks.all.size() > 1 && use.Uses(Deduction::Locks)) {
-        locks.open.clear();
-        for (const std::vector<LockChoice>& choice : locks.all) {
-            const LineModel model = BuildLineModel(moves, choice, modelSettings);
+        // Each choice reasoned on its own, in parallel, kept in their order.
+        std::vector<char> survives(locks.all.size(), 0);
+        std::vector<long> work(locks.all.size(), 0);
+        ParallelFor(locks.all.size(), [&](std::size_t i) {
+            const LineModel model = BuildLineModel(moves, locks.all[i], modelSettings);
             Reasoner reasoner(model, use);
+            survives[i] = reasoner.DeduceOnly() ? 1 : 0;
+            work[i] = reasoner.Work();
+        });
+        locks.open.clear();
+        for (std::size_t i = 0; i < locks.all.size(); ++i) {
             ++report.positions;
-            if (reasoner.DeduceOnly()) locks.open.push_back(choice);
-            report.work += reasoner.Work();
+            if (survives[i] != 0) locks.open.push_back(locks.all[i]);
+            report.work += work[i];
         }
         locks.reasoned = locks.open.size() < locks.all.size();
     }
@@ -293,40 +303,79 @@ GradeReport GradeWith(const LevelMoves& moves, const GradeSettings& settings, Cu
         report.steps.push_back("lock timing: " + LockText(locks.open[0]) + " (each of the other " +
                                std::to_string(locks.all.size() - locks.open.size()) + " choices fails by reasoning)");
     }
-    for (const std::vector<LockChoice>& choice : locks.open) {
+    // Each open choice is read on its own, in parallel, within what the
+    // bounds leave after the lock choices; merged in order, that reading
+    // stands for the one that follows the readings before it when it kept
+    // within what those left of the bounds (the bounds only end a reading),
+    // else the choice is read again within them.
+    struct Reading {
+        Reasoner::Outcome outcome;
+        long work = 0;
+        bool read = false;
+    };
+    const long positionsBefore = report.positions;
+    const long workBefore = report.work;
+    // One reading of the choice within the bounds given.
+    const auto read = [&](const std::vector<LockChoice>& choice, long positionsLeft, long workLeft, Reading& into) {
         const LineModel model = BuildLineModel(moves, choice, modelSettings);
         Reasoner reasoner(model, use);
+        if (settings.maxWork > 0) reasoner.SetMaxWork(workLeft);
+        into.outcome = reasoner.Grade(positionsLeft);
+        into.work = reasoner.Work();
+        into.read = true;
+    };
+    std::vector<Reading> alone(locks.open.size());
+    const auto readAlone = [&](std::size_t k) {
+        const long left = settings.maxPositions - positionsBefore;
+        const long workLeft = settings.maxWork - workBefore;
+        if (left <= 0 || (settings.maxWork > 0 && workLeft <= 0)) return;
+        read(locks.open[k], left, workLeft, alone[k]);
+    };
+    const auto merge = [&](std::size_t k) {
+        const std::vector<LockChoice>& choice = locks.open[k];
         const long left = settings.maxPositions - report.positions;
         const long workLeft = settings.maxWork - report.work;
         if (left <= 0 || (settings.maxWork > 0 && workLeft <= 0)) {
             report.gaveUp = true;
-            break;
+            return false;
         }
-        if (settings.maxWork > 0) reasoner.SetMaxWork(workLeft);
-        const Reasoner::Outcome outcome = reasoner.Grade(left);
+        Reading reading = std::move(alone[k]);
+        alone[k] = {};
+        const bool stands = reading.read && !reading.outcome.gaveUp && reading.outcome.positions <= left &&
+                            (settings.maxWork <= 0 || reading.work <= workLeft);
+        if (!stands) read(choice, left, workLeft, reading);
+        const Reasoner::Outcome& outcome = reading.outcome;
         report.positions += outcome.positions;
-        report.work += reasoner.Work();
+        report.work += reading.work;
         if (!outcome.solved) {
             if (outcome.gaveUp) {
                 report.gaveUp = true;
-                break;
+                return false;
             }
-            continue;
+            return true;
         }
         report.solved = true;
+        const LineModel model = BuildLineModel(moves, choice, modelSettings);
         ScoreReading(level, model, outcome, LineSetsOf(locks, level, choice).size(), locks.reasoned, report);
         TellReading(locks, choice, level, outcome, report);
         report.solution = outcome.played.order;
-        break;
-    }
+        return false;
+    };
+    ParallelInOrder(locks.open.size(), readAlone, merge);
     return report;
 }
 
 }  // namespace
 
 GradeReport GradeLevel(const PuzzleState& level, const GradeSettings& settings) {
-    const LevelMoves moves(level);
     GradeReport report;
+    report.beyond = BeyondBounds(level, settings.maxPositions);
+    if (!report.beyond.empty()) {
+        report.gaveUp = true;
+        report.steps.push_back("beyond the bounds: " + report.beyond);
+        return report;
+    }
+    const LevelMoves moves(level);
     if (!settings.reasoner.Uses(Deduction::Limit)) {
         report = GradeWith(moves, settings, CutPlacements::Unknown);
     } else {

@@ -43,6 +43,7 @@ struct GradeReport {
     long ordersFailed = 0;                          // of those, the ones the limit spoils
     bool limitKey = false;                          // no solution keeps clear of -9..9
     bool crowdedTents = false;                      // two (A) stones lay their tents over the same lines
+    std::string beyond;                             // why the level is beyond the bounds (gave up at once)
     std::vector<std::string> steps;                 // the way, one line a step
     std::vector<Move> solution;                     // in an order the game accepts
 };

@@ -1,6 +1,7 @@
 #include "reasoning/LineModel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/Placement.h"
 
@@ -145,7 +146,47 @@ Effect Masked(Effect e, const CellDelta& cells, const Masks& m, int columns, int
     return e;
 }
 
+// The order of the placements, their moments and their uncut changes as
+// a level's moves list them.
+bool VariantBefore(const Variant& a, const Variant& b) {
+    if (a.placement != b.placement) return a.placement < b.placement;
+    if (a.phase != b.phase) return a.phase < b.phase;
+    return a.raw < b.raw;
+}
+
+bool EntryBefore(const LevelMoves::Entry& x, const LevelMoves::Entry& y) {
+    if (x.key != y.key) return x.key < y.key;
+    if (x.effect != y.effect) return x.effect < y.effect;
+    return VariantBefore(x.variant, y.variant);
+}
+
 }  // namespace
+
+const std::vector<LevelMoves::Entry>& LevelMoves::FirstPhase(int kind, CutPlacements cut) const {
+    const std::size_t mode = static_cast<std::size_t>(cut);
+    std::call_once(firstPhaseOnce_[mode], [&] {
+        const Masks none = LockedBefore({}, 0);
+        for (int k = Einer; k <= KreuzA; ++k) {
+            std::vector<Entry>& entries = firstPhase_[mode][At(k)];
+            const std::vector<Placement>& placements = byKind[At(k)];
+            for (std::size_t i = 0; i < placements.size(); ++i) {
+                const Placement& p = placements[i];
+                if (cut == CutPlacements::Avoided && p.IsCut()) continue;
+                for (int raw = 0; raw <= (cut == CutPlacements::Unknown && p.IsCut() ? 1 : 0); ++raw) {
+                    Entry e;
+                    e.effect = Masked(raw ? p.rawEffect : p.cutEffect, raw ? p.raw : p.cut, none, start.Columns(),
+                                      start.Rows());
+                    e.key = EffectKey(e.effect);
+                    e.cells = raw ? p.rawHash : p.cutHash;
+                    e.variant = Variant{static_cast<int>(i), 0, raw == 1};
+                    entries.push_back(e);
+                }
+            }
+            std::sort(entries.begin(), entries.end(), EntryBefore);
+        }
+    });
+    return firstPhase_[mode][At(kind)];
+}
 
 LevelMoves::LevelMoves(const PuzzleState& level) : start(level) {
     start.RowLock = {};
@@ -236,45 +277,38 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
         // Every placement at every moment with its effect and the hash of
         // its cells; grouped by effect, each group an option in the order
         // of its first placement, the group's other cell changes its alike.
-        struct Entry {
-            Effect effect;
-            std::uint64_t key;  // of the effect, to sort by
-            CellsHash cells;
-            Variant variant;
-        };
-        std::vector<Entry> entries;
+        // The first phase comes sorted from the level's moves; the later
+        // ones are sorted here and merged in.
+        using Entry = LevelMoves::Entry;
         const std::vector<LevelMoves::Placement>& placements = moves.byKind[At(kind)];
+        std::vector<Entry> later;
         for (std::size_t i = 0; i < placements.size(); ++i) {
             const LevelMoves::Placement& p = placements[i];
-            for (int phase = 0; phase <= static_cast<int>(locks.size()); ++phase) {
+            if (settings.cut == CutPlacements::Avoided && p.IsCut()) continue;
+            for (int phase = 1; phase <= static_cast<int>(locks.size()); ++phase) {
                 const Masks& m = phases[At(phase)];
                 // A center on a locked line is refused.
                 if (m.row[p.move.CenterRow] || m.column[p.move.CenterColumn]) break;
-                if (settings.cut == CutPlacements::Avoided && p.IsCut()) break;
                 for (int raw = 0; raw <= (settings.cut == CutPlacements::Unknown && p.IsCut() ? 1 : 0); ++raw) {
                     const CellDelta& cells = raw ? p.raw : p.cut;
                     Entry e;
                     e.effect = Masked(raw ? p.rawEffect : p.cutEffect, cells, m, model.columns, model.rows);
                     e.key = EffectKey(e.effect);
-                    e.cells = phase == 0 ? (raw ? p.rawHash : p.cutHash)
-                                         : MaskedHash(raw ? p.rawHash : p.cutHash, cells, m, model.columns, model.rows);
+                    e.cells = MaskedHash(raw ? p.rawHash : p.cutHash, cells, m, model.columns, model.rows);
                     e.variant = Variant{static_cast<int>(i), phase, raw == 1};
-                    entries.push_back(e);
+                    later.push_back(e);
                 }
             }
         }
-        std::vector<std::size_t> order(entries.size());
-        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            const Entry& x = entries[a];
-            const Entry& y = entries[b];
-            if (x.key != y.key) return x.key < y.key;
-            if (x.effect != y.effect) return x.effect < y.effect;
-            return a < b;
-        });
-        std::vector<std::pair<std::size_t, StoneOption>> grouped;  // by the first entry of each group
-        for (std::size_t g = 0; g < order.size();) {
-            const Entry& first = entries[order[g]];
+        std::sort(later.begin(), later.end(), EntryBefore);
+        const std::vector<Entry>& firstPhase = moves.FirstPhase(kind, settings.cut);
+        std::vector<Entry> entries;
+        entries.reserve(firstPhase.size() + later.size());
+        std::merge(firstPhase.begin(), firstPhase.end(), later.begin(), later.end(), std::back_inserter(entries),
+                   EntryBefore);
+        std::vector<std::pair<const Entry*, StoneOption>> grouped;  // by the first entry of each group
+        for (std::size_t g = 0; g < entries.size();) {
+            const Entry& first = entries[g];
             StoneOption option;
             option.effect = first.effect;
             option.move = placements[At(first.variant.placement)].move;
@@ -282,16 +316,17 @@ LineModel BuildLineModel(const LevelMoves& moves, const std::vector<LockChoice>&
             option.variant = first.variant;
             std::vector<CellsHash> seen{first.cells};
             std::size_t end = g + 1;
-            for (; end < order.size() && entries[order[end]].effect == first.effect; ++end) {
-                const Entry& e = entries[order[end]];
+            for (; end < entries.size() && entries[end].effect == first.effect; ++end) {
+                const Entry& e = entries[end];
                 if (std::find(seen.begin(), seen.end(), e.cells) != seen.end()) continue;
                 seen.push_back(e.cells);
                 option.alike.push_back(e.variant);
             }
-            grouped.emplace_back(order[g], std::move(option));
+            grouped.emplace_back(&first, std::move(option));
             g = end;
         }
-        std::sort(grouped.begin(), grouped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(grouped.begin(), grouped.end(),
+                  [](const auto& a, const auto& b) { return VariantBefore(a.first->variant, b.first->variant); });
         for (auto& [first, option] : grouped) k.options.push_back(std::move(option));
         const int index = static_cast<int>(model.kinds.size());
         model.kinds.push_back(std::move(k));

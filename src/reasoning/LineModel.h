@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "rules/PuzzleState.h"
@@ -35,6 +36,22 @@ struct LockChoice {
 // one in 2^128) different hashes.
 using CellsHash = std::array<std::uint64_t, 2>;
 
+// One placement at one moment: how many locks lie before it, and whether
+// the reasoning takes it as uncut (a player who does not reckon with the
+// limit).
+struct Variant {
+    int placement = -1;  // into LevelMoves::byKind of the kind; -1: not placed
+    int phase = 0;
+    bool raw = false;
+};
+
+// How the model takes a placement that the limit cuts on the level's start.
+enum class CutPlacements {
+    Exact,    // with the change the game leaves
+    Avoided,  // not at all: a player who keeps clear of the limit while that works
+    Unknown,  // with its cut and its uncut change: a player who does not reckon with the limit
+};
+
 // Every placement of the level's set stones and what it does to each
 // cell and line, on the level's start.
 struct LevelMoves {
@@ -53,15 +70,23 @@ struct LevelMoves {
     PuzzleState start;  // the level as it begins, its sums up to date
     Effect need{};      // target - sum, per line
     std::array<std::vector<Placement>, kStoneKinds + 1> byKind;
-};
 
-// One placement at one moment: how many locks lie before it, and whether
-// the reasoning takes it as uncut (a player who does not reckon with the
-// limit).
-struct Variant {
-    int placement = -1;  // into LevelMoves::byKind of the kind; -1: not placed
-    int phase = 0;
-    bool raw = false;
+    // A placement before any lock, with its effect, as a model sorts them:
+    // by the effect's key, the effect, then the placement.
+    struct Entry {
+        Effect effect;
+        std::uint64_t key = 0;  // of the effect, to sort by
+        CellsHash cells{};
+        Variant variant;
+    };
+    // The first phase, before any lock, is the same for every choice of
+    // the locks: worked out once per way of taking cut placements, on
+    // the first call (from any thread), the kind's entries sorted.
+    const std::vector<Entry>& FirstPhase(int kind, CutPlacements cut) const;
+
+private:
+    mutable std::array<std::once_flag, 3> firstPhaseOnce_;
+    mutable std::array<std::array<std::vector<Entry>, kStoneKinds + 1>, 3> firstPhase_;
 };
 
 struct StoneOption {
@@ -92,13 +117,6 @@ struct LineModel {
     std::vector<StoneKindOptions> kinds;
     std::vector<int> stoneKind;  // per set stone, an index into kinds
     bool valid = true;           // false when the locks cannot go down in this order
-};
-
-// How the model takes a placement that the limit cuts on the level's start.
-enum class CutPlacements {
-    Exact,    // with the change the game leaves
-    Avoided,  // not at all: a player who keeps clear of the limit while that works
-    Unknown,  // with its cut and its uncut change: a player who does not reckon with the limit
 };
 
 struct ModelSettings {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Replay.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
@@ -150,6 +151,11 @@ SolveResult Solve(const PuzzleState& start, const SolveLimits& limits) {
     PuzzleState p = start;
     if (SolutionCheck(p)) {
         result.outcome = SolveResult::Outcome::Found;
+        return result;
+    }
+    result.beyond = BeyondBounds(start, limits.maxPositions);
+    if (!result.beyond.empty()) {
+        result.outcome = SolveResult::Outcome::GaveUp;
         return result;
     }
     Search search{limits, 0, false, {}, LastStoneFilter(start)};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "reasoning/Solution.h"
@@ -23,6 +24,7 @@ struct SolveResult {
     Outcome outcome = Outcome::NoneWithinBound;
     std::vector<Move> solution;  // shortest found
     long positions = 0;
+    std::string beyond;  // why the level is beyond the bounds (gave up at once)
 };
 
 SolveResult Solve(const PuzzleState& start, const SolveLimits& limits);

@@ -6,10 +6,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reasoning/Block.h"
 #include "reasoning/Generator.h"
+#include "reasoning/Parallel.h"
 #include "reasoning/Solution.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
@@ -49,6 +51,22 @@ int ParseInt(const std::string& text, const std::string& what) {
         if (used == text.size()) return value;
     } catch (const std::exception&) {}
     Usage(what + " \"" + text + "\" is not a number");
+}
+
+// The remark as the files hold it (CP437), or a usage error: the level
+// writer refuses a line end or a Ctrl-Z inside a line, which would break
+// the file's lines, and the files hold only what the game can show.
+std::string NoteOrUsage(const std::string& note) {
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const char c = note[i];
+        if (c == '\r' || c == '\n' || c == '\x1A') {
+            Usage("generate: --note holds " + std::string(c == '\x1A' ? "a Ctrl-Z" : "a line end") + " at position " +
+                  std::to_string(i + 1) + "; the remark stands on the first line of the files");
+        }
+    }
+    const std::string cp437 = Utf8ToCp437(note);
+    if (Cp437ToUtf8(cp437) != note) Usage("generate: --note holds a character the game cannot show");
+    return cp437;
 }
 
 std::string SolutionHead(const std::string& levelName, const PuzzleState& level, const std::string& note) {
@@ -96,39 +114,43 @@ int GenerateBlockLevel(const fs::path& folder, const BlockPlan& block, int numbe
     return 0;
 }
 
-// Makes a block's levels into the folder and checks its rules; the
-// levels as made, for the checks across the blocks.
-int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, const Run& run, std::vector<double>& difficulty) {
+// A level of a plan as made, and how long that took.
+struct Made {
+    std::optional<MadeLevel> level;
+    double ms = 0;
+};
+
+// Writes a block's levels, made, into the folder and checks its rules;
+// the levels' figures, for the checks across the blocks.
+int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, std::vector<Made>& made, double makeMs,
+                     const Run& run, std::vector<double>& difficulty) {
     const Clock::time_point start = Clock::now();
-    std::vector<MadeLevel> levels;
-    std::vector<double> levelMs;
-    for (std::size_t i = 0; i < plan.levels.size(); ++i) {
-        const Clock::time_point levelStart = Clock::now();
-        std::optional<MadeLevel> made = MakeLevel(plan.levels[i]);
-        levelMs.push_back(MsSince(levelStart));
-        if (!made) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!made[i].level) {
             std::fprintf(stderr, "zomperix-levels: level %zu of %s could not be made\n", i + 1, plan.name.c_str());
             return 1;
         }
-        levels.push_back(std::move(*made));
     }
-    const double makeMs = MsSince(start);
-    for (std::size_t i = 0; i < levels.size(); ++i) {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const MadeLevel& level = *made[i].level;
         const std::string name = BlockFileName(plan, i + 1);
-        WriteMadeLevel(levels[i], plan.levels[i].note, folder / name, SolutionPathFor(folder / name));
-        std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(),
-                    levels[i].level.ColumnCount, levels[i].level.RowCount, StockText(levels[i].level).c_str(),
-                    levels[i].level.MaxValue, Plural(levels[i].solution.size(), "placement").c_str(),
-                    levels[i].attempts - 1, Took(run, levelMs[i]).c_str());
+        WriteMadeLevel(level, plan.levels[i].note, folder / name, SolutionPathFor(folder / name));
+        std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(), level.level.ColumnCount,
+                    level.level.RowCount, StockText(level.level).c_str(), level.level.MaxValue,
+                    Plural(level.solution.size(), "placement").c_str(), level.attempts - 1,
+                    Took(run, made[i].ms).c_str());
     }
     if (run.time) {
         std::printf("%s: %zu levels made in %.1f ms; %.1f ms with writing their files\n", plan.name.c_str(),
-                    levels.size(), makeMs, MsSince(start));
+                    made.size(), makeMs, makeMs + MsSince(start));
     } else {
-        std::printf("%s: %zu levels made\n", plan.name.c_str(), levels.size());
+        std::printf("%s: %zu levels made\n", plan.name.c_str(), made.size());
     }
     std::vector<BlockLevel> block;
-    for (const MadeLevel& made : levels) block.push_back(BlockLevel{made.level, made.solution});
+    for (Made& m : made) {
+        MadeLevel& level = *m.level;
+        block.push_back(BlockLevel{level.level, level.solution, std::move(level.grade), std::move(level.proof)});
+    }
     const Clock::time_point rulesStart = Clock::now();
     const std::vector<std::string> problems = BlockRuleProblems(plan, block, &difficulty);
     std::fflush(stdout);
@@ -139,19 +161,36 @@ int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, const Run& r
 }
 
 // Every shipped block, or the one named; across the blocks, the later
-// one is harder on average than the second half of the one before.
+// one is harder on average than the second half of the one before. The
+// levels of all of them are made at once, in parallel.
 int GenerateBlock(const fs::path& folder, const std::string& name, const Run& run) {
-    std::vector<std::vector<double>> made;
-    int failed = 0;
+    std::vector<const BlockPlan*> plans;
     for (const BlockPlan& plan : ShippedBlocks()) {
-        if (!name.empty() && ShippedBlockOf(name) != &plan) continue;
-        made.emplace_back();
-        failed += GenerateOneBlock(folder, plan, run, made.back()) == 0 ? 0 : 1;
-        if (failed > 0) return 1;
+        if (name.empty() || ShippedBlockOf(name) == &plan) plans.push_back(&plan);
     }
+    std::vector<std::pair<std::size_t, std::size_t>> levels;  // block, level
+    for (std::size_t b = 0; b < plans.size(); ++b) {
+        for (std::size_t i = 0; i < plans[b]->levels.size(); ++i) levels.emplace_back(b, i);
+    }
+    std::vector<std::vector<Made>> made(plans.size());
+    for (std::size_t b = 0; b < plans.size(); ++b) made[b].resize(plans[b]->levels.size());
+    const Clock::time_point start = Clock::now();
+    ParallelFor(levels.size(), [&](std::size_t k) {
+        const auto [b, i] = levels[k];
+        const Clock::time_point levelStart = Clock::now();
+        made[b][i].level = MakeLevel(plans[b]->levels[i]);
+        made[b][i].ms = MsSince(levelStart);
+    });
+    const double makeMs = MsSince(start);
+    std::vector<std::vector<double>> difficulty;
+    for (std::size_t b = 0; b < plans.size(); ++b) {
+        difficulty.emplace_back();
+        if (GenerateOneBlock(folder, *plans[b], made[b], makeMs, run, difficulty.back()) != 0) return 1;
+    }
+    int failed = 0;
     if (!fs::exists(folder / "spin.dat")) WriteTextAt(folder / "spin.dat", "");
-    if (made.size() == ShippedBlocks().size()) {
-        for (const std::string& problem : BlocksProblems(made)) {
+    if (difficulty.size() == ShippedBlocks().size()) {
+        for (const std::string& problem : BlocksProblems(difficulty)) {
             std::fprintf(stderr, "RULE BROKEN: %s\n", problem.c_str());
             ++failed;
         }
@@ -207,7 +246,7 @@ int Generate(const GenerateOptions& options, const Run& run) {
         plan.highValue = ParseInt(v.substr(dots + 2), "the highest cell value");
     }
     plan.minBase = options.minBase;
-    plan.note = options.note;
+    plan.note = NoteOrUsage(options.note);
     plan.seed = options.seed;
     if (plan.columns < 1 || plan.columns > kMaxColumns || plan.rows < 1 || plan.rows > kMaxRows) {
         Usage("generate: --size CxR with both counts in 1..10 is needed");

@@ -9,8 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Grader.h"
+#include "reasoning/Parallel.h"
+#include "shell/ProgramStop.h"
 #include "tools/Command.h"
+#include "tools/DiskFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -43,13 +47,33 @@ int Grade(const GradeOptions& options, const Run& run) {
     std::vector<double> difficulty;
     int failed = 0;
     const Clock::time_point start = Clock::now();
+    // Every level is read before any is graded; the levels before one that
+    // cannot be read are graded and said, then the problem.
+    std::vector<PuzzleState> levels;
+    std::optional<std::size_t> unreadable;
     for (const fs::path& file : files) {
-        const std::optional<PuzzleState> level = ReadLevelOrFail(file);
-        if (!level) return 1;
+        try {
+            levels.push_back(ReadLevelAt(file));
+        } catch (const RunTimeError&) {
+            unreadable = levels.size();
+            break;
+        }
+    }
+    std::vector<GradeReport> reports(levels.size());
+    std::vector<double> ms(levels.size());
+    const auto grade = [&](std::size_t i) {
         const Clock::time_point levelStart = Clock::now();
-        const GradeReport report = GradeLevel(*level, options.settings);
-        const std::string took = Took(run, MsSince(levelStart));
-        const std::string tried = Plural(static_cast<std::size_t>(report.positions), "position") + " tried" + took;
+        GradeSettings settings = options.settings;
+        if (settings.maxWork <= 0) settings.maxWork = WorkBound(settings.maxPositions);
+        reports[i] = GradeLevel(levels[i], settings);
+        ms[i] = MsSince(levelStart);
+    };
+    // Said in the order of the files, each as soon as those before it are.
+    const auto say = [&](std::size_t i) {
+        const fs::path& file = files[i];
+        const GradeReport& report = reports[i];
+        const std::string tried =
+            Plural(static_cast<std::size_t>(report.positions), "position") + " tried" + Took(run, ms[i]);
         if (report.solved) {
             char figure[32];
             std::snprintf(figure, sizeof figure, "%.1f", report.difficulty);
@@ -59,14 +83,26 @@ int Grade(const GradeOptions& options, const Run& run) {
                         features.empty() ? "" : "; ", features.c_str(), tried.c_str());
         } else {
             ++failed;
-            std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(),
-                        report.gaveUp ? "gave up" : "no solution", tried.c_str());
+            const std::string why = !report.beyond.empty() ? "beyond the bounds, " + report.beyond
+                                    : report.gaveUp        ? "gave up"
+                                                           : "no solution";
+            std::printf("%s: NOT SOLVED by reasoning and guessing (%s), %s\n", file.string().c_str(), why.c_str(),
+                        tried.c_str());
         }
         if (!options.brief) {
             for (const std::string& step : report.steps) std::printf("    %s\n", step.c_str());
         }
         names.push_back(file.stem().string());
         difficulty.push_back(report.solved ? report.difficulty : 0);
+        reports[i] = {};
+        return true;
+    };
+    ParallelInOrder(levels.size(), grade, say);
+    if (unreadable) {
+        std::fflush(stdout);
+        // Read again to say why, as the game's reader says it.
+        ReadLevelOrFail(files[*unreadable]);
+        return 1;
     }
     std::printf("%s graded%s\n\n%s", Plural(files.size(), "level").c_str(), Took(run, MsSince(start)).c_str(),
                 DifficultyChart(names, difficulty).c_str());

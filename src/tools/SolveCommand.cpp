@@ -2,10 +2,12 @@
 // grader's reasoning where the search runs out.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "reasoning/Bounds.h"
 #include "reasoning/Grader.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
@@ -39,7 +41,9 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
     const Clock::time_point start = Clock::now();
     // The search by placements is skipped where reasoning over the stones'
     // effects shows that no solution is that short.
-    const ProofReport within = SolutionWithin(level, limits.maxPlacements, kWithinPositions);
+    // --positions bounds every search the command makes.
+    const ProofReport within =
+        SolutionWithin(level, limits.maxPlacements, std::min(kWithinPositions, limits.maxPositions));
     const bool ruledOut = within.verdict == ProofReport::Verdict::NoSolution;
     SolveResult result;
     if (ruledOut) {
@@ -56,7 +60,10 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
         // over the stone effects often does not; its answer is replayed
         // under the game's rules before it is shown.
         const Clock::time_point reasoningStart = Clock::now();
-        const GradeReport reasoned = GradeLevel(level);
+        GradeSettings reasoning;
+        reasoning.maxPositions = std::min(reasoning.maxPositions, limits.maxPositions);
+        reasoning.maxWork = WorkBound(reasoning.maxPositions);
+        const GradeReport reasoned = GradeLevel(level, reasoning);
         if (reasoned.solved && ReplaySolution(level, reasoned.solution).passed) {
             std::printf("# %s: no solution of at most %s found %s; solved by reasoning with all %s (%s%s)\n",
                         file.string().c_str(),
@@ -87,6 +94,11 @@ int SolveCommand(const SolveOptions& options, const Run& run) {
                          searched.c_str());
             return 1;
         case SolveResult::Outcome::GaveUp:
+            if (!result.beyond.empty()) {
+                std::fprintf(stderr, "%s: not searched: beyond the bounds, %s\n", file.string().c_str(),
+                             result.beyond.c_str());
+                return 1;
+            }
             std::fprintf(stderr, "%s: gave up without a solution %s\n", file.string().c_str(), searched.c_str());
             return 1;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/Bounds.h"
+#include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Solution.h"
 #include "tools/Command.h"
@@ -26,16 +28,35 @@ constexpr double kProofSeconds = 10;
 struct VerifyOptions {
     std::string solutionFolder;
     bool prove = false;
+    long maxPositions = 100'000'000;
     std::vector<std::string> files;
+};
+
+// One level's checks, made on any thread.
+struct Checked {
+    LevelVerdict verdict;
+    ProofReport proof;
+    double proofMs = 0;
 };
 
 int Verify(const VerifyOptions& options, const Run& run) {
     RequireNames(std::vector<fs::path>(options.files.begin(), options.files.end()));
     const Clock::time_point start = Clock::now();
     int passed = 0;
-    for (const std::string& name : options.files) {
-        const fs::path file(name);
-        const LevelVerdict verdict = VerifyLevel(file, options.solutionFolder);
+    std::vector<Checked> checked(options.files.size());
+    const auto check = [&](std::size_t i) {
+        Checked& c = checked[i];
+        c.verdict = VerifyLevel(fs::path(options.files[i]), options.solutionFolder);
+        if (c.verdict.passed && options.prove) {
+            const Clock::time_point proofStart = Clock::now();
+            c.proof = ProveLevel(c.verdict.level, options.maxPositions, kProofSeconds, WorkBound(options.maxPositions));
+            c.proofMs = MsSince(proofStart);
+        }
+    };
+    // Said in the order of the files, each as soon as those before it are.
+    const auto report = [&](std::size_t i) {
+        const fs::path file(options.files[i]);
+        const LevelVerdict& verdict = checked[i].verdict;
         std::string line = file.string() + ": ";
         if (verdict.levelRead) {
             line += std::to_string(verdict.level.ColumnCount) + " x " + std::to_string(verdict.level.RowCount) +
@@ -43,10 +64,9 @@ int Verify(const VerifyOptions& options, const Run& run) {
                     ": ";
         }
         if (verdict.passed && options.prove) {
+            const ProofReport& proof = checked[i].proof;
             line += "solved by its " + Plural(verdict.placements, "placement") + "; ";
-            const Clock::time_point proofStart = Clock::now();
-            const ProofReport proof = ProveLevel(verdict.level, 100'000'000, kProofSeconds);
-            line += proof.Describe() + Took(run, MsSince(proofStart));
+            line += proof.Describe() + Took(run, checked[i].proofMs);
             if (proof.verdict == ProofReport::Verdict::Unique) {
                 std::printf("%s\n", line.c_str());
                 ++passed;
@@ -66,7 +86,10 @@ int Verify(const VerifyOptions& options, const Run& run) {
             std::fflush(stdout);
             std::fprintf(stderr, "%sFAILED: %s\n", line.c_str(), verdict.problem.c_str());
         }
-    }
+        checked[i] = {};
+        return true;
+    };
+    ParallelInOrder(checked.size(), check, report);
     std::printf("%d of %zu levels passed", passed, options.files.size());
     if (run.time) std::printf("; verified in %.1f ms", MsSince(start));
     std::printf("\n");
@@ -88,6 +111,9 @@ void AddVerify(CLI::App& tool, Run& run) {
         "code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
     command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
+    command->add_option("--positions", options->maxPositions, "With --prove, the most positions tried a level")
+        ->type_name("N")
+        ->check(CLI::Range(1L, 1'000'000'000L).description(""));
     command->add_option("FILE", options->files, "Level files")->required();
     command->callback([options, &run] { run.exitCode = Verify(*options, run); });
 }

@@ -31,6 +31,7 @@ check() {
 check 0 "^zomperix $version\$" out "$game" --version
 check 0 "--data-dir DIR" out "$game" --help
 check 0 "--scale N" out "$game" --help
+check 0 "--no-lock" out "$game" --help
 check 0 "else the current folder if it holds a player list spin.dat; else \\\$XDG_DATA_HOME/zomperix" out "$game" --help
 # Two blocks ship: the help names the first, which --block replaces, and the second.
 check 0 "instead of the first shipped block, Zahlengarten; Gipfelpfad, the second" out "$game" --help
@@ -115,6 +116,32 @@ cp "$work/busy/spin.dat" "$work/busy.before"
 check 75 "^zomperix: Der Spielordner ist belegt: $work/busy: ein anderes Spiel spielt schon darin" err \
   flock "$work/busy/zomperix.lock" "$game" --data-dir "$work/busy"
 cmp -s "$work/busy/spin.dat" "$work/busy.before" || { echo "FAILED: the refused game changed spin.dat" >&2; failures=$((failures + 1)); }
+check 75 "^zomperix: Der Spielordner ist belegt: $work/busy: ein anderes Spiel spielt schon darin" err \
+  flock -s "$work/busy" "$game" --data-dir "$work/busy"
+
+# A second real game on the folder of a first that plays (on a display
+# driver that shows nothing), whatever lies at zomperix.lock: refused.
+for lay in none link folder; do
+  two="$work/two-$lay"
+  mkdir -p "$two" && : >"$two/spin.dat"
+  case "$lay" in
+    link) ln -s nowhere "$two/zomperix.lock" ;;
+    folder) mkdir "$two/zomperix.lock" ;;
+  esac
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy HOME="$work/home" "$game" --data-dir "$two" \
+    >/dev/null 2>"$work/first.err" </dev/null &
+  first=$!
+  # Held once the system lists a lock of it (a probe with flock(1) would
+  # itself keep the first game out).
+  for _ in $(seq 100); do awk -v pid="$first" '$5 == pid { found = 1 } END { exit !found }' /proc/locks && break; sleep 0.1; done
+  check 75 "^zomperix: Der Spielordner ist belegt: $two: ein anderes Spiel" err timeout 20 "$game" --data-dir "$two"
+  kill -0 "$first" 2>/dev/null ||
+    { echo "FAILED: the first game ($lay) ended: $(cat "$work/first.err")" >&2; failures=$((failures + 1)); }
+  kill -TERM "$first" 2>/dev/null
+  wait "$first"
+  [ ! -e "$work/nowhere" ] && [ ! -e "$two/nowhere" ] ||
+    { echo "FAILED: a file was made through the link" >&2; failures=$((failures + 1)); }
+done
 
 # The installed levels are found from the program's own folder: in the
 # build tree, in an installation moved anywhere, and not at all in a bare
@@ -133,6 +160,15 @@ check 0 "^zomperix-levels $version\$" out "$tool" --version
 check 0 "verify" out "$tool" --help
 check 0 "generate +Make a level and its solution, or the shipped blocks\$" out "$tool" --help
 check 0 "Usage: zomperix-levels verify \[OPTIONS\] FILE" out "$tool" verify --help
+check 2 "--jobs: Value 0 not in range 1 to 1024" err "$tool" --jobs 0 grade none.lvl
+# A remark the level file cannot hold on its first line: refused, nothing written.
+check 2 "--note holds a line end at position 2" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "$(printf 'a\nb')" noted.lvl
+check 2 "--note holds a Ctrl-Z at position 2" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "$(printf 'a\032b')" noted.lvl
+check 2 "--note holds a character the game cannot show" err "$tool" generate --size 3x2 --stock Einer=1 \
+  --note "Ζahlen" noted.lvl
+[ ! -e noted.lvl ] || { echo "FAILED: a refused --note wrote noted.lvl" >&2; failures=$((failures + 1)); }
 check 2 "A subcommand is required" err "$tool"
 check 2 "unknown command shuffle" err "$tool" shuffle
 check 2 "FILE is required" err "$tool" verify

@@ -1,9 +1,15 @@
 // Where the game plays: the choice of the game folder, its first start,
 // the levels lent by the installed level folder, and the block that new
 // players get.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "TestSupport.h"
@@ -126,6 +132,119 @@ TEST(BlockLevels, CountFromOneWhileTheNextFileIsInOneOfTheFolders) {
     EXPECT_EQ(CountBlockLevels("Eigene", {".", "installed"}, 2), 2);
     EXPECT_EQ(CountBlockLevels("Fremde", {".", "installed"}, 50), 0);
     EXPECT_EQ(CountBlockLevels("Eigene", {".", ""}, 50), 2) << "an empty folder is no folder";
+}
+
+// One game per folder, whatever a player or another program left at the
+// lock file's name: the second game on a folder is refused, never a link
+// is followed, and the lock goes with the first game.
+TEST(GameFolderLock, KeepsASecondGameOutWhateverLiesAtTheLockFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> lay;  // in the game folder "g"
+        bool notesHolder;
+    };
+    const Case cases[] = {
+        {"no lock file yet", [] {}, true},
+        {"a lock file left by a game before", [] { test::WriteFile("g/zomperix.lock", "12345\n"); }, true},
+        {"a dangling link", [] { fs::create_symlink("../nowhere", "g/zomperix.lock"); }, false},
+        {"a link to a file outside",
+         [] {
+             test::WriteFile("outside", "keep");
+             fs::create_symlink("../outside", "g/zomperix.lock");
+         },
+         false},
+        {"a folder", [] { fs::create_directory("g/zomperix.lock"); }, false},
+        {"a named pipe", [] { ASSERT_EQ(::mkfifo("g/zomperix.lock", 0644), 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchDir scratch;
+        fs::create_directory("g");
+        c.lay();
+        long holder = -1;
+        Reason why;
+        {
+            GameFolderLock first;
+            ASSERT_EQ(first.TryTake("g", holder, why), GameFolderLock::Result::Taken) << why.german;
+            GameFolderLock second;
+            EXPECT_EQ(second.TryTake("g", holder, why), GameFolderLock::Result::InUse);
+            EXPECT_FALSE(second.Held());
+            EXPECT_EQ(holder, c.notesHolder ? static_cast<long>(::getpid()) : 0);
+        }
+        GameFolderLock after;
+        EXPECT_EQ(after.TryTake("g", holder, why), GameFolderLock::Result::Taken) << "the lock went with the first";
+        EXPECT_FALSE(fs::exists("nowhere")) << "nothing made through the link";
+        if (fs::exists("outside")) {
+            EXPECT_EQ(test::ReadFile("outside"), "keep");
+        }
+    }
+}
+
+TEST(GameFolderLock, AGameOfTheLastReleaseHoldingOnlyTheLockFileKeepsTheFolder) {
+    test::ScratchDir scratch;
+    test::WriteFile("zomperix.lock", "4242\n");
+    const int old = ::open("zomperix.lock", O_RDWR | O_CLOEXEC);
+    ASSERT_GE(old, 0);
+    ASSERT_EQ(::flock(old, LOCK_EX), 0);
+    GameFolderLock lock;
+    long holder = 0;
+    Reason why;
+    EXPECT_EQ(lock.TryTake(".", holder, why), GameFolderLock::Result::InUse);
+    EXPECT_EQ(holder, 4242);
+    ::close(old);
+    EXPECT_EQ(lock.TryTake(".", holder, why), GameFolderLock::Result::Taken) << why.german;
+}
+
+int NoFlock(int, int) {
+    errno = ENOLCK;
+    return -1;
+}
+int NoFcntlLock(int, bool) {
+    errno = ENOLCK;
+    return -1;
+}
+
+// A file system without flock: the lock file's fcntl lock keeps the second
+// game out; where neither can be had, the game is told the true reason.
+TEST(GameFolderLock, WithoutFlockTakesAnFcntlLockOnTheLockFileElseSaysWhyNot) {
+    test::ScratchDir scratch;
+    static const GameFolderLock::Calls fcntlOnly{NoFlock, GameFolderLock::kSystemCalls.openFileRange};
+    static const GameFolderLock::Calls none{NoFlock, NoFcntlLock};
+    long holder = 0;
+    Reason why;
+    {
+        GameFolderLock first(fcntlOnly), second(fcntlOnly);
+        ASSERT_EQ(first.TryTake(".", holder, why), GameFolderLock::Result::Taken) << why.german;
+        EXPECT_TRUE(first.Held());
+        EXPECT_EQ(second.TryTake(".", holder, why), GameFolderLock::Result::InUse);
+        EXPECT_EQ(holder, static_cast<long>(::getpid()));
+    }
+    struct Case {
+        const char* what;
+        const GameFolderLock::Calls* calls;
+        std::function<void()> lay;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the lock file a link", &fcntlOnly, [] { fs::create_symlink("nowhere", "zomperix.lock"); },
+         "das Dateisystem kennt keine Sperren mit flock, und zomperix.lock ist eine symbolische Verknüpfung"},
+        {"the lock file a folder", &fcntlOnly, [] { fs::create_directory("zomperix.lock"); },
+         "zomperix.lock ist ein Ordner"},
+        {"no fcntl locks either", &none, [] {}, "das Dateisystem kennt keine Sperren mit flock und keine mit fcntl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("zomperix.lock");
+        c.lay();
+        GameFolderLock lock(*c.calls);
+        EXPECT_EQ(lock.TryTake(".", holder, why), GameFolderLock::Result::Unsupported);
+        EXPECT_FALSE(lock.Held());
+        EXPECT_NE(why.german.find(c.says), std::string::npos) << why.german;
+        const std::string line = TerminalLine(GameFolderLock::UnsupportedReport("/spiel", why));
+        EXPECT_NE(line.find("/spiel: " + why.german), std::string::npos) << line;
+        EXPECT_NE(line.find("--no-lock"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(fs::exists("nowhere")) << "nothing made through the link";
 }
 
 class InstalledLevels : public test::ScenarioTest {

@@ -105,6 +105,11 @@ TEST(TouchMouse, GesturesThatAreNoneOfThemClickNothing) {
              t.Start(1, 0, 0, 0).Start(2, 50, 0, 10 * kMs).Move(2, 90, 0, 50 * kMs).End(1, 90 * kMs).End(2, 100 * kMs);
          },
          {"move 0,0"}},
+        {"a second finger after the first moved past the threshold",
+         [](Touches& t) {
+             t.Start(1, 0, 0, 0).Move(1, 11, 0, 30 * kMs).Start(2, 50, 0, 60 * kMs).End(2, 90 * kMs).End(1, 100 * kMs);
+         },
+         {"move 0,0", "move 11,0"}},
         {"three fingers",
          [](Touches& t) {
              t.Start(1, 0, 0, 0).Start(2, 50, 0, 10 * kMs).Start(3, 90, 0, 20 * kMs);

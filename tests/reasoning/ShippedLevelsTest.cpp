@@ -42,7 +42,7 @@ std::vector<BlockLevel> ReadBlock(const BlockPlan& plan, int levels = kDefaultLe
     std::vector<BlockLevel> block;
     for (int number = 1; number <= levels; ++number) {
         const std::filesystem::path file = ShippedLevel(plan, number);
-        block.push_back(BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves});
+        block.push_back(BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves, {}, {}});
     }
     return block;
 }
@@ -241,7 +241,7 @@ TEST(ShippedLevels, FiguresAreReadBackAsTheyWereWritten) {
 
 BlockLevel ReadBlockLevel(const BlockPlan& block, int number) {
     const std::filesystem::path file = ShippedLevel(block, number);
-    return BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves};
+    return BlockLevel{ReadLevelAt(file), ReadSolutionAt(SolutionPathFor(file)).moves, {}, {}};
 }
 
 class ShippedLevelKept : public ::testing::TestWithParam<std::pair<int, int>> {};
