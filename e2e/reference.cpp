@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
+#include "shell/Catalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     fs::create_directories(out);
 
     std::vector<std::string> steps;
+    // "language en": the session plays the game in that language.
+    zx::Language language = zx::Language::German;
     {
         std::ifstream in(session);
         if (!in) Die("cannot read " + session.string());
@@ -125,7 +129,11 @@ int main(int argc, char** argv) {
         int previews = 0;
         while (std::getline(in, line)) {
             if (line.empty() || line[0] == '#') continue;
-            if (line.rfind("solve ", 0) == 0) {
+            if (line.rfind("language ", 0) == 0) {
+                const std::optional<zx::Language> named = zx::LanguageNamed(line.substr(9));
+                if (!named) Die("unknown language: " + line);
+                language = *named;
+            } else if (line.rfind("solve ", 0) == 0) {
                 for (auto& step : SolutionSteps(session.parent_path() / line.substr(6), previews)) {
                     steps.push_back(step);
                 }
@@ -198,6 +206,7 @@ int main(int argc, char** argv) {
     }
 
     zx::Game game(device);
+    game.shell.SetLanguage(language);
     std::ostringstream err;
     int exitCode = -1;
     try {

@@ -16,6 +16,9 @@
 #   5. a level solved and the game stopped 250 ms later by closing the
 #      window, or 20 ms later by SIGTERM, is in the save file
 #      (solved_stop.txt);
+#   5b. the game in English, by --language en and by an English locale
+#      alone: the menu, the quit question and the information page
+#      (session-english.txt);
 #   6. started from an empty folder as a copy without installed levels,
 #      with a fresh HOME: the missing level file shows the error box, and
 #      the program ends with the error's code (session-error.txt);
@@ -355,6 +358,24 @@ for run in close:250 term:20; do
   cmp -s "$work/$name/sav1.sav" "$expected_save" \
     || fail "stopped by $stop $delay ms after solving level 1, sav1.sav does not hold it: $(od -c "$work/$name/sav1.sav" | head -3)"
   echo "e2e: stopped by $stop $delay ms after the solving placement: sav1.sav holds level 1 as solved"
+done
+
+# 5b. In English: by the option, and by an English locale alone; the
+# window shows what the headless English game shows.
+reference "$root/e2e/session-english.txt" english-reference empty
+ref="$out/english-reference"
+for how in option locale; do
+  mkdir -p "$work/english-$how"
+  : >"$work/english-$how/spin.dat"
+  if [ "$how" = option ]; then
+    LANG=C start_game "$work/english-$how" "$work/english-$how" "$game" --language en
+  else
+    LANG=en_GB.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= start_game "$work/english-$how"
+  fi
+  play_steps
+  wait_exit 5
+  expect_exit
+  echo "e2e: the game in English ($how): menu, quit question and information page as the headless English game's"
 done
 
 # 6. Started from nowhere, without installed levels: the error box.

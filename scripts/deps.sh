@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, if missing. Tasks:
 #   play     building and playing: compiler, CMake, make, pkg-config, SDL2, CLI11, libpng
-#   test     play, and GoogleTest
+#   test     play, and GoogleTest and gettext (its msgfmt checks the catalogues)
 #   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers,
 #            the X fonts that SDL's error box draws with
 #   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm
@@ -18,7 +18,7 @@ verbose="${ZX_VERBOSE:-0}"
 if [ "${1:-}" = -v ]; then verbose=1; shift; fi
 declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
-  [test]="libgtest-dev"
+  [test]="libgtest-dev gettext"
   [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick xfonts-base"
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"

@@ -24,6 +24,7 @@
 #include "rules/LevelFile.h"
 #include "screens/Icon.h"
 #include "screens/TitleScreen.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 #include "shell/TextFile.h"
@@ -43,6 +44,7 @@ struct CommandLine {
     int scale = 0;
     std::optional<std::string> block;
     bool noLock = false;
+    std::optional<std::string> language;
 };
 
 // --scale: a whole number in range, worded for what is wrong with it.
@@ -60,7 +62,7 @@ std::string ScaleProblem(const std::string& text) {
 // version, a bad option).
 std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
     CLI::App app{
-        "Zomperix: a number-grid puzzle with a German user interface.\n"
+        "Zomperix: a number-grid puzzle, in German or English.\n"
         "The players' progress is kept in the game folder: DIR of --data-dir; else the current folder if it holds "
         "a player list spin.dat; else $XDG_DATA_HOME/zomperix (~/.local/share/zomperix), made on the first start, "
         "which then says so on the standard error. One game at a time plays in a game folder (see zomperix(6)).",
@@ -83,6 +85,16 @@ std::optional<int> Parse(int argc, char** argv, CommandLine& line) {
         ->type_name("NAME");
     app.add_flag("--no-lock", line.noLock,
                  "Play even where the game folder cannot be locked at all (then no other game may play in it)");
+    app.add_option("--language", line.language,
+                   "Play in LANG: de (German) or en (English); without it, the language the environment names "
+                   "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG): English for en*, German for everything else")
+        ->type_name("LANG")
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                return zx::LanguageNamed(name) ? std::string()
+                                               : "\"" + name + "\" is no language of the game; use de or en";
+            },
+            "", "language"));
     app.failure_message([](const CLI::App*, const CLI::Error& e) {
         return std::string("zomperix: ") + e.what() + "\nRun with --help for more information.\n";
     });
@@ -206,6 +218,10 @@ int main(int argc, char** argv) {
         }
     }
 
+    const zx::Language language = line.language
+                                      ? *zx::LanguageNamed(*line.language)
+                                      : zx::LanguageFromEnvironment([](const char* name) { return std::getenv(name); });
+
     std::error_code ec;
     const fs::path current = fs::current_path(ec);
     if (ec) {
@@ -299,6 +315,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         zx::Game game(*device);
+        game.shell.SetLanguage(language);
         game.gameFolder = choice.folder;
         game.folderLock = std::move(lock);
         game.installedLevelFolder = installedLevels;

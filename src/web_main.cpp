@@ -25,6 +25,7 @@
 #include "platform/WebDevice.h"
 #include "platform/WebStorage.h"
 #include "rules/LevelFile.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -136,6 +137,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_new_player_block(const char* utf8
 
 namespace {
 
+zx::Language gLanguage = zx::Language::German;
+
+std::vector<std::string> SplitTags(std::string_view list) {
+    std::vector<std::string> tags;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        tags.emplace_back(list.substr(0, comma));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+    }
+    return tags;
+}
+
+}  // namespace
+
+// The page's language: the browser's preferred languages (navigator.languages
+// joined with commas) or a choice of the player ("de", "en"), chosen as the
+// desktop chooses from its locale. Texts drawn from now on speak it.
+// Returns the language taken: "de" or "en".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_set_language(const char* tags) {
+    gLanguage = zx::LanguageFromTags(SplitTags(tags != nullptr ? tags : ""));
+    if (gGame != nullptr) gGame->shell.SetLanguage(gLanguage);
+    return zx::LanguageName(gLanguage).data();
+}
+
+namespace {
+
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
     zx::ShowEndOnPage(exitCode, message);
@@ -163,6 +190,7 @@ int main() {
     });
 
     zx::Game game(*device);
+    game.shell.SetLanguage(gLanguage);
     game.installedLevelFolder = kShippedLevels;
     // The page stays, and may still call in, after the game has ended.
     struct Running {

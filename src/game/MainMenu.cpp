@@ -15,7 +15,7 @@
 namespace zx {
 
 void ConfirmQuit(Game& game) {
-    if (AskYesNo(game.shell, "Programm WIRKLICH beenden ?"_cp)) {
+    if (AskYesNo(game.shell, N_("Programm WIRKLICH beenden ?"))) {
         ShowInformation(game.shell);
         game.shell.GraphicsClose();
         throw ProgramExit{0};

@@ -44,7 +44,7 @@ void ShowInformationStone(Game& game) {
 
 std::optional<FlowStep> GiveUp(Game& game) {
     game.shell.mouse.MouseReset();
-    if (AskYesNo(game.shell, "Level WIRKLICH abbrechen ?"_cp)) {
+    if (AskYesNo(game.shell, N_("Level WIRKLICH abbrechen ?"))) {
         game.shell.mouse.MouseReset();
         ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no

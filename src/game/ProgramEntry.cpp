@@ -74,11 +74,11 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
                 RunTimeError(kHeapOverflow, "", 0, Reason{"der Arbeitsspeicher reicht nicht aus", "out of memory", {}});
         }
         if (failure) {
-            err << TerminalLine(ReportOf(*failure, game.gameFolder)) << '\n';
+            err << TerminalLine(ReportOf(*failure, game.gameFolder, game.shell.language())) << '\n';
             code = failure->code();
         }
     }
-    if (failure && show) show(ReportOf(*failure, game.gameFolder));
+    if (failure && show) show(ReportOf(*failure, game.gameFolder, game.shell.language()));
     return code;
 }
 

@@ -14,17 +14,17 @@ namespace zx {
 
 void DrawCongratulation(Surface& screen) {
     screen.SetPenColour(Yellow);
-    CenterLine(screen, 5, "HERZLICHEN GLÜCKWUNSCH !!!"_cp);
+    CenterLine(screen, 5, Tr(screen, "HERZLICHEN GLÜCKWUNSCH !!!"));
 }
 
 void DrawNextStepQuestion(Surface& screen) {
     using namespace layout;
     screen.SetPenColour(White);
-    CenterLine(screen, 10, "Möchten Sie ..."_cp);
+    CenterLine(screen, 10, Tr(screen, "Möchten Sie ..."));
     DrawBoxOutline(screen, kNextLevelBox);
     DrawBoxOutline(screen, kNextMenuBox);
-    screen.DrawText(kNextLevelText.x, kNextLevelText.y, "einen Level auswählen"_cp);
-    screen.DrawText(kNextMenuText.x, kNextMenuText.y, "ins Hauptmenu gehen"_cp);
+    screen.DrawText(kNextLevelText.x, kNextLevelText.y, Tr(screen, "einen Level auswählen"));
+    screen.DrawText(kNextMenuText.x, kNextMenuText.y, Tr(screen, "ins Hauptmenu gehen"));
 }
 
 NextStep AskNextStep(Shell& shell) {
@@ -40,26 +40,28 @@ void PlayFinale(Shell& shell, int levelCount, std::string_view levelBlockName) {
     shell.WaitMs(kFinaleFiguresMs);
 
     screen.SetPenColour(Cyan);
-    CenterLine(screen, 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp);
+    CenterLine(screen, 22, Tr(screen, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"));
     shell.WaitMs(kFinaleLineMs);
 
     EraseSpeechBand(screen);
-    CenterLine(screen, 22, "Alle : SIE HABEN ALLE " + std::to_string(levelCount) + " LEVEL DES LEVEL-BLOCKS");
+    CenterLine(screen, 22,
+               std::string(Tr(screen, "Alle : SIE HABEN ALLE ")) + std::to_string(levelCount) +
+                   std::string(Tr(screen, " LEVEL DES LEVEL-BLOCKS")));
     CenterLine(screen, 23, levelBlockName);
-    CenterLine(screen, 24, "GESCHAFFT !!!"_cp);
+    CenterLine(screen, 24, Tr(screen, "GESCHAFFT !!!"));
     shell.WaitMs(kFinaleLineMs);
 
     EraseSpeechBand(screen);
-    CenterLine(screen, 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp);
+    CenterLine(screen, 22, Tr(screen, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"));
     shell.WaitMs(kFinaleLineMs);
 
     EraseSpeechBand(screen);
-    CenterLine(screen, 22, kFinaleNotice[0]);
-    CenterLine(screen, 23, kFinaleNotice[1]);
+    CenterLine(screen, 22, Tr(screen, kFinaleNotice[0]));
+    CenterLine(screen, 23, Tr(screen, kFinaleNotice[1]));
     shell.WaitMs(kFinaleLineMs);
 
     EraseSpeechBand(screen);
-    CenterLine(screen, 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp);
+    CenterLine(screen, 22, Tr(screen, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."));
     WaitMouseKey(shell);
 }
 

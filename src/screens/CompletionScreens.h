@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -28,9 +29,9 @@ constexpr int kFinaleFiguresMs = 4000;
 constexpr int kFinaleLineMs = 7000;
 
 // The finale's notice about the information stone, two lines.
-inline constexpr std::string_view kFinaleNotice[2] = {
-    "Alle : ÜBER WEITERE LEVEL-BLÖCKE UND DARÜBER, WIE SIE DEN AUTOR"_cp,
-    "ERREICHEN, ERFAHREN SIE MEHR BEIM INFO-STEIN !"_cp,
+inline constexpr GermanText kFinaleNotice[2] = {
+    N_("Alle : ÜBER WEITERE LEVEL-BLÖCKE UND DARÜBER, WIE SIE DEN AUTOR"),
+    N_("ERREICHEN, ERFAHREN SIE MEHR BEIM INFO-STEIN !"),
 };
 
 // The three figures congratulate on the block (its name and level count,

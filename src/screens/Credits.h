@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -15,12 +16,12 @@ static_assert(kAuthorLine.substr(0, 7) == kAuthorWords[0] && kAuthorLine.substr(
               kAuthorLine.substr(14) == kAuthorWords[2]);
 // The one the game is dedicated to, and how the information page names him.
 inline constexpr std::string_view kDedicatee = "Egon Feldmeier"_cp;
-inline constexpr std::string_view kDedicationLine = "Herrn Egon Feldmeier"_cp;
-static_assert(kDedicationLine.substr(6) == kDedicatee);
+inline constexpr GermanText kDedicationLine = N_("Herrn Egon Feldmeier");
+static_assert(kDedicationLine.utf8.substr(6) == kDedicatee);
 // In alphabetical order.
 inline constexpr std::string_view kGreetingLines[3] = {"Anke Bergmann"_cp, "Lutz Hoffstedt"_cp, "Tilo Wendland"_cp};
 
 // Shown when a player has been created or loaded.
-inline constexpr std::string_view kFarewellLine = "Viel Spaß beim Spielen wünscht Ihnen Torsten Heinz Lehmann !"_cp;
+inline constexpr GermanText kFarewellLine = N_("Viel Spaß beim Spielen wünscht Ihnen Torsten Heinz Lehmann !");
 
 }  // namespace zx

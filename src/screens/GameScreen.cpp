@@ -54,14 +54,14 @@ void DrawGrid(Surface& screen, const PuzzleState& p) {
 void DrawInformationArea(Surface& screen, const GameScreenCaption& caption) {
     using namespace layout;
     screen.SetPenColour(White);
-    screen.DrawText(kCaptionLabelX, kCaptionPlayerY, "Spielername :"_cp);
+    screen.DrawText(kCaptionLabelX, kCaptionPlayerY, Tr(screen, "Spielername :"));
     screen.DrawText(kCaptionValueX, kCaptionPlayerY, caption.playerName);
-    screen.DrawText(kCaptionLabelX, kCaptionBlockY, "Level-Block :"_cp);
+    screen.DrawText(kCaptionLabelX, kCaptionBlockY, Tr(screen, "Level-Block :"));
     screen.DrawText(kCaptionValueX, kCaptionBlockY, caption.levelBlockName);
-    screen.DrawText(kCaptionLabelX, kCaptionLevelY, "Level-Nummer:"_cp);
+    screen.DrawText(kCaptionLabelX, kCaptionLevelY, Tr(screen, "Level-Nummer:"));
     screen.DrawText(kCaptionValueX, kCaptionLevelY, Decimal(caption.levelNumber));
-    screen.DrawText(layout::kLegendLabelX, layout::kLegendLeftY, "Linke Taste :"_cp);
-    screen.DrawText(layout::kLegendLabelX, layout::kLegendRightY, "Rechte Taste:"_cp);
+    screen.DrawText(layout::kLegendLabelX, layout::kLegendLeftY, Tr(screen, "Linke Taste :"));
+    screen.DrawText(layout::kLegendLabelX, layout::kLegendRightY, Tr(screen, "Rechte Taste:"));
 }
 
 void FillRect(Surface& screen, const Rect& box) { screen.FillBox(box.left, box.top, box.right, box.bottom); }
@@ -118,15 +118,15 @@ void DrawMinusMark(Surface& screen, int x, int y) { screen.DrawLine(x, y, x + 10
 
 }  // namespace
 
-void ReplaceLegendText(Surface& screen, int y, std::string_view oldText, std::string_view newText) {
+void ReplaceLegendText(Surface& screen, int y, const GermanText& oldText, const GermanText& newText) {
     screen.SetPenColour(Black);
-    screen.DrawText(layout::kLegendX, y, oldText);
+    screen.DrawText(layout::kLegendX, y, Tr(screen, oldText));
     screen.SetPenColour(Yellow);
-    screen.DrawText(layout::kLegendX, y, newText);
+    screen.DrawText(layout::kLegendX, y, Tr(screen, newText));
 }
 
-void SwitchLegend(Surface& screen, std::string_view oldLeft, std::string_view oldRight, std::string_view newLeft,
-                  std::string_view newRight) {
+void SwitchLegend(Surface& screen, const GermanText& oldLeft, const GermanText& oldRight, const GermanText& newLeft,
+                  const GermanText& newRight) {
     ReplaceLegendText(screen, layout::kLegendLeftY, oldLeft, newLeft);
     ReplaceLegendText(screen, layout::kLegendRightY, oldRight, newRight);
 }
@@ -181,7 +181,7 @@ void DrawSignStone(Surface& screen, const PuzzleState& puzzle) {
 void DrawValueStone(Surface& screen, const PuzzleState& puzzle) {
     using namespace layout;
     screen.SetPenColour(Cyan);
-    screen.DrawText(kValueLabel.x, kValueLabel.y, "WERT:");
+    screen.DrawText(kValueLabel.x, kValueLabel.y, Tr(screen, "WERT:"));
     screen.DrawText(kValueText.x, kValueText.y, Decimal(puzzle.chosen.BaseValue));
     screen.SetPenColour(Yellow);
     DrawBoxOutline(screen, kValueFrame);
@@ -192,7 +192,7 @@ void DrawValueStone(Surface& screen, const PuzzleState& puzzle) {
     screen.DrawLine(383, 355, 383, 365);
     screen.DrawLine(432, 360, 442, 360);
     screen.SetPenColour(Brown);
-    screen.DrawText(kMaxLabel.x, kMaxLabel.y, "Max:");
+    screen.DrawText(kMaxLabel.x, kMaxLabel.y, Tr(screen, "Max:"));
     screen.DrawText(kMaxText.x, kMaxText.y, Decimal(puzzle.MaxValue));
 }
 
@@ -273,8 +273,8 @@ void DrawGameScreen(Surface& screen, const PuzzleState& puzzle, const GameScreen
         }
     }
     screen.SetPenColour(Yellow);
-    screen.DrawText(layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone);
-    screen.DrawText(layout::kLegendX, layout::kLegendRightY, kLegendHelp);
+    screen.DrawText(layout::kLegendX, layout::kLegendLeftY, Tr(screen, kLegendChooseStone));
+    screen.DrawText(layout::kLegendX, layout::kLegendRightY, Tr(screen, kLegendHelp));
 }
 
 void CounterRedraw(Surface& screen, const PuzzleState& puzzle, int kind) {
@@ -295,7 +295,7 @@ void ShowPlacingLegend(Surface& screen) {
 
 void ShowChosenStone(Surface& screen, int kind) {
     screen.SetPenColour(White);
-    screen.DrawText(layout::kChosenHeading.x, layout::kChosenHeading.y, kChosenStoneHeading);
+    screen.DrawText(layout::kChosenHeading.x, layout::kChosenHeading.y, Tr(screen, kChosenStoneHeading));
     const Rect box = SetStoneBox(kind);
     std::vector<std::uint8_t> picture(Surface::RectImageSize(box.left, box.top, box.right, box.bottom));
     screen.SaveRect(box.left, box.top, box.right, box.bottom, picture);
@@ -305,7 +305,7 @@ void ShowChosenStone(Surface& screen, int kind) {
 void ClearChosenStone(Surface& screen) {
     // The heading goes in the same black pass as the legend's old texts.
     screen.SetPenColour(Black);
-    screen.DrawText(layout::kChosenHeading.x, layout::kChosenHeading.y, kChosenStoneHeading);
+    screen.DrawText(layout::kChosenHeading.x, layout::kChosenHeading.y, Tr(screen, kChosenStoneHeading));
     SwitchLegend(screen, kLegendPlaceStone, kLegendOtherStone, kLegendChooseStone, kLegendHelp);
     screen.SetFill(SolidFill, Black);
     FillRect(screen, layout::kChosenStoneBox);

@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/Rect.h"
 
@@ -20,12 +21,12 @@ namespace zx {
 struct PuzzleState;
 class Surface;
 
-inline constexpr std::string_view kLegendChooseStone = "Stein wählen"_cp;
-inline constexpr std::string_view kLegendHelp = "Hilfe aufrufen"_cp;
-inline constexpr std::string_view kLegendPlaceStone = "Stein setzen"_cp;
-inline constexpr std::string_view kLegendOtherStone = "Anderer Stein"_cp;
-inline constexpr std::string_view kLegendDoNotPlace = "NICHT setzen"_cp;
-inline constexpr std::string_view kChosenStoneHeading = "Gewählter Stein"_cp;
+inline constexpr GermanText kLegendChooseStone = N_("Stein wählen");
+inline constexpr GermanText kLegendHelp = N_("Hilfe aufrufen");
+inline constexpr GermanText kLegendPlaceStone = N_("Stein setzen");
+inline constexpr GermanText kLegendOtherStone = N_("Anderer Stein");
+inline constexpr GermanText kLegendDoNotPlace = N_("NICHT setzen");
+inline constexpr GermanText kChosenStoneHeading = N_("Gewählter Stein");
 
 // Who plays which level, as the information area shows it.
 struct GameScreenCaption {
@@ -36,10 +37,10 @@ struct GameScreenCaption {
 
 // A legend line switched: the old text drawn again in black, the new one
 // in yellow.
-void ReplaceLegendText(Surface& screen, int y, std::string_view oldText, std::string_view newText);
+void ReplaceLegendText(Surface& screen, int y, const GermanText& oldText, const GermanText& newText);
 // Both legend lines switched at once.
-void SwitchLegend(Surface& screen, std::string_view oldLeft, std::string_view oldRight, std::string_view newLeft,
-                  std::string_view newRight);
+void SwitchLegend(Surface& screen, const GermanText& oldLeft, const GermanText& oldRight, const GermanText& newLeft,
+                  const GermanText& newRight);
 
 // Clears the screen and draws all of it from the committed state: the
 // sums and differences must be those of the Board.

@@ -9,6 +9,9 @@ namespace zx {
 
 class Shell;
 
+// The label the frame shows on each screen.
+inline constexpr GermanText kInstructionsLabel = N_("Anleitung:");
+
 // The three screens' texts, without their frame.
 std::vector<TextScreen> InstructionScreens();
 

@@ -53,8 +53,8 @@ void EraseStar(Shell& shell, int corner) {
 }
 
 void Say(Shell& shell, const SpeechRow& row) {
-    CenterLine(shell.screen, 22, row.line1);
-    if (!row.line2.empty()) CenterLine(shell.screen, 23, row.line2);
+    CenterLine(shell.screen, 22, Tr(shell, row.line1));
+    if (!row.line2.utf8.empty()) CenterLine(shell.screen, 23, Tr(shell, row.line2));
 }
 
 // Row in the order spoken (1..13): pen, speech, its wait, erase.
@@ -83,23 +83,23 @@ void LetFall(Shell& shell, int letter) {
 }  // namespace
 
 const std::array<SpeechRow, 13> kIntroDialogue = {{
-    {kZettColour, "Zett : Hallo, liebe Freunde von KNOBELWERK SOFTWARE !"_cp, {}, 9000},
-    {kIxColour, "Ix : Nach langen Jahren der Unterdrückung durch Torsten H. Lehmann"_cp,
-     "haben wir es endlich geschafft !"_cp, 10000},
-    {kYpsiColour, "Ypsi : Stolz präsentieren wir Ihnen unser ERSTES EIGENES Programm :"_cp, {}, 9000},
-    {kAllColour, "ALLE : A simple Zomper-Day"_cp, {}, 9000},
-    {kZettColour, "Zett : Es simuliert einen Tag im Leben eines Zompers in seiner vollen Länge !"_cp, {}, 9000},
-    {kIxColour, "Ix : Jede einzelne Sekunde eines WINTERTAGES im Leben eines Zompers"_cp,
-     "wird naturgetreu nachgebildet !"_cp, 9000},
-    {kYpsiColour, "Ypsi : Sie sehen also genau 24 Stunden lang einen SCHWARZEN BILDSCHIRM,"_cp,
-     "denn Zomper halten bekanntlich Winterschlaf !"_cp, 11000},
-    {kZettColour, "Zett : Sie fragen sich jetzt sicher, wie man etwas so Schwieriges"_cp,
-     "überhaupt verwirklichen konnte ..."_cp, 10000},
-    {kIxColour, "Ix : Für dieses Programm waren JAHRE der Forschung nötig !"_cp, {}, 9000},
-    {kYpsiColour, "Ypsi : Außerdem mußten komplizierte Programmroutinen entwickelt werden !"_cp, {}, 9000},
-    {kAllColour, "ALLE : Und nun viel Spaß mit A SIMPLE ZOMPER-DAY !!!"_cp, {}, 8000},
-    {kIxColour, "Ix : Was war das ???"_cp, {}, 6000},
-    {kYpsiColour, "Ypsi : Oh nein, das wäre ja auch zu schön gewesen ..."_cp, {}, 7000},
+    {kZettColour, N_("Zett : Hallo, liebe Freunde von KNOBELWERK SOFTWARE !"), {}, 9000},
+    {kIxColour, N_("Ix : Nach langen Jahren der Unterdrückung durch Torsten H. Lehmann"),
+     N_("haben wir es endlich geschafft !"), 10000},
+    {kYpsiColour, N_("Ypsi : Stolz präsentieren wir Ihnen unser ERSTES EIGENES Programm :"), {}, 9000},
+    {kAllColour, N_("ALLE : A simple Zomper-Day"), {}, 9000},
+    {kZettColour, N_("Zett : Es simuliert einen Tag im Leben eines Zompers in seiner vollen Länge !"), {}, 9000},
+    {kIxColour, N_("Ix : Jede einzelne Sekunde eines WINTERTAGES im Leben eines Zompers"),
+     N_("wird naturgetreu nachgebildet !"), 9000},
+    {kYpsiColour, N_("Ypsi : Sie sehen also genau 24 Stunden lang einen SCHWARZEN BILDSCHIRM,"),
+     N_("denn Zomper halten bekanntlich Winterschlaf !"), 11000},
+    {kZettColour, N_("Zett : Sie fragen sich jetzt sicher, wie man etwas so Schwieriges"),
+     N_("überhaupt verwirklichen konnte ..."), 10000},
+    {kIxColour, N_("Ix : Für dieses Programm waren JAHRE der Forschung nötig !"), {}, 9000},
+    {kYpsiColour, N_("Ypsi : Außerdem mußten komplizierte Programmroutinen entwickelt werden !"), {}, 9000},
+    {kAllColour, N_("ALLE : Und nun viel Spaß mit A SIMPLE ZOMPER-DAY !!!"), {}, 8000},
+    {kIxColour, N_("Ix : Was war das ???"), {}, 6000},
+    {kYpsiColour, N_("Ypsi : Oh nein, das wäre ja auch zu schön gewesen ..."), {}, 7000},
 }};
 
 void DrawCornerStar(Shell& shell, int corner) {

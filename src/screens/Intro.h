@@ -33,8 +33,8 @@ void DrawFallingLetter(Shell& shell, int letter, int y);
 // One step of the dialogue: who speaks, and one or two lines of text.
 struct SpeechRow {
     int colour;
-    std::string_view line1;
-    std::string_view line2;  // empty: a one-line speech
+    GermanText line1;
+    GermanText line2;  // empty: a one-line speech
     int waitMs;
 };
 

@@ -18,12 +18,12 @@ void DrawHeader(Surface& screen, const PlayerCaption& player) {
     screen.SetPenColour(White);
     CenterLine(screen, 2, "Zomperix"_cp);
     screen.SetPenColour(Cyan);
-    CenterLine(screen, 4, "Wählen Sie den Level !!!"_cp);
+    CenterLine(screen, 4, Tr(screen, "Wählen Sie den Level !!!"));
     screen.SetPenColour(LightRed);
-    screen.DrawText(kChoiceCaptionX, kChoiceNameY, std::string("Name       : "_cp).append(player.name));
-    screen.DrawText(kChoiceCaptionX, kChoiceBlockY, std::string("Level-Block: "_cp).append(player.levelBlock));
+    screen.DrawText(kChoiceCaptionX, kChoiceNameY, std::string(Tr(screen, "Name       : ")).append(player.name));
+    screen.DrawText(kChoiceCaptionX, kChoiceBlockY, std::string(Tr(screen, "Level-Block: ")).append(player.levelBlock));
     screen.DrawText(kChoiceCaptionX, kChoiceCountY,
-                    std::string("Levelumfang: "_cp) + std::to_string(player.levelCount));
+                    std::string(Tr(screen, "Levelumfang: ")) + std::to_string(player.levelCount));
 }
 
 void DrawLevelTexts(Surface& screen, const PlayerCaption& player, std::span<const std::uint8_t> done) {
@@ -31,7 +31,8 @@ void DrawLevelTexts(Surface& screen, const PlayerCaption& player, std::span<cons
         const bool solved = done[static_cast<std::size_t>(i)] == 1;
         screen.SetPenColour(solved ? LightRed : Green);
         const Point at = layout::LevelTextAt(i);
-        screen.DrawText(at.x, at.y, std::to_string(i).append(solved ? ":Erledigt !"_cp : ":Noch offen"_cp));
+        screen.DrawText(at.x, at.y,
+                        std::to_string(i).append(solved ? Tr(screen, ":Erledigt !") : Tr(screen, ":Noch offen")));
     }
 }
 
@@ -48,7 +49,7 @@ void DrawGrid(Surface& screen) {
     // The last row's third and fourth cells are one, for "Abbrechen".
     screen.DrawLine(kLevelColumnLines[2], grid.top, kLevelColumnLines[2], grid.bottom - kLevelRowHeight);
     screen.SetPenColour(Yellow);
-    screen.DrawText(kLevelCancelText.x, kLevelCancelText.y, "Abbrechen"_cp);
+    screen.DrawText(kLevelCancelText.x, kLevelCancelText.y, Tr(screen, "Abbrechen"));
 }
 
 }  // namespace

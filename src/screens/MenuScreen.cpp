@@ -13,15 +13,15 @@ namespace zx {
 
 void DrawMainMenu(Surface& screen) {
     // In the order of the layout's boxes.
-    constexpr std::string_view kTexts[layout::kMenuButtons] = {"Beenden"_cp, "Anleitung"_cp, "Story"_cp, "Laden"_cp,
-                                                               "Neu"_cp};
+    const std::string_view kTexts[layout::kMenuButtons] = {Tr(screen, "Beenden"), Tr(screen, "Anleitung"),
+                                                           Tr(screen, "Story"), Tr(screen, "Laden"), Tr(screen, "Neu")};
     screen.ClearScreen();
     screen.SetPenColour(White);
     CenterLine(screen, 3, "ZOMPERIX"_cp);
     screen.SetPenColour(Cyan);
-    CenterLine(screen, 5, "Steuerung"_cp);
-    CenterLine(screen, 12, "Allgemeines"_cp);
-    CenterLine(screen, 19, "Start"_cp);
+    CenterLine(screen, 5, Tr(screen, "Steuerung"));
+    CenterLine(screen, 12, Tr(screen, "Allgemeines"));
+    CenterLine(screen, 19, Tr(screen, "Start"));
     screen.SetPenColour(Yellow);
     for (int i = 0; i < layout::kMenuButtons; ++i) {
         screen.DrawText(layout::kMenuTexts[i].x, layout::kMenuTexts[i].y, kTexts[i]);

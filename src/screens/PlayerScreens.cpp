@@ -16,9 +16,9 @@ namespace {
 
 bool IsLetter(int code) { return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z'); }
 
-std::string CountLine(int count) {
-    if (count == 1) return std::string("Zur Wahl steht 1 Spieler."_cp);
-    return std::string("Zur Wahl stehen "_cp) + std::to_string(count) + std::string(" Spieler."_cp);
+std::string CountLine(const Surface& screen, int count) {
+    if (count == 1) return std::string(Tr(screen, "Zur Wahl steht 1 Spieler."));
+    return std::string(Tr(screen, "Zur Wahl stehen ")) + std::to_string(count) + std::string(Tr(screen, " Spieler."));
 }
 
 void DrawHeading(Surface& screen, std::string_view title, Colour colour) {
@@ -33,20 +33,20 @@ void DrawLoadButtons(Surface& screen) {
     using namespace layout;
     screen.SetPenColour(White);
     DrawBoxOutline(screen, kLoadYesBox);
-    screen.DrawText(kLoadYesText.x, kLoadYesText.y, "Ja"_cp);
+    screen.DrawText(kLoadYesText.x, kLoadYesText.y, Tr(screen, "Ja"));
     DrawBoxOutline(screen, kLoadNoBox);
-    screen.DrawText(kLoadNoText.x, kLoadNoText.y, "Nein"_cp);
+    screen.DrawText(kLoadNoText.x, kLoadNoText.y, Tr(screen, "Nein"));
     DrawBoxOutline(screen, kLoadCancelBox);
-    screen.DrawText(kLoadCancelText.x, kLoadCancelText.y, "Abbrechen"_cp);
+    screen.DrawText(kLoadCancelText.x, kLoadCancelText.y, Tr(screen, "Abbrechen"));
 }
 
 }  // namespace
 
-void DrawLoadPlayerScreen(Surface& screen) { DrawHeading(screen, "Spieler laden"_cp, Yellow); }
+void DrawLoadPlayerScreen(Surface& screen) { DrawHeading(screen, Tr(screen, "Spieler laden"), Yellow); }
 
 void DrawPlayerCount(Surface& screen, int playerCount) {
     screen.SetPenColour(Yellow);
-    screen.DrawText(layout::kPlayerCount.x, layout::kPlayerCount.y, CountLine(playerCount));
+    screen.DrawText(layout::kPlayerCount.x, layout::kPlayerCount.y, CountLine(screen, playerCount));
 }
 
 void DrawLoadPlayerEntry(Surface& screen, const PlayerCaption* player) {
@@ -55,25 +55,25 @@ void DrawLoadPlayerEntry(Surface& screen, const PlayerCaption* player) {
     screen.SetFill(SolidFill, Black);
     screen.FillBox(kPlayerEntryArea.left, kPlayerEntryArea.top, kPlayerEntryArea.right, kPlayerEntryArea.bottom);
     if (player) {
-        screen.DrawText(kEntryLabelX, kEntryNameY, "Name        : "_cp);
+        screen.DrawText(kEntryLabelX, kEntryNameY, Tr(screen, "Name        : "));
         screen.DrawText(kEntryValueX, kEntryNameY, player->name);
-        screen.DrawText(kEntryLabelX, kEntryBlockY, "Level-Block : "_cp);
+        screen.DrawText(kEntryLabelX, kEntryBlockY, Tr(screen, "Level-Block : "));
         screen.DrawText(kEntryValueX, kEntryBlockY, player->levelBlock);
-        screen.DrawText(kEntryLabelX, kEntryCountY, "Levelumfang : "_cp);
+        screen.DrawText(kEntryLabelX, kEntryCountY, Tr(screen, "Levelumfang : "));
         screen.DrawText(kEntryValueX, kEntryCountY, std::to_string(player->levelCount));
         screen.SetPenColour(LightRed);
-        CenterLine(screen, 20, "Diesen Spieler laden ?"_cp);
+        CenterLine(screen, 20, Tr(screen, "Diesen Spieler laden ?"));
     } else {
         screen.DrawText(kEntryLabelX, kEntryNameY,
-                        "Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen."_cp);
+                        Tr(screen, "Noch kein Spieler vorhanden - bitte im Hauptmenü \"Neu\" wählen."));
     }
     DrawLoadButtons(screen);
 }
 
 void DrawNewPlayerScreen(Surface& screen) {
-    DrawHeading(screen, "Neustart"_cp, Cyan);
+    DrawHeading(screen, Tr(screen, "Neustart"), Cyan);
     screen.SetPenColour(LightRed);
-    screen.DrawText(layout::kNamePrompt.x, layout::kNamePrompt.y, "Wie lautet Ihr Name ?: "_cp);
+    screen.DrawText(layout::kNamePrompt.x, layout::kNamePrompt.y, Tr(screen, "Wie lautet Ihr Name ?: "));
 }
 
 void DrawTypedName(Surface& screen, std::string_view name) {
@@ -90,7 +90,7 @@ void EraseLastLetter(Surface& screen, std::string_view name) {
 
 void DrawFarewell(Surface& screen) {
     screen.SetPenColour(Yellow);
-    CenterLine(screen, 25, kFarewellLine);
+    CenterLine(screen, 25, Tr(screen, kFarewellLine));
 }
 
 LoadAnswer WaitForLoadAnswer(Shell& shell, bool anyPlayer) {

@@ -11,8 +11,8 @@ namespace zx {
 void DrawYesNoBoxes(Surface& screen) {
     DrawBoxOutline(screen, layout::kYesBox);
     DrawBoxOutline(screen, layout::kNoBox);
-    screen.DrawText(layout::kYesText.x, layout::kYesText.y, "Ja"_cp);
-    screen.DrawText(layout::kNoText.x, layout::kNoText.y, "Nein"_cp);
+    screen.DrawText(layout::kYesText.x, layout::kYesText.y, Tr(screen, "Ja"));
+    screen.DrawText(layout::kNoText.x, layout::kNoText.y, Tr(screen, "Nein"));
 }
 
 bool WaitYesNo(Shell& shell) {
@@ -20,10 +20,10 @@ bool WaitYesNo(Shell& shell) {
     return WaitForBox(shell, kBoxes) == 0;
 }
 
-bool AskYesNo(Shell& shell, std::string_view question) {
+bool AskYesNo(Shell& shell, const GermanText& question) {
     shell.screen.ClearScreen();
     shell.screen.SetPenColour(White);
-    CenterLine(shell.screen, 10, question);
+    CenterLine(shell.screen, 10, Tr(shell, question));
     DrawYesNoBoxes(shell.screen);
     shell.mouse.MouseShow();
     return WaitYesNo(shell);
@@ -31,7 +31,7 @@ bool AskYesNo(Shell& shell, std::string_view question) {
 
 void WaitMouseKey(Shell& shell) {
     shell.screen.SetPenColour(White);
-    shell.screen.DrawText(layout::kMouseKeyPrompt.x, layout::kMouseKeyPrompt.y, "Maus-Taste !"_cp);
+    shell.screen.DrawText(layout::kMouseKeyPrompt.x, layout::kMouseKeyPrompt.y, Tr(shell.screen, "Maus-Taste !"));
     int count = 0;
     int x = 0;
     int y = 0;

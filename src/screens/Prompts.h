@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shell/Catalogue.h"
+
 namespace zx {
 
 class Shell;
@@ -18,7 +20,7 @@ bool WaitYesNo(Shell& shell);
 
 // A question alone on the screen: cleared, the question in white on text
 // line 10, the boxes, the pointer shown; then the answer.
-bool AskYesNo(Shell& shell, std::string_view question);
+bool AskYesNo(Shell& shell, const GermanText& question);
 
 // Writes "Maus-Taste !" at the bottom in white and waits for a left or
 // middle press (the right button never ends it).

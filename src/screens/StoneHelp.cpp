@@ -20,136 +20,136 @@ namespace {
 
 // ---- The texts -------------------------------------------------------
 
-constexpr std::string_view kStockLine = "Die Zahl in der Ecke gibt die Anzahl der verfügbaren Steine an."_cp;
-constexpr std::string_view kExampleHeading = "Beispiel : +/- = + ; Wert = 3"_cp;
+constexpr GermanText kStockLine = N_("Die Zahl in der Ecke gibt die Anzahl der verfügbaren Steine an.");
+constexpr GermanText kExampleHeading = N_("Beispiel : +/- = + ; Wert = 3");
 
 constexpr HelpLine kInfoBody[] = {
-    {6, "Wenn Sie diesen Stein anklicken, erscheint eine Seite mit"_cp},
-    {8, "allgemeinen Informationen über dieses Spiel."_cp},
+    {6, N_("Wenn Sie diesen Stein anklicken, erscheint eine Seite mit")},
+    {8, N_("allgemeinen Informationen über dieses Spiel.")},
 };
 constexpr HelpLine kGiveUpBody[] = {
-    {6, "Mit diesem Stein brechen Sie den Level ab, den Sie gerade spielen."_cp},
-    {8, "Danach können Sie ihn von vorn beginnen oder einen anderen wählen."_cp},
+    {6, N_("Mit diesem Stein brechen Sie den Level ab, den Sie gerade spielen.")},
+    {8, N_("Danach können Sie ihn von vorn beginnen oder einen anderen wählen.")},
 };
 constexpr HelpLine kQuitBody[] = {
-    {6, "Mit diesem Stein beenden Sie das Programm."_cp},
+    {6, N_("Mit diesem Stein beenden Sie das Programm.")},
 };
 constexpr HelpLine kSignBody[] = {
-    {6, "Dieser Stein legt fest, ob der Wert aus dem Feld \"WERT:\""_cp},
-    {8, "zu den Zahlen addiert oder von ihnen abgezogen wird."_cp},
+    {6, N_("Dieser Stein legt fest, ob der Wert aus dem Feld \"WERT:\"")},
+    {8, N_("zu den Zahlen addiert oder von ihnen abgezogen wird.")},
 };
 constexpr HelpLine kValueBody[] = {
-    {6, "Mit diesem Stein stellen Sie den Wert ein, mit dem die Steine rechnen."_cp},
-    {8, "Ein Klick auf das Plus-Feld erhöht ihn um 1,"_cp},
-    {10, "ein Klick auf das Minus-Feld verringert ihn um 1."_cp},
-    {12, "Klicken Sie auf die Zahl, so können Sie eine Ziffer von 1 bis 9 eintippen."_cp},
-    {14, "Er muß mindestens 1 betragen und darf höchstens so groß sein"_cp},
-    {16, "wie die Zahl, die neben \"Max:\" steht."_cp},
+    {6, N_("Mit diesem Stein stellen Sie den Wert ein, mit dem die Steine rechnen.")},
+    {8, N_("Ein Klick auf das Plus-Feld erhöht ihn um 1,")},
+    {10, N_("ein Klick auf das Minus-Feld verringert ihn um 1.")},
+    {12, N_("Klicken Sie auf die Zahl, so können Sie eine Ziffer von 1 bis 9 eintippen.")},
+    {14, N_("Er muß mindestens 1 betragen und darf höchstens so groß sein")},
+    {16, N_("wie die Zahl, die neben \"Max:\" steht.")},
 };
 constexpr HelpLine kLockXBody[] = {
-    {6, "Mit diesem Stein sperren Sie eine Reihe."_cp},
-    {8, "Die Zahlen einer gesperrten Reihe lassen sich nicht mehr verändern."_cp},
-    {10, "Deshalb können Sie nur eine Reihe sperren, deren Summe schon stimmt,"_cp},
-    {12, "deren Differenz also 0 ist."_cp},
+    {6, N_("Mit diesem Stein sperren Sie eine Reihe.")},
+    {8, N_("Die Zahlen einer gesperrten Reihe lassen sich nicht mehr verändern.")},
+    {10, N_("Deshalb können Sie nur eine Reihe sperren, deren Summe schon stimmt,")},
+    {12, N_("deren Differenz also 0 ist.")},
     {14, kStockLine},
 };
 constexpr HelpLine kLockYBody[] = {
-    {6, "Mit diesem Stein sperren Sie eine Spalte."_cp},
-    {8, "Die Zahlen einer gesperrten Spalte lassen sich nicht mehr verändern."_cp},
-    {10, "Deshalb können Sie nur eine Spalte sperren, deren Summe schon stimmt,"_cp},
-    {12, "deren Differenz also 0 ist."_cp},
+    {6, N_("Mit diesem Stein sperren Sie eine Spalte.")},
+    {8, N_("Die Zahlen einer gesperrten Spalte lassen sich nicht mehr verändern.")},
+    {10, N_("Deshalb können Sie nur eine Spalte sperren, deren Summe schon stimmt,")},
+    {12, N_("deren Differenz also 0 ist.")},
     {14, kStockLine},
 };
 constexpr HelpLine kEinerBody[] = {
-    {6, "Dieser Stein verändert nur das Feld, auf das Sie ihn setzen."_cp},
+    {6, N_("Dieser Stein verändert nur das Feld, auf das Sie ihn setzen.")},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kHorizontalBody[] = {
-    {6, "Dieser Stein verändert eine ganze Reihe."_cp},
+    {6, N_("Dieser Stein verändert eine ganze Reihe.")},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kVertikalBody[] = {
-    {6, "Dieser Stein verändert eine ganze Spalte."_cp},
+    {6, N_("Dieser Stein verändert eine ganze Spalte.")},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kKreuzBody[] = {
-    {6, "Dieser Stein verändert eine ganze Reihe und eine ganze Spalte."_cp},
+    {6, N_("Dieser Stein verändert eine ganze Reihe und eine ganze Spalte.")},
     {8, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kHorizontalABody[] = {
-    {6, "Dieser Stein verändert eine ganze Reihe, aber nicht überall gleich viel:"_cp},
-    {8, "Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger"_cp},
-    {10, "addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
+    {6, N_("Dieser Stein verändert eine ganze Reihe, aber nicht überall gleich viel:")},
+    {8, N_("Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger")},
+    {10, N_("addiert (bei \"minus\": 1 mehr abgezogen).")},
     {12, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kVertikalABody[] = {
-    {6, "Dieser Stein verändert eine ganze Spalte, aber nicht überall gleich viel:"_cp},
-    {8, "Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger"_cp},
-    {10, "addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
+    {6, N_("Dieser Stein verändert eine ganze Spalte, aber nicht überall gleich viel:")},
+    {8, N_("Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird 1 weniger")},
+    {10, N_("addiert (bei \"minus\": 1 mehr abgezogen).")},
     {12, kStockLine},
     {14, kExampleHeading},
 };
 constexpr HelpLine kKreuzABody[] = {
-    {6, "Dieser Stein verändert eine Reihe und eine Spalte, aber nicht überall gleich"_cp},
-    {8, "viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird"_cp},
-    {10, "1 weniger addiert (bei \"minus\": 1 mehr abgezogen)."_cp},
+    {6, N_("Dieser Stein verändert eine Reihe und eine Spalte, aber nicht überall gleich")},
+    {8, N_("viel: Mit jedem Feld Abstand von dem Feld, auf das Sie ihn setzen, wird")},
+    {10, N_("1 weniger addiert (bei \"minus\": 1 mehr abgezogen).")},
     {12, kStockLine},
     {14, kExampleHeading},
 };
 
-constexpr std::string_view kHorizontalClosing[] = {
-    "Folgerung: Die Summe dieser Reihe ändert sich um den Wert mal die Anzahl"_cp,
-    "           ihrer Felder, die Summe jeder Spalte um den Wert."_cp,
+constexpr GermanText kHorizontalClosing[] = {
+    N_("Folgerung: Die Summe dieser Reihe ändert sich um den Wert mal die Anzahl"),
+    N_("           ihrer Felder, die Summe jeder Spalte um den Wert."),
 };
-constexpr std::string_view kVertikalClosing[] = {
-    "Folgerung: Die Summe dieser Spalte ändert sich um den Wert mal die Anzahl"_cp,
-    "           ihrer Felder, die Summe jeder Reihe um den Wert."_cp,
+constexpr GermanText kVertikalClosing[] = {
+    N_("Folgerung: Die Summe dieser Spalte ändert sich um den Wert mal die Anzahl"),
+    N_("           ihrer Felder, die Summe jeder Reihe um den Wert."),
 };
-constexpr std::string_view kKreuzClosing[] = {
-    "Folgerung: Die Summe der Reihe ändert sich um den Wert mal die Anzahl ihrer"_cp,
-    "           Felder, ebenso die Summe der Spalte; jede andere Reihe und"_cp,
-    "           jede andere Spalte ändert ihre Summe um den Wert."_cp,
+constexpr GermanText kKreuzClosing[] = {
+    N_("Folgerung: Die Summe der Reihe ändert sich um den Wert mal die Anzahl ihrer"),
+    N_("           Felder, ebenso die Summe der Spalte; jede andere Reihe und"),
+    N_("           jede andere Spalte ändert ihre Summe um den Wert."),
 };
-constexpr std::string_view kHorizontalAClosing[] = {
-    "Folgerung: Je näher das gesetzte Feld an der Mitte der Reihe"_cp,
-    "           liegt, desto größer wird die Summe dieser Reihe, denn um so"_cp,
-    "           weniger ihrer Felder liegen weit von ihm entfernt."_cp,
+constexpr GermanText kHorizontalAClosing[] = {
+    N_("Folgerung: Je näher das gesetzte Feld an der Mitte der Reihe"),
+    N_("           liegt, desto größer wird die Summe dieser Reihe, denn um so"),
+    N_("           weniger ihrer Felder liegen weit von ihm entfernt."),
 };
-constexpr std::string_view kVertikalAClosing[] = {
-    "Folgerung: Je näher das gesetzte Feld an der Mitte der Spalte"_cp,
-    "           liegt, desto größer wird die Summe dieser Spalte, denn um so"_cp,
-    "           weniger ihrer Felder liegen weit von ihm entfernt."_cp,
+constexpr GermanText kVertikalAClosing[] = {
+    N_("Folgerung: Je näher das gesetzte Feld an der Mitte der Spalte"),
+    N_("           liegt, desto größer wird die Summe dieser Spalte, denn um so"),
+    N_("           weniger ihrer Felder liegen weit von ihm entfernt."),
 };
-constexpr std::string_view kKreuzAClosing[] = {
-    "Hinweis: Diesen Stein sollten Sie immer als ersten setzen, denn"_cp,
-    "         wenn schon andere Steine liegen, läßt er sich nur noch"_cp,
-    "         sehr schwer passend unterbringen."_cp,
+constexpr GermanText kKreuzAClosing[] = {
+    N_("Hinweis: Diesen Stein sollten Sie immer als ersten setzen, denn"),
+    N_("         wenn schon andere Steine liegen, läßt er sich nur noch"),
+    N_("         sehr schwer passend unterbringen."),
 };
 
 // In panel order: the upper row, then the lower row.
 const StoneHelpPage kPages[2][7] = {
     {
-        {"Hilfe zum INFO-STEIN"_cp, 0, kInfoBody, false, 0, {}},
-        {"Hilfe zum AUFGEBEN-STEIN"_cp, 0, kGiveUpBody, false, 0, {}},
-        {"Hilfe zum BEENDEN-STEIN"_cp, 0, kQuitBody, false, 0, {}},
-        {"Hilfe zum PLUS/MINUS-STEIN"_cp, 0, kSignBody, false, 0, {}},
-        {"Hilfe zum WERT-STEIN"_cp, 0, kValueBody, false, 0, {}},
-        {"Hilfe zum LOCK(X)-STEIN"_cp, LockX, kLockXBody, false, 0, {}},
-        {"Hilfe zum LOCK(Y)-STEIN"_cp, LockY, kLockYBody, false, 0, {}},
+        {N_("Hilfe zum INFO-STEIN"), 0, kInfoBody, false, 0, {}},
+        {N_("Hilfe zum AUFGEBEN-STEIN"), 0, kGiveUpBody, false, 0, {}},
+        {N_("Hilfe zum BEENDEN-STEIN"), 0, kQuitBody, false, 0, {}},
+        {N_("Hilfe zum PLUS/MINUS-STEIN"), 0, kSignBody, false, 0, {}},
+        {N_("Hilfe zum WERT-STEIN"), 0, kValueBody, false, 0, {}},
+        {N_("Hilfe zum LOCK(X)-STEIN"), LockX, kLockXBody, false, 0, {}},
+        {N_("Hilfe zum LOCK(Y)-STEIN"), LockY, kLockYBody, false, 0, {}},
     },
     {
-        {"Hilfe zum EINER-STEIN"_cp, Einer, kEinerBody, true, 8, {}},
-        {"Hilfe zum HORIZONTAL-STEIN"_cp, Horizontal, kHorizontalBody, true, 8, kHorizontalClosing},
-        {"Hilfe zum VERTIKAL-STEIN"_cp, Vertikal, kVertikalBody, true, 8, kVertikalClosing},
-        {"Hilfe zum KREUZ-STEIN"_cp, Kreuz, kKreuzBody, true, 8, kKreuzClosing},
-        {"Hilfe zum HORIZONTAL (A)-STEIN"_cp, HorizontalA, kHorizontalABody, true, 8, kHorizontalAClosing},
-        {"Hilfe zum VERTIKAL (A)-STEIN"_cp, VertikalA, kVertikalABody, true, 8, kVertikalAClosing},
-        {"Hilfe zum KREUZ (A)-STEIN"_cp, KreuzA, kKreuzABody, true, 24, kKreuzAClosing},
+        {N_("Hilfe zum EINER-STEIN"), Einer, kEinerBody, true, 8, {}},
+        {N_("Hilfe zum HORIZONTAL-STEIN"), Horizontal, kHorizontalBody, true, 8, kHorizontalClosing},
+        {N_("Hilfe zum VERTIKAL-STEIN"), Vertikal, kVertikalBody, true, 8, kVertikalClosing},
+        {N_("Hilfe zum KREUZ-STEIN"), Kreuz, kKreuzBody, true, 8, kKreuzClosing},
+        {N_("Hilfe zum HORIZONTAL (A)-STEIN"), HorizontalA, kHorizontalABody, true, 8, kHorizontalAClosing},
+        {N_("Hilfe zum VERTIKAL (A)-STEIN"), VertikalA, kVertikalABody, true, 8, kVertikalAClosing},
+        {N_("Hilfe zum KREUZ (A)-STEIN"), KreuzA, kKreuzABody, true, 24, kKreuzAClosing},
     },
 };
 
@@ -172,9 +172,9 @@ std::string DigitRow(const int (&grid)[6][6], int row) {
 void DrawExample(Shell& shell, const StoneHelpPage& page) {
     Surface& screen = shell.screen;
     for (std::size_t i = 0; i < page.closing.size(); ++i) {
-        screen.DrawText(page.closingX, 352 + 16 * static_cast<int>(i), page.closing[i]);
+        screen.DrawText(page.closingX, 352 + 16 * static_cast<int>(i), Tr(screen, page.closing[i]));
     }
-    const HelpExample example = MakeHelpExample(page.stoneKind);
+    const HelpExample example = MakeHelpExample(page.stoneKind, screen.Texts());
     for (int r = 0; r < 5; ++r) screen.DrawText(kExampleX, kExampleTop + 16 * r, example.lines[r]);
 
     // The chosen cell and what the stone changed, in magenta.
@@ -199,7 +199,7 @@ const StoneHelpPage* FindStoneHelpPage(int column, int row) {
     return &kPages[row - 1][column - 1];
 }
 
-HelpExample MakeHelpExample(int stoneKind) {
+HelpExample MakeHelpExample(int stoneKind, const Catalogue& texts) {
     // The stone's own effect on a 5 x 5 grid of ones, so that the page
     // always says what the stone does.
     PuzzleState p;
@@ -222,9 +222,11 @@ HelpExample MakeHelpExample(int stoneKind) {
     }
     for (int r = 1; r <= 5; ++r) {
         std::string& line = example.lines[r - 1];
-        line = r == 1 ? "Aus : " : "      ";
+        // The labels keep their widths in every language: the grids stand
+        // where the magenta digits are drawn over them.
+        line = r == 1 ? Tr(texts, "Aus : ") : "      ";
         line += DigitRow(before, r);
-        line += r == 1 ? "  Wird :  " : "          ";
+        line += r == 1 ? Tr(texts, "  Wird :  ") : "          ";
         line += DigitRow(example.after, r);
     }
     return example;
@@ -244,9 +246,9 @@ bool ShowStoneHelp(Shell& shell, const PuzzleState& puzzle, int column, int row)
     shell.screen.RestoreRect(541, 1, picture, 0);
 
     shell.screen.SetPenColour(White);
-    CenterLine(shell.screen, 3, page->title);
+    CenterLine(shell.screen, 3, Tr(shell, page->title));
     shell.screen.SetPenColour(Yellow);
-    for (const HelpLine& line : page->body) CenterLine(shell.screen, line.line, line.text);
+    for (const HelpLine& line : page->body) CenterLine(shell.screen, line.line, Tr(shell, line.text));
     if (page->example) DrawExample(shell, *page);
 
     shell.screen.SetPenColour(White);

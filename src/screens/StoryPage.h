@@ -10,6 +10,8 @@ namespace zx {
 class Shell;
 
 // The two screens' texts, without their frame.
+inline constexpr GermanText kStoryLabel = N_("Story:");
+
 std::vector<TextScreen> StoryScreens();
 
 // Shows both screens, each until a left or middle press; returns with

@@ -7,22 +7,22 @@
 
 namespace zx {
 
-void AddLines(TextScreen& screen, int x, int y, Colour colour, std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) {
+void AddLines(TextScreen& screen, int x, int y, Colour colour, std::initializer_list<GermanText> lines) {
+    for (const GermanText& line : lines) {
         screen.push_back({x, y, colour, line});
         y += 16;
     }
 }
 
-void ShowTextScreen(Shell& shell, std::string_view label, const TextScreen& screen) {
+void ShowTextScreen(Shell& shell, const GermanText& label, const TextScreen& screen) {
     shell.screen.ClearScreen();
     shell.screen.SetPenColour(White);
     CenterLine(shell.screen, 5, "Zomperix"_cp);
     shell.screen.SetPenColour(LightRed);
-    shell.screen.DrawText(16, 112, label);
+    shell.screen.DrawText(kPageLabelX, kPageLabelY, Tr(shell, label));
     for (const PageText& text : screen) {
         shell.screen.SetPenColour(text.colour);
-        shell.screen.DrawText(text.x, text.y, text.text);
+        shell.screen.DrawText(text.x, text.y, Tr(shell, text.text));
     }
     shell.screen.SetPenColour(White);
     WaitMouseKey(shell);

@@ -214,13 +214,13 @@ void ShowTitleScreen(Shell& shell, int stepPause) {
 
     if (p != 0) {
         g.SetPenColour(Brown);
-        TypeText(shell, 400, kTitleSubtitle, 190, 400);
+        TypeText(shell, 400, Tr(shell, kTitleSubtitle), 190, 400);
         wait(p);
         g.SetPenColour(White);
         TypeText(shell, 400, kTitleVersion, 445, 420);
     } else {
         g.SetPenColour(Brown);
-        g.DrawText(190, 400, kTitleSubtitle);
+        g.DrawText(190, 400, Tr(g, kTitleSubtitle));
         g.SetPenColour(White);
         g.DrawText(445, 420, kTitleVersion);
     }

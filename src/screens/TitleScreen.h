@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/Catalogue.h"
+
 namespace zx {
 
 class Shell;
@@ -37,7 +39,7 @@ const std::vector<TitleGlyph>& TitleSuffixGlyphs();
 // Outlines a glyph in its colour and floods each shape from its seed.
 void DrawTitleGlyph(Shell& shell, const TitleGlyph& glyph);
 
-inline constexpr std::string_view kTitleSubtitle = "- Das Zahlenspiel der Zomper -";
+inline constexpr GermanText kTitleSubtitle = N_("- Das Zahlenspiel der Zomper -");
 inline constexpr std::string_view kTitleVersion = "Version 2.0";
 
 }  // namespace zx

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Utf8.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 
 namespace zx {
@@ -135,24 +136,30 @@ Reason SystemReason(int err) {
 namespace {
 
 // What the player can do, when the case itself does not say it.
-std::string AdviceFor(int code) {
+GermanText AdviceFor(int code) {
     switch (code) {
         case kFileNotFound:
-            return "Die fehlende Datei in den genannten Ordner legen (etwa aus einer Sicherung) und das Spiel neu "
-                   "starten.";
-        case kPathNotFound: return "Den Namen in der Datei, aus der er stammt, mit einem Texteditor berichtigen.";
+            return N_(
+                "Die fehlende Datei in den genannten Ordner legen (etwa aus einer Sicherung) und das Spiel neu "
+                "starten.");
+        case kPathNotFound: return N_("Den Namen in der Datei, aus der er stammt, mit einem Texteditor berichtigen.");
         case kFileAccessDenied:
-            return "Die Zugriffsrechte der Datei und des Spielordners prüfen (etwa mit ls -l) und das Spiel neu "
-                   "starten.";
+            return N_(
+                "Die Zugriffsrechte der Datei und des Spielordners prüfen (etwa mit ls -l) und das Spiel neu "
+                "starten.");
         case kDiskReadError:
-            return "Die Datei mit einem Texteditor ergänzen oder aus einer Sicherung holen und das Spiel neu starten.";
+            return N_(
+                "Die Datei mit einem Texteditor ergänzen oder aus einer Sicherung holen und das Spiel neu "
+                "starten.");
         case kDiskWriteError:
-            return "Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist "
-                   "erhalten.";
+            return N_(
+                "Platz auf dem Datenträger schaffen und das Spiel neu starten; was vorher gespeichert war, ist "
+                "erhalten.");
         case kInvalidNumericFormat:
-        case kRangeCheckError: return "Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.";
-        case kHeapOverflow: return "Andere Programme beenden und das Spiel neu starten.";
-        default: return "Das Spiel neu starten.";
+        case kRangeCheckError:
+            return N_("Die genannte Zeile mit einem Texteditor berichtigen und das Spiel neu starten.");
+        case kHeapOverflow: return N_("Andere Programme beenden und das Spiel neu starten.");
+        default: return N_("Das Spiel neu starten.");
     }
 }
 
@@ -227,25 +234,47 @@ std::string ShortenInTheMiddle(std::string_view utf8, std::size_t maxCharacters)
     return std::string(utf8.substr(0, headEnd)) + "\u2026" + std::string(utf8.substr(tailStart));
 }
 
-ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder) {
+ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder, Language language) {
+    const Catalogue& texts = Catalogue::Of(language);
+    // The box and the terminal take UTF-8; the catalogue gives CP437.
+    const auto words = [&](const GermanText& german) { return Cp437ToUtf8(Tr(texts, german)); };
+    const bool english = language == Language::English;
     ErrorReport report;
-    report.summary = "Das Spiel wurde wegen eines Fehlers beendet.";
-    report.heading = "Laufzeitfehler " + std::to_string(error.code()) + " (" +
-                     std::string(GermanRunTimeErrorName(error.code())) + ")";
+    report.summary = words(N_("Das Spiel wurde wegen eines Fehlers beendet."));
+    report.heading = english ? Head(error.code())
+                             : "Laufzeitfehler " + std::to_string(error.code()) + " (" +
+                                   std::string(GermanRunTimeErrorName(error.code())) + ")";
     if (!error.file().empty()) {
         const std::string folder =
             error.folder().empty() || error.folder() == "." ? std::string(gameFolder) : error.folder();
-        report.placeLabel = "Datei";
+        report.placeLabel = words(N_("Datei"));
         report.place = JoinPath(folder, Cp437ToUtf8(error.file()));
-        if (error.line() > 0) report.place += ", Zeile " + std::to_string(error.line());
+        if (error.line() > 0) report.place += words(N_(", Zeile ")) + std::to_string(error.line());
     } else if (!gameFolder.empty()) {
-        report.placeLabel = "Spielordner";
+        report.placeLabel = words(N_("Spielordner"));
         report.place = std::string(gameFolder);
     }
-    report.reason =
-        error.reason().german.empty() ? std::string(GermanRunTimeErrorName(error.code())) : error.reason().german;
-    report.advice = error.reason().advice.empty() ? AdviceFor(error.code()) : error.reason().advice;
+    const Reason& reason = error.reason();
+    if (english) {
+        report.reason = reason.english.empty() ? std::string(RunTimeErrorName(error.code())) : reason.english;
+    } else {
+        report.reason = reason.german.empty() ? std::string(GermanRunTimeErrorName(error.code())) : reason.german;
+    }
+    // An advice of the error's own is looked up by its German words; one
+    // the catalogue lacks stays German rather than being lost.
+    if (reason.advice.empty()) {
+        report.advice = words(AdviceFor(error.code()));
+    } else if (texts.Has({}, reason.advice)) {
+        report.advice = Cp437ToUtf8(texts.Text(reason.advice));
+    } else {
+        report.advice = reason.advice;
+    }
+    report.reasonLabel = words(N_("Grund"));
     return report;
+}
+
+ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder) {
+    return ReportOf(error, gameFolder, Language::German);
 }
 
 ErrorReport StartUpReport(std::string heading, std::string placeLabel, std::string place, std::string reason,
@@ -275,7 +304,7 @@ std::string BoxText(const ErrorReport& report) {
         // A path has no words to wrap at: its middle gives way.
         lines.push_back(ShortenInTheMiddle(report.placeLabel + ": " + report.place, kBoxLineLength));
     }
-    Wrap("Grund: " + report.reason + ".", kBoxLineLength, lines);
+    Wrap(report.reasonLabel + ": " + report.reason + ".", kBoxLineLength, lines);
     if (!report.advice.empty()) {
         lines.emplace_back();
         Wrap(report.advice, kBoxLineLength, lines);

@@ -17,6 +17,8 @@
 
 namespace zx {
 
+enum class Language;  // shell/Catalogue.h
+
 struct ProgramExit {
     int exitCode = 0;
 };
@@ -95,7 +97,7 @@ std::string_view RunTimeErrorName(int code);
 std::string_view GermanRunTimeErrorName(int code);
 
 // What the running game tells the player when it stops or cannot start,
-// in German: what happened, where, why, and what to do. The message box
+// in the player's language: what happened, where, why, and what to do. The message box
 // and the stderr line are both made from it, so they say the same.
 struct ErrorReport {
     std::string summary;     // "Das Spiel wurde wegen eines Fehlers beendet."
@@ -104,11 +106,14 @@ struct ErrorReport {
     std::string place;       // the file's full path and line, or a folder; may be empty
     std::string reason;      // why, always there
     std::string advice;      // what to do
+    std::string reasonLabel = "Grund";
 };
 
 // gameFolder is the folder the game plays in (absolute), for files that
-// lie there; empty names them alone.
-ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder);
+// lie there; empty names them alone. In English the reason is the error's
+// own English one, the rest comes from the catalogue.
+ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder, Language language);
+ErrorReport ReportOf(const RunTimeError& error, std::string_view gameFolder);  // in German
 
 // A start-up failure: the game could not begin (summary "Zomperix kann
 // nicht starten.").

@@ -39,6 +39,11 @@ public:
     // Graphics mode. The driver number, mode and driver path of the old
     // interface are accepted and ignored: there is only one mode, and
     // nothing is loaded from disk for it.
+    // The player's language: the screen draws the game's texts in it,
+    // and the program's stops are worded in it.
+    void SetLanguage(Language language) { screen.SetLanguage(language); }
+    Language language() const { return screen.Texts().language(); }
+
     void GraphicsOpen(int driverNumber, int mode, std::string_view driverPath);
     void GraphicsClose();
     void ClearTextScreen();
@@ -111,5 +116,8 @@ private:
     IdleKey keyAfterLastPump_;
     PointerArea confinedTo_;
 };
+
+// A text of the game in the language the shell's screen is drawn in.
+inline std::string_view Tr(const Shell& shell, const GermanText& german) { return Tr(shell.screen, german); }
 
 }  // namespace zx

@@ -15,6 +15,7 @@
 
 #include "platform/Device.h"
 #include "platform/Palette.h"
+#include "shell/Catalogue.h"
 
 namespace zx {
 
@@ -38,6 +39,11 @@ public:
     void ClearScreen();
     void SetPenColour(int colour);
     int PenColour() const { return pen_; }
+
+    // The language the game's texts are drawn in: German until told
+    // otherwise. Kept across Reset(): it is the player's, not the picture's.
+    void SetLanguage(Language language) { catalogue_ = &Catalogue::Of(language); }
+    const Catalogue& Texts() const { return *catalogue_; }
 
     // CP437 bytes; top-left of the first 8 x 8 cell at (x, y); only set
     // glyph pixels are painted.
@@ -86,6 +92,11 @@ private:
     int penY_ = 0;
     std::uint64_t version_ = 0;
     std::uint64_t clearedAt_ = 0;  // the version the last clear left; all black then
+    const Catalogue* catalogue_ = &Catalogue::Of(Language::German);
 };
+
+// A text of the game in the surface's language, as CP437 bytes:
+//     screen.DrawText(x, y, Tr(screen, "Stein wählen"));
+inline std::string_view Tr(const Surface& surface, const GermanText& german) { return Tr(surface.Texts(), german); }
 
 }  // namespace zx

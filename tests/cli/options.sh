@@ -32,6 +32,7 @@ check 0 "^zomperix $version\$" out "$game" --version
 check 0 "--data-dir DIR" out "$game" --help
 check 0 "--scale N" out "$game" --help
 check 0 "--no-lock" out "$game" --help
+check 0 "--language LANG" out "$game" --help
 check 0 "else the current folder if it holds a player list spin.dat; else \\\$XDG_DATA_HOME/zomperix" out "$game" --help
 # Two blocks ship: the help names the first, which --block replaces, and the second.
 check 0 "instead of the first shipped block, Zahlengarten; Gipfelpfad, the second" out "$game" --help
@@ -59,6 +60,11 @@ wording '--scale: "abc" is not a whole number; N must be a whole number from 1 t
 wording '--scale: "-1" is not a whole number; N must be a whole number from 1 to 16' --scale=-1
 wording '--scale: 1 required N missing' --scale
 wording '--block: 1 required NAME missing' --block
+# The language is refused in English whatever the environment speaks.
+wording '--language: "fr" is no language of the game; use de or en' --language fr
+wording '--language: "DE" is no language of the game; use de or en' --language DE
+LANG=de_DE.UTF-8 wording '--language: "" is no language of the game; use de or en' --language ""
+wording '--language: 1 required LANG missing' --language
 wording 'The following argument was not expected: --bogus' --bogus
 wording 'The following argument was not expected: extra' extra
 wording '--block "": the level block name is empty' --block ""

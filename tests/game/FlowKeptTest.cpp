@@ -38,8 +38,8 @@ protected:
         return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
     static bool ShowsPanelLegend(const Snapshot& s) {
-        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone, Yellow) &&
-               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, kLegendHelp, Yellow);
+        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, test::German(kLegendChooseStone), Yellow) &&
+               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, test::German(kLegendHelp), Yellow);
     }
 };
 

@@ -1,11 +1,12 @@
 // Whole screens pinned pixel for pixel against the pictures in
-// tests/golden/. ZX_UPDATE_GOLDEN=1 writes those pictures anew; do that
+// tests/golden/, the English game's in tests/golden/en/. ZX_UPDATE_GOLDEN=1 writes those pictures anew; do that
 // only for a change that is meant, and look at every picture it wrote.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "PlayingTestSupport.h"
 #include "game/LevelSelection.h"
@@ -47,9 +48,10 @@ struct GoldenCase {
     const char* name;
     // Plays up to the screen and returns it.
     Snapshot (GoldenScreens::*show)();
+    Language language = Language::German;
 };
 
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name << ' ' << LanguageName(c.language); }
 
 class GoldenScreens : public test::PlayingTest, public ::testing::WithParamInterface<GoldenCase> {
 public:
@@ -212,8 +214,10 @@ private:
 
 TEST_P(GoldenScreens, MatchesItsPicture) {
     const GoldenCase& c = GetParam();
+    game.shell.screen.SetLanguage(c.language);
     const Snapshot shown = (this->*c.show)();
-    EXPECT_TRUE(test::MatchesGolden(shown, c.name));
+    const std::string folder = c.language == Language::German ? "" : std::string(LanguageName(c.language)) + "/";
+    EXPECT_TRUE(test::MatchesGolden(shown, folder + c.name));
 }
 
 const GoldenCase kScreens[] = {
@@ -236,6 +240,16 @@ const GoldenCase kScreens[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreens, ::testing::ValuesIn(kScreens),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// The same screens in English: the same places, the English words.
+std::vector<GoldenCase> InEnglish() {
+    std::vector<GoldenCase> cases(std::begin(kScreens), std::end(kScreens));
+    for (GoldenCase& c : cases) c.language = Language::English;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(English, GoldenScreens, ::testing::ValuesIn(InEnglish()),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -151,8 +151,8 @@ TEST_P(Finale, TheLastOpenLevelOfTheBlockEndsInTheFinale) {
     EXPECT_TRUE(line("fun", 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp));
     EXPECT_TRUE(line("fun", 23, "        ")) << "the lines before are erased";
     Keep("notice");
-    EXPECT_TRUE(line("notice", 22, kFinaleNotice[0]));
-    EXPECT_TRUE(line("notice", 23, kFinaleNotice[1]));
+    EXPECT_TRUE(line("notice", 22, test::German(kFinaleNotice[0])));
+    EXPECT_TRUE(line("notice", 23, test::German(kFinaleNotice[1])));
     EXPECT_TRUE(line("back", 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp));
     EXPECT_TRUE(test::ShowsText(Keep("back"), 272, 448, "Maus-Taste !"_cp, White));
     EXPECT_TRUE(line("still back", 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp));
@@ -180,7 +180,7 @@ TEST_F(LevelCompletion, TheFinalesLinesComeAtTheirMomentsAndNotBefore) {
         {4000, 22, "Alle : HERZLICHEN GLÜCKWUNSCH !!!"_cp},
         {11000, 22, "Alle : SIE HABEN ALLE 3 LEVEL DES LEVEL-BLOCKS"_cp},
         {18000, 22, "Alle : WIR HOFFEN , DAß SIE VIEL SPAß HATTEN !"_cp},
-        {25000, 22, kFinaleNotice[0]},
+        {25000, 22, test::German(kFinaleNotice[0])},
         {32000, 22, "Alle : WIR GEBEN NUN ZURÜCK INS HAUPTMENUE ..."_cp},
     };
     int now = 0;
@@ -199,8 +199,8 @@ TEST_F(LevelCompletion, TheFinalesLinesComeAtTheirMomentsAndNotBefore) {
 }
 
 TEST(FinaleTexts, TheNoticeFitsItsTwoLines) {
-    EXPECT_EQ(kFinaleNotice[0].substr(0, 7), "Alle : ");
-    for (std::string_view line : kFinaleNotice) EXPECT_LE(line.size(), 80u);
+    EXPECT_EQ(kFinaleNotice[0].utf8.substr(0, 7), "Alle : ");
+    for (const GermanText& line : kFinaleNotice) EXPECT_LE(test::German(line).size(), 80u);
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ protected:
     test::RunOutcome Play() {
         return test::RunUntilStop([&] { RunFlow(game, {FlowStep::Placement}); });
     }
-    bool LegendIs(const Snapshot& s, std::string_view left, std::string_view right) {
-        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, left, Yellow) &&
-               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, right, Yellow);
+    bool LegendIs(const Snapshot& s, const GermanText& left, const GermanText& right) {
+        return test::ShowsText(s, layout::kLegendX, layout::kLegendLeftY, test::German(left), Yellow) &&
+               test::ShowsText(s, layout::kLegendX, layout::kLegendRightY, test::German(right), Yellow);
     }
     static bool SelectedBoxEmpty(const Snapshot& s) {
         const auto box = test::Block(s, 460, 150, 580, 252);

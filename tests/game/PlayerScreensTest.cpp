@@ -160,7 +160,8 @@ TEST_F(PlayerScreens, NeuTakesTwentyLettersAndReachesTheLevelChoice) {
     EXPECT_TRUE(test::ShowsText(typed, 264, 160, "Abcdefghijklmnopqrst        "_cp, LightRed))
         << "digits and blanks dropped";
     const Snapshot& farewell = Shot("farewell");
-    EXPECT_TRUE(test::ShowsText(farewell, CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
+    EXPECT_TRUE(
+        test::ShowsText(farewell, CenteredX(test::German(kFarewellLine)), 400, test::German(kFarewellLine), Yellow));
     EXPECT_TRUE(test::ShowsText(farewell, 272, 448, "Maus-Taste !"_cp, White));
     const Snapshot& levels = Shot("levels");
     EXPECT_TRUE(test::ShowsText(levels, 80, 112, "Name       : Abcdefghijklmnopqrst"_cp, LightRed));
@@ -303,7 +304,8 @@ TEST_F(PlayerScreens, LadenCyclesThroughThePlayersAndJaLoadsTheOneOnScreen) {
     }
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 208, "Gr\x81nzeug", Cyan));
     EXPECT_TRUE(test::ShowsText(Shot("entry 2"), 192, 224, "12  ", Cyan));
-    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(kFarewellLine), 400, kFarewellLine, Yellow));
+    EXPECT_TRUE(test::ShowsText(Shot("loaded"), CenteredX(test::German(kFarewellLine)), 400,
+                                test::German(kFarewellLine), Yellow));
     const Snapshot& levels = Shot("levels");
     EXPECT_TRUE(test::ShowsText(levels, 16, 176, "1:Noch offen"_cp, Green));
     EXPECT_TRUE(test::ShowsText(levels, 336, 176, "3:Erledigt !"_cp, LightRed));

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "game/ProgramEntry.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -230,6 +231,32 @@ TEST(Stops, TheBoxSaysTheSameWordsAsTheLineOnLinesOfTheirOwn) {
     const ErrorReport heap =
         ReportOf(RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", {}}), "/d");
     EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Spielordner: /d");
+}
+
+// The English game says the same in English: the error's own English
+// reason, the rest from the catalogue; an advice the catalogue lacks
+// stays as it was given rather than being lost.
+TEST(Stops, TheEnglishGameSaysItInEnglish) {
+    const RunTimeError error(kInvalidNumericFormat, "spin.dat", 7,
+                             {"\u201EEvil\u201C ist keine ganze Zahl", "\"Evil\" is not an integer", {}});
+    const ErrorReport report = ReportOf(error, "/home/anna/spiel", Language::English);
+    EXPECT_EQ(BoxText(report),
+              "The game ended because of an error.\n"
+              "\n"
+              "Runtime error 106 (invalid numeric format)\n"
+              "File: /home/anna/spiel/spin.dat, line 7\n"
+              "Reason: \"Evil\" is not an integer.\n"
+              "\n"
+              "Correct the line named with a text editor and start the game again.");
+    EXPECT_EQ(TerminalLine(report),
+              "zomperix: Runtime error 106 (invalid numeric format): /home/anna/spiel/spin.dat, line 7: \"Evil\" is "
+              "not an integer. Correct the line named with a text editor and start the game again.");
+    const ErrorReport heap = ReportOf(
+        RunTimeError(kHeapOverflow, "", 0, {"der Arbeitsspeicher reicht nicht aus", "", "Etwas ganz Eigenes tun."}),
+        "/d", Language::English);
+    EXPECT_EQ(heap.placeLabel + ": " + heap.place, "Game folder: /d");
+    EXPECT_EQ(heap.reason, "heap overflow") << "no English reason: the error's name";
+    EXPECT_EQ(heap.advice, "Etwas ganz Eigenes tun.");
 }
 
 TEST(Stops, ALongPathIsShortenedInTheMiddleAndTheReasonStillShows) {

@@ -55,7 +55,7 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             const std::string_view title = titles[row - 1][column - 1];
             const StoneHelpPage* page = FindStoneHelpPage(column, row);
             ASSERT_NE(page, nullptr);
-            ASSERT_EQ(page->title, title) << name;
+            ASSERT_EQ(test::German(page->title), title) << name;
             const Snapshot& shown = (column == 4 && row == 1) || (column == 3 && row == 2) || (column == 7 && row == 2)
                                         ? Keep("page " + name)
                                         : Shot("page " + name);
@@ -63,8 +63,8 @@ TEST_F(StoneHelp, EveryBoxWithStockOpensItsPageWithThePictureInBothCorners) {
             EXPECT_FALSE(shown.pointerVisible);
             EXPECT_TRUE(test::ShowsText(shown, CenteredX(title), 48, title, White));
             for (const HelpLine& line : page->body) {
-                EXPECT_TRUE(test::ShowsText(shown, CenteredX(line.text), 16 * line.line, line.text, Yellow))
-                    << line.line;
+                const std::string_view text = test::German(line.text);
+                EXPECT_TRUE(test::ShowsText(shown, CenteredX(text), 16 * line.line, text, Yellow)) << line.line;
             }
             const int left = 5 + 90 * (column - 1);
             const int top = row == 1 ? 327 : 399;
@@ -132,24 +132,30 @@ TEST(StoneHelpPages, NoBoxOutsideThePanelHasAPage) {
 }
 
 TEST(StoneHelpPages, TextsFitTheirLinesAndContinuationsAlign) {
-    for (int row = 1; row <= 2; ++row) {
-        for (int column = 1; column <= 7; ++column) {
-            const StoneHelpPage& page = *FindStoneHelpPage(column, row);
-            SCOPED_TRACE(std::string(page.title));
-            EXPECT_LE(page.title.size(), 80u);
-            int previous = 0;
-            for (const HelpLine& line : page.body) {
-                EXPECT_LE(line.text.size(), 80u) << line.line;
-                EXPECT_GT(line.line, previous) << "lines in order, one text per line";
-                previous = line.line;
-            }
-            for (std::size_t i = 0; i < page.closing.size(); ++i) {
-                const std::string_view text = page.closing[i];
-                EXPECT_LE(page.closingX + 8 * static_cast<int>(text.size()), 640) << i;
-                const std::size_t lead = page.closing[0].find(' ') + 1;
-                if (i > 0) {
-                    EXPECT_EQ(text.find_first_not_of(' '), lead)
-                        << "line " << i << " starts under the first one's text";
+    for (const Language language : {Language::German, Language::English}) {
+        const Catalogue& texts = Catalogue::Of(language);
+        SCOPED_TRACE(std::string(LanguageName(language)));
+        for (int row = 1; row <= 2; ++row) {
+            for (int column = 1; column <= 7; ++column) {
+                const StoneHelpPage& page = *FindStoneHelpPage(column, row);
+                SCOPED_TRACE(std::string(page.title.utf8));
+                EXPECT_LE(Tr(texts, page.title).size(), 80u);
+                int previous = 0;
+                for (const HelpLine& line : page.body) {
+                    EXPECT_LE(Tr(texts, line.text).size(), 80u) << line.line;
+                    EXPECT_GT(line.line, previous) << "lines in order, one text per line";
+                    previous = line.line;
+                }
+                for (std::size_t i = 0; i < page.closing.size(); ++i) {
+                    const std::string_view text = Tr(texts, page.closing[i]);
+                    EXPECT_LE(page.closingX + 8 * static_cast<int>(text.size()), 640) << i;
+                    // The first line's label may be padded with spaces.
+                    const std::string_view first = Tr(texts, page.closing[0]);
+                    const std::size_t lead = first.find_first_not_of(' ', first.find(' '));
+                    if (i > 0) {
+                        EXPECT_EQ(text.find_first_not_of(' '), lead)
+                            << "line " << i << " starts under the first one's text";
+                    }
                 }
             }
         }
@@ -183,13 +189,13 @@ TEST(StoneHelpPages, TheLineNumbersOfEachPage) {
     const std::string_view stockLine = "Die Zahl in der Ecke gibt die Anzahl der verfügbaren Steine an."_cp;
     for (const Case& c : cases) {
         const StoneHelpPage& page = *FindStoneHelpPage(c.column, c.row);
-        SCOPED_TRACE(std::string(page.title));
+        SCOPED_TRACE(std::string(page.title.utf8));
         std::vector<int> lines;
         for (const HelpLine& line : page.body) {
             lines.push_back(line.line);
-            EXPECT_EQ(line.text == stockLine, line.line == c.stockLine) << line.line;
+            EXPECT_EQ(test::German(line.text) == stockLine, line.line == c.stockLine) << line.line;
             if (page.example) {
-                EXPECT_EQ(line.text == "Beispiel : +/- = + ; Wert = 3", line.line == 14);
+                EXPECT_EQ(line.text.utf8 == "Beispiel : +/- = + ; Wert = 3", line.line == 14);
             }
         }
         EXPECT_EQ(lines, c.lines);
@@ -197,7 +203,8 @@ TEST(StoneHelpPages, TheLineNumbersOfEachPage) {
         EXPECT_EQ(page.closing.size(), c.closingLines);
         if (c.closingLines > 0) {
             EXPECT_EQ(page.closingX, c.closingX);
-            EXPECT_EQ(page.closing[0].substr(0, c.closingX == 8 ? 10 : 8), c.closingX == 8 ? "Folgerung:" : "Hinweis:");
+            EXPECT_EQ(page.closing[0].utf8.substr(0, c.closingX == 8 ? 10 : 8),
+                      c.closingX == 8 ? "Folgerung:" : "Hinweis:");
         }
     }
 }

@@ -112,9 +112,9 @@ TEST_F(TitleScreen, WithPauseZeroIsCompleteAtOnceAndItsLinesStandOneCharacterLef
     const Snapshot slow = timedDevice.LastFrame();
     test::WriteSnapshot(slow, "TitleScreen.pause1500");
 
-    EXPECT_TRUE(test::ShowsText(*atOnce, 190, 400, kTitleSubtitle, Brown));
+    EXPECT_TRUE(test::ShowsText(*atOnce, 190, 400, test::German(kTitleSubtitle), Brown));
     EXPECT_TRUE(test::ShowsText(*atOnce, 445, 420, kTitleVersion, White));
-    EXPECT_TRUE(test::ShowsText(slow, 198, 400, kTitleSubtitle, Brown));
+    EXPECT_TRUE(test::ShowsText(slow, 198, 400, test::German(kTitleSubtitle), Brown));
     EXPECT_TRUE(test::ShowsText(slow, 453, 420, kTitleVersion, White));
     for (const Snapshot* s : {atOnce, &slow}) {
         EXPECT_TRUE(test::ShowsText(*s, 272, 448, "Maus-Taste !", White));
@@ -270,7 +270,7 @@ TEST_F(Opening, NeinShowsThePresentersAndTheTitleAtOnce) {
     EXPECT_EQ(title->time, 0);
     EXPECT_FALSE(title->pointerVisible);
     EXPECT_TRUE(test::SameIn(*title, test::Reference([](Shell& g) { ShowPresenters(g); }), 0, 0, 639, 298));
-    EXPECT_TRUE(test::ShowsText(*title, 190, 400, kTitleSubtitle, Brown));
+    EXPECT_TRUE(test::ShowsText(*title, 190, 400, test::German(kTitleSubtitle), Brown));
     EXPECT_TRUE(test::ShowsText(*title, 445, 420, kTitleVersion, White));
     EXPECT_TRUE(test::ShowsText(*title, 272, 448, "Maus-Taste !", White));
 }

@@ -154,11 +154,13 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
     for (const SpokenRow& s : kSpoken) {
         SCOPED_TRACE("row " + std::to_string(s.row));
         const SpeechRow& row = kIntroDialogue[s.row - 1];
+        const std::string_view line1 = test::German(row.line1);
+        const std::string_view line2 = test::German(row.line2);
         EXPECT_EQ(row.colour, colourOf[s.row - 1]);
-        EXPECT_EQ(row.line1.substr(0, std::string(speakers[s.row - 1]).size() + 3),
+        EXPECT_EQ(line1.substr(0, std::string(speakers[s.row - 1]).size() + 3),
                   std::string(speakers[s.row - 1]) + " : ");
-        EXPECT_LE(row.line1.size(), 80u);
-        EXPECT_LE(row.line2.size(), 80u);
+        EXPECT_LE(line1.size(), 80u);
+        EXPECT_LE(line2.size(), 80u);
         const Snapshot& before = Shot("before " + std::to_string(s.row));
         const Snapshot& during = Shot("row " + std::to_string(s.row));
         // Rows 4 to 11 follow each other without a pause; the others
@@ -168,22 +170,22 @@ TEST_F(Intro, SpeaksEveryRowInTheSpeakersColourAtItsTime) {
         } else {
             EXPECT_GT(Count(before, 0, 352, 639, 359, kIntroDialogue[s.row - 2].colour), 0u);
         }
-        EXPECT_TRUE(test::ShowsText(during, 320 - 8 * int(row.line1.size() / 2), 352, row.line1, row.colour));
-        if (!row.line2.empty()) {
-            EXPECT_TRUE(test::ShowsText(during, 320 - 8 * int(row.line2.size() / 2), 368, row.line2, row.colour));
+        EXPECT_TRUE(test::ShowsText(during, 320 - 8 * int(line1.size() / 2), 352, line1, row.colour));
+        if (!line2.empty()) {
+            EXPECT_TRUE(test::ShowsText(during, 320 - 8 * int(line2.size() / 2), 368, line2, row.colour));
         }
         // Nothing else in the band: the row before is gone.
         const Snapshot speech = test::Reference([&](Shell& g) {
             g.screen.SetPenColour(row.colour);
-            g.screen.DrawText(320 - 8 * int(row.line1.size() / 2), 352, row.line1);
-            g.screen.DrawText(320 - 8 * int(row.line2.size() / 2), 368, row.line2);
+            g.screen.DrawText(320 - 8 * int(line1.size() / 2), 352, line1);
+            g.screen.DrawText(320 - 8 * int(line2.size() / 2), 368, line2);
         });
         EXPECT_TRUE(test::SameIn(during, speech, 0, 320, 639, 479));
     }
-    EXPECT_EQ(kIntroDialogue[3].line1, "ALLE : A simple Zomper-Day");
-    EXPECT_EQ(kIntroDialogue[11].line1, "Ix : Was war das ???");
-    EXPECT_NE(kIntroDialogue[1].line1.find("Lehmann"), std::string_view::npos) << "Ix names the author";
-    for (int twoLines : {2, 6, 7, 8}) EXPECT_FALSE(kIntroDialogue[twoLines - 1].line2.empty()) << twoLines;
+    EXPECT_EQ(kIntroDialogue[3].line1.utf8, "ALLE : A simple Zomper-Day");
+    EXPECT_EQ(kIntroDialogue[11].line1.utf8, "Ix : Was war das ???");
+    EXPECT_NE(kIntroDialogue[1].line1.utf8.find("Lehmann"), std::string_view::npos) << "Ix names the author";
+    for (int twoLines : {2, 6, 7, 8}) EXPECT_FALSE(kIntroDialogue[twoLines - 1].line2.utf8.empty()) << twoLines;
     test::WriteSnapshot(Shot("row 7"), "Intro.row7");
 }
 

@@ -11,6 +11,7 @@
 
 #include "Files.h"
 #include "platform/ScriptedDevice.h"
+#include "shell/Catalogue.h"
 #include "shell/ProgramStop.h"
 #include "shell/Shell.h"
 
@@ -31,6 +32,9 @@ std::filesystem::path WriteSnapshot(const Snapshot& snapshot, const std::string&
 // instead. On a difference it writes name.actual.png and name.diff.png
 // into OutputDir() and names the count and the first differing pixel.
 ::testing::AssertionResult MatchesGolden(const Snapshot& picture, const std::string& name);
+
+// A text of the game as the German game shows it (CP437).
+inline std::string_view German(const GermanText& text) { return Tr(Catalogue::Of(Language::German), text); }
 
 // True when the picture shows exactly the text's glyphs at (x, y): set
 // pixels in the colour, the rest of each 8 x 8 cell in the background.
