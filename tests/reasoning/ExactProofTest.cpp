@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "LevelFiles.h"
@@ -115,9 +116,17 @@ TEST(ExactProof, AgreesWithEverySequenceOnSmallLevels) {
     EXPECT_GT(notUnique, kLevels / 15);
 }
 
-// The larger set, for the slow run; a fifth of it under the sanitizers,
-// which slow both searches tenfold.
+// The long runs go by CI's stage of exhaustive checks (ZX_EXHAUSTIVE=1),
+// so that the test run's wall time is no single test's.
+bool ExhaustiveRun() {
+    const char* value = std::getenv("ZX_EXHAUSTIVE");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// The larger set; a fifth of it under the sanitizers, which slow both
+// searches tenfold.
 TEST(ExactProof, AgreesWithEverySequenceOnThousandsOfSmallLevels) {
+    if (!ExhaustiveRun()) GTEST_SKIP() << "with ZX_EXHAUSTIVE=1";
 #if defined(__SANITIZE_ADDRESS__)
     constexpr int kLevels = 400;
 #else
@@ -141,6 +150,7 @@ std::vector<Move> Moves(const std::vector<std::string>& lines) {
 // The second solution locks row 7 where the shipped one locks
 // row 3; the proof finds two grids of its own and replays both.
 TEST(ExactProof, TheFirstFinaleHasTwoFinalGrids) {
+    if (!ExhaustiveRun()) GTEST_SKIP() << "with ZX_EXHAUSTIVE=1";
     const PuzzleState level = Shipped("Zahlen50");
     const ProofReport proof = ProveExactly(level, 0);
     ASSERT_EQ(proof.verdict, ProofReport::Verdict::SeveralSolutions) << proof.Describe();
