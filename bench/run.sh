@@ -65,8 +65,10 @@ if [ $soak_only = 1 ]; then
   :
 elif [ $short = 1 ]; then
   run "$build/draw_figures" --benchmark_min_time=0.05
+  run "$build/hint_figures" "$root/levels"
 else
   run "$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  run "$build/hint_figures" "$root/levels"
 fi
 
 if [ $soak_only = 0 ]; then

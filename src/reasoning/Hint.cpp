@@ -44,8 +44,10 @@ std::vector<LineNeed> LinesChanged(const PuzzleState& position, const Move& move
     std::vector<LineNeed> lines;
     if (IsLockStone(move.SelectedStone)) {
         // A lock changes no cell: the line it holds is the one that tells.
-        if (move.SelectedStone == LockX) lines.push_back({true, move.CenterRow, p.RowDiff[move.CenterRow]});
-        else lines.push_back({false, move.CenterColumn, p.ColumnDiff[move.CenterColumn]});
+        if (move.SelectedStone == LockX)
+            lines.push_back({true, move.CenterRow, p.RowDiff[move.CenterRow]});
+        else
+            lines.push_back({false, move.CenterColumn, p.ColumnDiff[move.CenterColumn]});
         return lines;
     }
     // The preview shows its own differences: those of now are kept apart.
@@ -60,17 +62,41 @@ std::vector<LineNeed> LinesChanged(const PuzzleState& position, const Move& move
     return lines;
 }
 
-Hint StepOf(const PuzzleState& position, const Move& move) {
+Hint StepOf(const PuzzleState& position, const std::vector<Move>& order) {
     Hint hint;
     hint.what = Hint::What::Step;
-    hint.move = move;
-    hint.lines = LinesChanged(position, move);
+    hint.move = order.front();
+    hint.lines = LinesChanged(position, hint.move);
+    hint.rest.assign(order.begin() + 1, order.end());
     return hint;
+}
+
+// The reading knows no lock already down: it reads the position with
+// those locks back in stock, and a solution that puts them where they
+// lie is one from here once they are left out.
+std::vector<Move> ReadWithLocksInStock(const PuzzleState& p, const GradeSettings& settings, GradeReport& report) {
+    PuzzleState q = p;
+    for (int r = 1; r <= q.Rows(); ++r) {
+        if (q.RowLock[r] != 0) ++q.StoneStock[LockX];
+    }
+    for (int c = 1; c <= q.Columns(); ++c) {
+        if (q.ColumnLock[c] != 0) ++q.StoneStock[LockY];
+    }
+    q.RowLock = {};
+    q.ColumnLock = {};
+    report = GradeLevel(q, settings);
+    std::vector<Move> rest;
+    for (const Move& m : report.solution) {
+        const bool down = (m.SelectedStone == LockX && p.RowLock[m.CenterRow] != 0) ||
+                          (m.SelectedStone == LockY && p.ColumnLock[m.CenterColumn] != 0);
+        if (!down) rest.push_back(m);
+    }
+    return rest;
 }
 
 }  // namespace
 
-Hint NextHint(const PuzzleState& position, const HintBounds& bounds) {
+Hint NextHint(const PuzzleState& position, const std::vector<Move>& known, const HintBounds& bounds) {
     PuzzleState p = position;
     UpdateDifferences(p);
     Hint hint;
@@ -85,20 +111,20 @@ Hint NextHint(const PuzzleState& position, const HintBounds& bounds) {
     GradeSettings settings;
     settings.maxPositions = bounds.maxPositions;
     settings.maxWork = bounds.maxWork;
-    const GradeReport report = GradeLevel(p, settings);
-    if (report.solved && PlaysToSolved(p, report.solution)) return StepOf(p, report.solution.front());
-    // Without a lock down the reading is the grader's own and its "none"
-    // is sure; with one, the game's rules are searched within bounds.
-    if (!report.solved && !report.gaveUp && !AnyLock(p)) {
-        hint.what = Hint::What::NoSolution;
-        return hint;
-    }
+    GradeReport report;
+    const std::vector<Move> order =
+        AnyLock(p) ? ReadWithLocksInStock(p, settings, report) : (report = GradeLevel(p, settings)).solution;
+    if (report.solved && PlaysToSolved(p, order)) return StepOf(p, order);
+    // The reading can lose its way where the limit cuts stones in play: a
+    // way known to solve from here still holds.
+    if (PlaysToSolved(p, known)) return StepOf(p, known);
+    // "No solution" only where the game's rules, searched to the end, say so.
     SolveLimits limits;
     limits.maxPlacements = StonesLeft(p);
     limits.maxPositions = bounds.maxPositions;
     const SolveResult search = Solve(p, limits);
     if (search.outcome == SolveResult::Outcome::Found && PlaysToSolved(p, search.solution))
-        return StepOf(p, search.solution.front());
+        return StepOf(p, search.solution);
     if (search.outcome == SolveResult::Outcome::NoneAtAll) hint.what = Hint::What::NoSolution;
     return hint;
 }

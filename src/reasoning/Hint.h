@@ -26,17 +26,20 @@ struct Hint {
         CannotTell,  // beyond the bounds: no step rather than a guess
     };
     What what = What::CannotTell;
-    Move move;                   // Step: the stone, sign, base value and center
+    Move move;                    // Step: the stone, sign, base value and center
     std::vector<LineNeed> lines;  // Step: the lines the stone changes, rows first
+    std::vector<Move> rest;       // Step: a way on from after `move` that solves the level
 };
 
 // Bounds on the reading, so that a hint comes in time on any machine:
 // they count positions and options, not seconds.
 struct HintBounds {
     long maxPositions = 100'000;
-    long maxWork = 40'000'000;
+    long maxWork = 800'000'000;
 };
 
-Hint NextHint(const PuzzleState& position, const HintBounds& bounds = {});
+// `known`: a way that may solve the level from here (the last hint's
+// rest), taken only where it does and the reading finds none.
+Hint NextHint(const PuzzleState& position, const std::vector<Move>& known = {}, const HintBounds& bounds = {});
 
 }  // namespace zx::reasoning
