@@ -11,6 +11,7 @@
 #include "rules/PuzzleState.h"
 #include "screens/GameScreen.h"
 #include "screens/Layout.h"
+#include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/Surface.h"
 // Last: Xlib's macros would clash with the game's names.
@@ -109,14 +110,16 @@ public:
         input_.Click(cell.x, cell.y);
         Pause(300);
         input_.Click(kAnywhere.x, kAnywhere.y);
-        return Expect(layout::kLegendX, layout::kLegendLeftY, kLegendChooseStone, Yellow, "the game screen");
+        return Expect(layout::kLegendX, layout::kLegendLeftY, Tr(Catalogue::Of(Language::German), kLegendChooseStone),
+                      Yellow, "the game screen");
     }
     Rect Einer() const { return SetStoneBox(zx::Einer); }
     // The Einer stone chosen: the center loop.
     bool ChooseEiner() {
         const Rect box = Einer();
         input_.Click((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-        return Expect(layout::kLegendX, layout::kLegendLeftY, kLegendPlaceStone, Yellow, "the chosen stone");
+        return Expect(layout::kLegendX, layout::kLegendLeftY, Tr(Catalogue::Of(Language::German), kLegendPlaceStone),
+                      Yellow, "the chosen stone");
     }
 
     // True when the first cell's box shows a previewed value.

@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
         }
         if (ok) {
             input.Click(kAnywhere.x, kAnywhere.y);
-            ok = tour.Expect(zx::layout::kLegendX, zx::layout::kLegendLeftY, zx::kLegendChooseStone, zx::Yellow,
+            ok = tour.Expect(zx::layout::kLegendX, zx::layout::kLegendLeftY,
+                             zx::Tr(zx::Catalogue::Of(zx::Language::German), zx::kLegendChooseStone), zx::Yellow,
                              "the panel after the help page") &&
                  tour.ChooseEiner() && At(pid, "center loop");
         }

@@ -18,9 +18,21 @@ set(ZX_DOC_SUFFIX "" CACHE STRING
     "Appended to the installed documents' names in the manual page (.gz where the packaging compresses them)")
 set(ZX_MAN_LEVELDIR ${ZX_INSTALL_FULL_LEVELDIR})
 set(ZX_MAN_HOW_TO_PLAY ${CMAKE_INSTALL_FULL_DOCDIR}/how-to-play.md${ZX_DOC_SUFFIX})
+# The pages in docs/ read as they are, with the folders of a CMake install
+# under /usr/local; the installed ones name those of their installation.
 foreach(page zomperix.6 zomperix-levels.6)
-  configure_file(${CMAKE_SOURCE_DIR}/docs/${page} ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/${page})
+  file(READ ${CMAKE_SOURCE_DIR}/docs/${page} ZX_MAN_TEXT)
+  string(REPLACE "/usr/local/share/zomperix/levels" "${ZX_MAN_LEVELDIR}" ZX_MAN_TEXT "${ZX_MAN_TEXT}")
+  string(REPLACE "/usr/local/share/doc/zomperix/how-to-play.md" "${ZX_MAN_HOW_TO_PLAY}" ZX_MAN_TEXT "${ZX_MAN_TEXT}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/man/${page} CONTENT "${ZX_MAN_TEXT}" @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/docs/how-to-play.md ${CMAKE_SOURCE_DIR}/docs/quirks.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The guide as the installed game needs it: its browser parts left out.
+set(ZX_DESKTOP_GUIDE ${CMAKE_BINARY_DIR}/doc/how-to-play.md)
+add_custom_command(OUTPUT ${ZX_DESKTOP_GUIDE}
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/docs/how-to-play.md -DOUT=${ZX_DESKTOP_GUIDE}
+          -P ${CMAKE_SOURCE_DIR}/packaging/DesktopGuide.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/how-to-play.md ${CMAKE_SOURCE_DIR}/packaging/DesktopGuide.cmake VERBATIM)
+add_custom_target(desktop_guide ALL DEPENDS ${ZX_DESKTOP_GUIDE})
+install(FILES ${ZX_DESKTOP_GUIDE} ${CMAKE_SOURCE_DIR}/docs/quirks.md DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -5,9 +5,11 @@
 # builds the .deb and runs lintian; a second, untouched copy installs it
 # with apt, checks what it installed and plays the installed game from
 # its menu entry's Exec on Xvfb, as an ordinary user with an empty HOME
-# (packaging/check-installed.sh). Before the package, the README's two
-# set-up commands run there too: scripts/play.sh (up to the game's
-# --version) and scripts/test.sh.
+# (packaging/check-installed.sh). The package is built by the README's
+# own command: every command line the README shows runs in the first
+# copy, in order (packaging/readme-commands.sh: the play command up to
+# the game's --version), and the checkout there must hold no file
+# afterwards that git neither knows nor ignores.
 #
 #   packaging/check-fresh-debian.sh      as root (debootstrap and chroot need it)
 #
@@ -23,7 +25,7 @@ work="${WORK:-$root/build-fresh}"
 suite=bookworm
 export JOBS="${JOBS:-$(nproc)}"
 [ "$(id -u)" = 0 ] || { echo "fresh: must run as root (debootstrap and chroot need it)" >&2; exit 1; }
-for tool in unshare chroot dpkg-deb apt-get wget gpgv; do
+for tool in unshare chroot dpkg-deb apt-get wget gpgv git; do
   command -v "$tool" >/dev/null || { echo "fresh: $tool is missing on this machine" >&2; exit 1; }
 done
 
@@ -123,18 +125,32 @@ make_system() {
 step debootstrap "debootstrap --variant=minbase $suite from $mirror" make_system
 echo "fresh: the minimal system: $(cat "$work/pristine-mb") MB, $(in_root "$pristine" dpkg-query -W | wc -l) packages"
 
-# 1. The README's two set-up commands, then the package, as it says.
+# 1. Every command line of the README, as a newcomer types them, in a
+# copy of the checkout that is a git checkout of its own; afterwards git
+# must find no file in it that it neither knows nor ignores.
 cp -a "$pristine" "$builder"
-copy_tree "$builder/root/zomperix"
-step play "scripts/play.sh --version" in_root "$builder" bash -c 'cd /root/zomperix && scripts/play.sh --version'
-echo "fresh: scripts/play.sh said $(wc -l <"$logs/play.log") lines: $(tr '\n' '|' <"$logs/play.log")"
-step test "scripts/test.sh" in_root "$builder" bash -c 'cd /root/zomperix && scripts/test.sh'
-echo "fresh: scripts/test.sh: $(grep -E 'tests passed' "$logs/test.log")"
-step package "scripts/package.sh" in_root "$builder" bash -c 'cd /root/zomperix && scripts/package.sh'
-sed -n 's/^package: lintian: /fresh: lintian: /p' "$logs/package.log" 2>/dev/null || true
-grep '^package: ' "$logs/package.log" | grep -v '^package: lintian' | sed 's/^/fresh: /' || true
-deb="$(tail -1 "$logs/package.log")"
-cp "$builder/$deb" "$work/"
+checkout="$builder/root/zomperix"
+copy_tree "$checkout"
+git -C "$checkout" init -q
+git -C "$checkout" add -A
+git -C "$checkout" -c user.name=fresh -c user.email=fresh@localhost commit -qm "the checkout as copied"
+step readme "every command line of the README" in_root "$builder" bash -c \
+  'cd /root/zomperix && packaging/readme-commands.sh /root/readme-logs'
+sed 's/^readme: /fresh: /' "$logs/readme.log"
+cp -r "$builder/root/readme-logs" "$logs/readme"
+# The lines CI's log shows of the set-up scripts and the package.
+for n in $(sed -n 's/^readme: \[\([0-9]*\)\] \(scripts\/play.sh\|scripts\/test.sh\|scripts\/package.sh\).*/\1/p' "$logs/readme.log"); do
+  echo "fresh: [$n] said $(wc -l <"$logs/readme/$n.log") lines: $(tr '\n' '|' <"$logs/readme/$n.log" | cut -c1-400)"
+done
+untracked="$(git -C "$checkout" status --porcelain)"
+if [ -n "$untracked" ]; then
+  echo "fresh: FAILED: the README's commands left files in the checkout that git does not know:" >&2
+  printf '%s\n' "$untracked" | head -20 >&2
+  exit 1
+fi
+echo "fresh: the checkout holds no file it did not hold before (git status --porcelain is empty)"
+deb="$(ls "$checkout"/build-package/zomperix_*.deb)"
+cp "$deb" "$work/"
 deb_name="$(basename "$deb")"
 remove "$builder"
 

@@ -14,7 +14,13 @@ for tool in xgettext msgmerge; do
 done
 
 extract() {
-  mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h' | LC_ALL=C sort)
+  # The tracked sources in a checkout; in a copy without git (the
+  # package's build, a source tarball) every source there is.
+  if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$root" ]; then
+    mapfile -t sources < <(git ls-files -- 'src/*.cpp' 'src/*.h' | LC_ALL=C sort)
+  else
+    mapfile -t sources < <(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
+  fi
   xgettext --language=C++ --from-code=UTF-8 --keyword= --keyword=Tr:2 --keyword=N_:1 --keyword=NC_:1c,2 \
     --add-comments=TRANSLATORS: --sort-by-file --package-name=zomperix --no-wrap -o "$1" "${sources[@]}"
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, if missing. Tasks:
 #   play     building and playing: compiler, CMake, make, pkg-config, SDL2, CLI11, libpng
-#   test     play, and GoogleTest and gettext (its msgfmt checks the catalogues)
+#   test     play, GoogleTest, gettext (its msgfmt checks the catalogues), and
+#            python3-markdown for the check of the browser's how-to-play page
 #   e2e      the X session checks: Xvfb, xdotool, xprop, evilwm, ImageMagick, X11 headers,
 #            the X fonts that SDL's error box draws with
 #   bench    the benchmarks: Google Benchmark, X11 and XTest headers, Xvfb, xdotool, evilwm
@@ -18,12 +19,12 @@ verbose="${ZX_VERBOSE:-0}"
 if [ "${1:-}" = -v ]; then verbose=1; shift; fi
 declare -A group=(
   [play]="cmake g++ make pkg-config libsdl2-dev libpng-dev libcli11-dev"
-  [test]="libgtest-dev gettext"
+  [test]="libgtest-dev gettext python3-markdown"
   [e2e]="libx11-dev xvfb xdotool x11-utils evilwm imagemagick xfonts-base"
   [bench]="libbenchmark-dev libx11-dev libxtst-dev xvfb xdotool evilwm xfonts-base libgl1-mesa-dri"
   [fuzz]="clang libclang-rt-dev"
   [format]="clang-format-14"
-  [package]="build-essential libgtest-dev debhelper dpkg-dev file lintian appstream desktop-file-utils"
+  [package]="build-essential libgtest-dev gettext python3-markdown debhelper dpkg-dev file lintian appstream desktop-file-utils"
 )
 [ $# -eq 0 ] && set -- play
 packages=(${group[play]})
@@ -36,9 +37,15 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-echo "deps: installing ${missing[*]}"
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || {
+    echo "deps: FAILED: ${missing[*]} must be installed, and this needs root or sudo (neither is at hand): as root, apt-get install ${missing[*]}" >&2
+    exit 1
+  }
+  sudo="sudo"
+fi
+echo "deps: installing ${missing[*]}"
 install() {
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

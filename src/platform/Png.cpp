@@ -1,13 +1,15 @@
 #include "platform/Png.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/Device.h"
 #include "platform/Palette.h"
 
@@ -29,27 +31,29 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-}  // namespace
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
 
-namespace {
+void NoFlush(png_structp) {}
 
-// sync: flush to the disk too, for a file that is renamed into place.
-bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image, bool sync, std::string& error) {
+// The whole file in memory: a picture of the game is some kilobytes.
+bool EncodePng(const RgbImage& image, const std::string& name, std::string& bytes, std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
-        error = path + ": out of memory";
+        error = name + ": out of memory";
         return false;
     }
     const int channels = image.alpha ? 4 : 3;
     std::vector<png_byte> row(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(channels));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        error = path + ": write failed";
+        error = name + ": the picture cannot be encoded";
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
     png_set_IHDR(png, info, image.width, image.height, 8, image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -66,39 +70,31 @@ bool WritePngTo(std::FILE* file, const std::string& path, const RgbImage& image,
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file) != 0 || (sync && ::fsync(fileno(file)) != 0)) {
-        error = path + ": write failed: " + std::strerror(errno);
-        return false;
-    }
     return true;
 }
 
 }  // namespace
 
-// Written beside the file and renamed over it: a full disk or a stop
-// leaves the old file or none, never a cut one.
+// Replaced whole: a full disk or a stop leaves the old file or none,
+// never a cut one.
 bool WritePng(const std::string& path, const RgbImage& image, std::string& error) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string temporary = folder + "." + name + ".tmp" + std::to_string(::getpid());
-    File file(std::fopen(temporary.c_str(), "wbx"));
-    if (!file) {
-        error = path + ": cannot create file: " + std::strerror(errno);
-        return false;
-    }
-    const bool written = WritePngTo(file.get(), path, image, true, error);
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (written && error.empty()) error = path + ": write failed: " + std::strerror(errno);
-        std::remove(temporary.c_str());
+    std::string bytes;
+    if (!EncodePng(image, path, bytes, error)) return false;
+    if (const int err = AtomicFile(path).Replace(bytes); err != 0) {
+        error = path + ": cannot be written: " + std::strerror(err);
         return false;
     }
     return true;
 }
 
 bool WritePng(std::FILE* file, const std::string& name, const RgbImage& image, std::string& error) {
-    return WritePngTo(file, name, image, false, error);
+    std::string bytes;
+    if (!EncodePng(image, name, bytes, error)) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+        error = name + ": write failed: " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool ReadPng(const std::string& path, RgbImage& image, std::string& error) {

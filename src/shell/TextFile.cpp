@@ -2,20 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <memory>
-#include <random>
 
 #include "platform/KeepFiles.h"
 #include "platform/Utf8.h"
+#include "shell/AtomicWrite.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
 
@@ -180,37 +178,6 @@ bool ReadWholeFile(const std::string& path, std::string& out, ReadFailure& failu
     return true;
 }
 
-// ".NAME.tmpPID-NUMBER": where a writer puts the new file before the rename.
-std::string TemporaryPrefix(const std::string& path) { return "." + path + ".tmp"; }
-
-// A game killed while writing leaves its temporary file behind; the next
-// successful write of the same file removes those of processes that are
-// gone (a game still running in the same folder keeps its own).
-void RemoveStaleTemporaries(const std::string& folder, const std::string& path) {
-    const std::string prefix = TemporaryPrefix(path);
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
-    if (!dir) return;
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string_view name(entry->d_name);
-        if (name.substr(0, prefix.size()) != prefix) continue;
-        const std::string_view rest = name.substr(prefix.size());
-        const std::size_t dash = rest.find('-');
-        if (dash == 0 || dash == std::string_view::npos) continue;
-        long pid = 0;
-        bool digits = true;
-        for (const char c : rest.substr(0, dash)) {
-            if (c < '0' || c > '9' || pid > 99999999) {
-                digits = false;
-                break;
-            }
-            pid = pid * 10 + (c - '0');
-        }
-        if (!digits || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-            ::unlink(InFolder(folder, entry->d_name).c_str());
-    }
-}
-
 }  // namespace
 
 TextFileReader::TextFileReader(std::string_view cp437Name, LetterCase letterCase)
@@ -343,9 +310,7 @@ TextFileWriter::TextFileWriter(const std::string& folder, std::string_view cp437
     if (!IsPlainFileName(cp437Name)) throw RunTimeError(kPathNotFound, name_, 0, NotAPlainName(), folder_);
 }
 
-TextFileWriter::~TextFileWriter() {
-    if (!staged_.empty()) ::unlink(staged_.c_str());
-}
+TextFileWriter::~TextFileWriter() = default;
 
 void TextFileWriter::WriteText(std::string_view cp437) {
     // A line end or a Ctrl-Z inside a field would split the file's lines
@@ -365,41 +330,6 @@ void TextFileWriter::WriteText(std::string_view cp437) {
 
 void TextFileWriter::WriteNumber(long value) { WriteText(std::to_string(value)); }
 
-namespace {
-
-// Where a write of path really goes: through symbolic links to the file
-// they name, so that the link stays a link. Relative links are taken from
-// the folder of the link.
-struct WriteTarget {
-    std::string folder;
-    std::string name;
-};
-
-WriteTarget ResolveLinks(std::string folder, std::string name, const std::string& gameName) {
-    for (int hops = 0;; ++hops) {
-        const std::string path = InFolder(folder, name);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return {folder, name};
-        if (hops >= 40) throw RunTimeError(kPathNotFound, gameName, 0, SystemReason(ELOOP), folder);
-        std::string link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-        if (n < 0) throw RunTimeError(ErrorCodeFor(errno, true), gameName, 0, SystemReason(errno), folder);
-        link.resize(static_cast<std::size_t>(n));
-        const std::string base = link[0] == '/' ? std::string() : folder + "/";
-        const std::string full = base + link;
-        const std::size_t slash = full.find_last_of('/');
-        folder = slash == 0 ? "/" : full.substr(0, slash);
-        name = full.substr(slash + 1);
-        if (name.empty()) {
-            throw RunTimeError(kFileAccessDenied, gameName, 0,
-                               {"die symbolische Verknüpfung zeigt auf einen Ordner", "the link names a folder", {}},
-                               folder);
-        }
-    }
-}
-
-}  // namespace
-
 void RemoveFile(std::string_view cp437Name) {
     if (!IsPlainFileName(cp437Name)) return;
     ::unlink(DiskName(cp437Name).c_str());
@@ -409,84 +339,45 @@ void TextFileWriter::Stage() {
     const auto failWith = [this](int code, Reason problem) {
         throw RunTimeError(code, name_, 0, std::move(problem), folder_);
     };
-    if (!staged_.empty()) return;
-    const WriteTarget target = ResolveLinks(folder_, DiskName(name_), name_);
-    const std::string path = InFolder(target.folder, target.name);
+    if (file_) return;
+    auto file = std::make_unique<AtomicFile>(InFolder(folder_, DiskName(name_)));
+    if (const int err = file->Resolve(); err == EISDIR) {
+        failWith(kFileAccessDenied,
+                 {"die symbolische Verknüpfung zeigt auf einen Ordner", "the link names a folder", {}});
+    } else if (err != 0) {
+        failWith(err == ELOOP ? kPathNotFound : ErrorCodeFor(err, true), SystemReason(err));
+    }
 
-    // The new file takes the old one's permission bits; an old file that
-    // is not a regular file, or that may not be written, stays as it is.
-    mode_t mode = 0644;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    // An old file that is not a regular file, or that may not be written,
+    // stays as it is.
+    if (struct stat old{}; ::stat(file->Target().c_str(), &old) == 0) {
         if (Reason problem = NotRegularProblem(old.st_mode); !problem.english.empty()) {
             failWith(kFileAccessDenied, std::move(problem));
         }
         // Without a write bit it is write-protected, also for a user whom
         // the system would let write anyway.
-        if ((old.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
+        if ((old.st_mode & 0222) == 0 || ::access(file->Target().c_str(), W_OK) != 0) {
             failWith(kFileAccessDenied,
                      {"die Datei ist schreibgeschützt", "the file is write-protected",
                       "Den Schreibschutz aufheben (chmod u+w mit dem Namen der Datei) und das Spiel neu starten."});
         }
-        mode = old.st_mode & 07777;
     }
 
-    std::random_device random;
-    const std::string temporary = InFolder(
-        target.folder, TemporaryPrefix(target.name) + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int err = errno;
-        failWith(ErrorCodeFor(err, true), SystemReason(err));
-    }
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        failWith(ErrorCodeFor(err, true), SystemReason(err));
-    };
-    if (mode != 0644 && ::fchmod(fd, mode) != 0) fail(errno);
     // The reader skips one byte-order mark: text that begins with those
     // bytes itself gets one in front, so that it reads back as written.
     const std::string_view mark = kByteOrderMark;
     const std::string bytes =
         std::string_view(contents_).substr(0, mark.size()) == mark ? std::string(mark) + contents_ : contents_;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temporary.c_str());
-        failWith(ErrorCodeFor(err, true), SystemReason(err));
-    }
-    staged_ = temporary;
-    stagedFolder_ = target.folder;
-    stagedName_ = target.name;
+    if (const int err = file->Stage(bytes); err != 0) failWith(ErrorCodeFor(err, true), SystemReason(err));
+    file_ = std::move(file);
 }
 
 void TextFileWriter::Install() {
     Stage();
-    const std::string path = InFolder(stagedFolder_, stagedName_);
-    if (::rename(staged_.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(staged_.c_str());
-        staged_.clear();
+    const std::unique_ptr<AtomicFile> file = std::move(file_);
+    if (const int err = file->Install(); err != 0) {
         throw RunTimeError(ErrorCodeFor(err, true), name_, 0, SystemReason(err), folder_);
     }
-    staged_.clear();
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(stagedFolder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    RemoveStaleTemporaries(stagedFolder_, stagedName_);
     // Where files are kept only when asked (the browser's storage), the
     // write is complete once they are.
     const std::string problem = KeepWrittenFiles();

@@ -13,12 +13,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "shell/ProgramStop.h"
 
 namespace zx {
+
+class AtomicFile;
 
 // The game's files are small: a level holds some 130 lines, a list of 255
 // players some 73 KB. Anything larger under a game file's name is refused
@@ -119,9 +122,7 @@ private:
     std::string folder_;
     std::string name_;
     std::string contents_;
-    std::string staged_;  // the temporary file, until installed
-    std::string stagedFolder_;
-    std::string stagedName_;
+    std::unique_ptr<AtomicFile> file_;  // staged, until installed
 };
 
 // The name as it stands on disk: CP437 letters become UTF-8.

@@ -22,8 +22,9 @@ using namespace zx::reasoning;
 
 namespace {
 
-// A proof that takes longer than this is reported as not settled.
-constexpr double kProofSeconds = 10;
+// No clock ends a proof: the positions and the work bound it, so that its
+// verdict is the same on a busy machine and on any number of threads.
+constexpr double kProofSeconds = 0;
 
 struct VerifyOptions {
     std::string solutionFolder;

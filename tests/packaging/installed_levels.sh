@@ -47,7 +47,16 @@ for page in zomperix.6 zomperix-levels.6; do
 done
 sed 's/\\-/-/g' "$work/root$prefix/share/man/man6/zomperix.6" | grep -qF "$prefix/share/doc/zomperix/how-to-play.md" ||
   fail "zomperix.6 does not name the installed how-to-play.md"
-[ -f "$work/root$prefix/share/doc/zomperix/how-to-play.md" ] || fail "how-to-play.md is not installed"
+guide="$work/root$prefix/share/doc/zomperix/how-to-play.md"
+if [ -f "$guide" ]; then
+  # The guide of the installed game: its own sections, none of the page's,
+  # and no marker that tells them apart.
+  grep -q '^## Where your progress is kept' "$guide" || fail "the installed how-to-play lacks its desktop sections"
+  grep -n -m1 -e '<!--' -e 'IndexedDB' -e "page's menu" "$guide" >"$work/browser" &&
+    fail "the installed how-to-play holds a marker or the browser's text: $(cat "$work/browser")"
+else
+  fail "how-to-play.md is not installed"
+fi
 
 [ "$failures" = 0 ] || { echo "$failures failed" >&2; exit 1; }
 echo "installed under $prefix: the programs in $bindir find the levels in $leveldir"

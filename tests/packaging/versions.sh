@@ -28,6 +28,8 @@ same "the date of NEWS.md's $version" "$news_day" "$changelog_day"
 same "the date of the AppStream release $version" "$release_day" "$changelog_day"
 for page in zomperix.6 zomperix-levels.6; do
   same "docs/$page" "$(sed -n '1s/.*"zomperix \([^"]*\)".*/\1/p' "$src/docs/$page")" "$version"
+  # The checkout's page is read as it is (man -l): no placeholder in it.
+  grep -qE '@[A-Z_]+@' "$src/docs/$page" && fail "docs/$page holds a placeholder: $(grep -m1 -E '@[A-Z_]+@' "$src/docs/$page")"
 done
 # Every release NEWS.md names has its changelog entry, in the same order.
 news_all="$(sed -n 's/^## \([^ ]*\).*/\1/p' "$src/NEWS.md" | tr '\n' ' ')"
