@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
             for (int step = 0; step < 200; ++step) {
                 const auto start = std::chrono::steady_clock::now();
                 const reasoning::Hint hint = reasoning::NextHint(p, known);
-                const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 times.push_back(ms);
                 if (ms > slowest) {
                     slowest = ms;
