@@ -188,6 +188,10 @@ int main(int argc, char** argv) {
                 device.Pause(kStepMs).Key(13);
             else if (key == "BackSpace")
                 device.Pause(kStepMs).Key(8);
+            else if (key == "ctrl+z" || key == "ctrl+shift+z")
+                device.Pause(kStepMs).Key(26, /*shift=*/key == "ctrl+shift+z");
+            else if (key == "ctrl+y")
+                device.Pause(kStepMs).Key(25);
             else if (kScanKeys.count(key))
                 device.Pause(kStepMs).ScanKey(static_cast<std::uint8_t>(kScanKeys.at(key)));
             else if (kChords.count(key))

@@ -121,6 +121,17 @@ reference() {
 }
 reference "$session" reference
 ref="$out/reference"
+# A placement taken back shows the level as it started, put again as it
+# was placed.
+same_picture() {
+  [ -f "$ref/$1.png" ] || return 0
+  local diff
+  diff="$(compare -metric AE "$ref/$1.png" "$ref/$2.png" "$out/$1.diff.png" 2>&1 || true)"
+  [ "$diff" = 0 ] || fail "$1: $diff pixels unlike $2 ($out/$1.diff.png)"
+  rm -f "$out/$1.diff.png"
+}
+for shot in taken-back taken-back-2 taken-back-3; do same_picture "$shot" game; done
+for shot in put-again put-again-2; do same_picture "$shot" slipped; done
 
 # Finds a window of that name: a top-level one (also named in UTF-8,
 # which xdotool's search misses), or one a window manager has framed.

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/GameFolder.h"
 #include "game/PlayerRecord.h"
@@ -33,6 +34,11 @@ struct Game {
     // to be placed; the placing of it is over.
     bool StoneChosen = false;
     bool PlacingDone = false;
+    // The puzzle states before each placement of the level, the last
+    // placement's at the back, and the states a placement taken back led
+    // to, the next to put again at the back. A new level starts both empty.
+    std::vector<PuzzleState> undoList;
+    std::vector<PuzzleState> redoList;
 
     // Players and progress.
     PlayerRecord CurrentPlayer;

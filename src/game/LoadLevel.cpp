@@ -22,6 +22,8 @@ std::string LevelFolder(const Game& game, const std::string& cp437FileName) {
 void LoadLevel(Game& game) {
     ShowBlankScreen(game.shell.screen);
     game.puzzle.ResetForLevel();
+    game.undoList.clear();
+    game.redoList.clear();
     const std::string name = LevelFileName(game);
     ReadLevelFile(game.puzzle, name, LevelFolder(game, name));
     ShowGameScreen(game);

@@ -1,6 +1,7 @@
 #include "game/PlaceStone.h"
 
 #include "game/Game.h"
+#include "game/TurnKeys.h"
 #include "rules/Placement.h"
 #include "screens/Dialogs.h"
 #include "screens/GameScreen.h"
@@ -16,15 +17,18 @@ void PlaceLockStone(Game& game) {
     const int kind = p.chosen.SelectedStone;
     if (LockRefusal(p, p.chosen) != Refusal::None) return;
 
+    const PuzzleState before = p;
     const Preview preview = PreparePreview(p, p.chosen);
     DrawLockPreview(screen, p, preview);
     const MouseStateRecord decision = WaitForButton(game.shell);
+    DropTurnKeys(game.shell);
     if (decision.Right) {
         WithdrawPreview(p);
         CancelLockPreview(screen, p, preview);
     }
     if (decision.Left) {
         CommitLockPreview(screen, p, preview);
+        RecordPlacement(game, before);
         CommitPlacement(p, p.chosen, preview);
         CounterRedraw(screen, p, kind);
     }
@@ -42,10 +46,13 @@ void PlaceStone(Game& game) {
         return;
     }
     if (kind < Einer || kind > KreuzA) return;
+    const PuzzleState before = p;
     const Preview preview = PreparePreview(p, p.chosen);
     DrawPreview(game.shell.screen, p, preview);
     const MouseStateRecord decision = WaitForButton(game.shell);
+    DropTurnKeys(game.shell);
     if (decision.Left) {
+        RecordPlacement(game, before);
         CommitPlacement(p, p.chosen, preview);
         CounterRedraw(game.shell.screen, p, kind);
         CommitPreview(game.shell.screen, p);

@@ -7,9 +7,9 @@
 #include "game/LoadLevel.h"
 #include "game/PanelClick.h"
 #include "game/PlaceStone.h"
+#include "game/TurnKeys.h"
 #include "rules/Placement.h"
 #include "rules/SolutionCheck.h"
-#include "screens/Dialogs.h"
 #include "screens/GameScreen.h"
 #include "screens/GameScreenInput.h"
 #include "screens/Layout.h"
@@ -28,7 +28,9 @@ std::optional<FlowStep> PanelPass(Game& game) {
         game.shell.mouse.MouseReset();
         game.shell.mouse.MouseShow();
         game.shell.mouse.MouseSetArea(layout::kPanelPointerArea);
-        const MouseStateRecord click = WaitForButton(game.shell);
+        const std::optional<MouseStateRecord> waited = WaitInTurn(game, /*stoneChosen=*/false);
+        if (!waited) continue;
+        const MouseStateRecord& click = *waited;
         const PanelSlot slot = PanelBoxAt(click.X, click.Y);
         // On y = 472 no box holds and the column stays as it was.
         if (slot.column != 0) p.chosen.CenterColumn = static_cast<std::uint8_t>(slot.column);
@@ -70,7 +72,13 @@ void CenterLoop(Game& game) {
         game.PlacingDone = false;
         game.shell.mouse.MouseShow();
         game.shell.mouse.MouseSetArea(layout::kGridPointerArea);
-        const MouseStateRecord click = WaitForButton(game.shell);
+        const std::optional<MouseStateRecord> waited = WaitInTurn(game, /*stoneChosen=*/true);
+        if (!waited) {
+            // Put again, the chosen stone's last one may be used up.
+            game.PlacingDone = p.StoneStock[p.chosen.SelectedStone] <= 0;
+            continue;
+        }
+        const MouseStateRecord& click = *waited;
         if (click.Right) game.PlacingDone = true;
         const GridSpot spot = GridCellAt(click.X, click.Y, p.Columns(), p.Rows());
         if (click.Left && spot.inGrid) TryCenter(game, spot);

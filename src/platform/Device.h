@@ -36,6 +36,8 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     std::uint8_t character = 0;
     std::uint8_t scanCode = 0;
+    // Shift held with a Key: Ctrl+Z and Shift+Ctrl+Z give the same code.
+    bool shift = false;
     char32_t codePoint = 0;
 };
 

@@ -66,10 +66,11 @@ ScriptedDevice& ScriptedDevice::FastClick(int x, int y, MouseButton button) {
         0, {Mouse(InputEvent::Kind::ButtonDown, button), Mouse(InputEvent::Kind::ButtonUp, button)}, std::nullopt});
 }
 
-ScriptedDevice& ScriptedDevice::Key(std::uint8_t character) {
+ScriptedDevice& ScriptedDevice::Key(std::uint8_t character, bool shift) {
     InputEvent e;
     e.kind = InputEvent::Kind::Key;
     e.character = character;
+    e.shift = shift;
     return Add(Step{0, {e}, std::nullopt});
 }
 

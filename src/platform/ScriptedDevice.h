@@ -64,7 +64,7 @@ public:
     ScriptedDevice& Click(int x, int y, MouseButton button = MouseButton::Left);
     // Press and release that both arrive before the game's next poll.
     ScriptedDevice& FastClick(int x, int y, MouseButton button = MouseButton::Left);
-    ScriptedDevice& Key(std::uint8_t character);
+    ScriptedDevice& Key(std::uint8_t character, bool shift = false);
     ScriptedDevice& ScanKey(std::uint8_t scanCode);  // a key without a character
     ScriptedDevice& Type(std::string_view cp437);    // one key step per character
     ScriptedDevice& Pause(TimeMs milliseconds);      // the next step comes this much later

@@ -444,7 +444,7 @@ void SdlDevice::HandleKeyDown(const SDL_Event& event) {
 
     const KeyChord chord = ChordFor(key);
     lastKeyWasChord_ = IsChord(chord);
-    if (const std::optional<KeyCode> code = KeyCodeFor(chord)) PushKey(code->character, code->scanCode);
+    if (const std::optional<KeyCode> code = KeyCodeFor(chord)) PushKey(code->character, code->scanCode, chord.shift);
 }
 
 void SdlDevice::HandleText(const char* utf8) {
@@ -472,8 +472,8 @@ void SdlDevice::Push(const InputEvent& event) {
     queue_.push_back(event);
 }
 
-void SdlDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
-    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode});
+void SdlDevice::PushKey(std::uint8_t character, std::uint8_t scanCode, bool shift) {
+    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode, .shift = shift});
 }
 
 void SdlDevice::ToggleFullscreen() {

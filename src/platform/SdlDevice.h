@@ -68,7 +68,7 @@ private:
     void HandleKeyDown(const SDL_Event& event);
     void HandleText(const char* utf8);
     void Push(const InputEvent& event);
-    void PushKey(std::uint8_t character, std::uint8_t scanCode);
+    void PushKey(std::uint8_t character, std::uint8_t scanCode, bool shift);
 
     void ToggleFullscreen();
     void Keep(const Frame& frame);

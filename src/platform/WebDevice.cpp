@@ -250,8 +250,8 @@ void WebDevice::PushButton(bool down, MouseButton button, int x, int y) {
     Push({.kind = down ? InputEvent::Kind::ButtonDown : InputEvent::Kind::ButtonUp, .x = x, .y = y, .button = button});
 }
 
-void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode) {
-    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode});
+void WebDevice::PushKey(std::uint8_t character, std::uint8_t scanCode, bool shift) {
+    Push({.kind = InputEvent::Kind::Key, .character = character, .scanCode = scanCode, .shift = shift});
 }
 
 namespace {
@@ -277,7 +277,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
     }
     bool used = false;
     if (const std::optional<KeyCode> code = KeyCodeFor(press.chord)) {
-        device.PushKey(code->character, code->scanCode);
+        device.PushKey(code->character, code->scanCode, press.chord.shift);
         used = true;
     }
     for (std::size_t i = 0; i < press.text.size();) {

@@ -47,7 +47,7 @@ public:
     // Called from the page's event handlers.
     void Push(const InputEvent& event);
     void PushButton(bool down, MouseButton button, int x, int y);
-    void PushKey(std::uint8_t character, std::uint8_t scanCode);
+    void PushKey(std::uint8_t character, std::uint8_t scanCode, bool shift);
     const std::string& CanvasSelector() const { return selector_; }
     TouchMouse& Touch() { return touch_; }
     // Input waits until `ready` has run: the first picture may be shown

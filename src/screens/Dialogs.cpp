@@ -19,6 +19,14 @@ MouseStateRecord WaitForButton(Shell& shell) {
     return shell.mouse.MouseState;
 }
 
+ButtonOrKey WaitForButtonOrKey(Shell& shell, const std::function<bool(const Shell::Keystroke&)>& wanted) {
+    for (;;) {
+        const MouseStateRecord& m = shell.mouse.MousePoll();
+        if (m.Left || m.Right) return {m, std::nullopt};
+        if (std::optional<Shell::Keystroke> key = shell.TakeBufferedKey(wanted)) return {m, key};
+    }
+}
+
 MouseStateRecord WaitForLeftButton(Shell& shell) {
     for (;;) {
         const MouseStateRecord& m = shell.mouse.MousePoll();

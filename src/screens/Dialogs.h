@@ -3,14 +3,15 @@
 // the answer; the flow decides what it means.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "shell/MouseUnit.h"
 #include "shell/Rect.h"
+#include "shell/Shell.h"
 
 namespace zx {
-
-class Shell;
 
 // Polls until a left press lies strictly inside one of the boxes and
 // returns the first such box's index. Other buttons and other places
@@ -20,6 +21,15 @@ int WaitForBox(Shell& shell, std::span<const Rect> boxes);
 // Polls until the left or the right button is down, wherever the
 // pointer is, and returns that poll.
 MouseStateRecord WaitForButton(Shell& shell);
+
+// Polls as WaitForButton does; after each poll a buffered keystroke that
+// `wanted` accepts ends the wait too, taken out of the buffer. With no
+// such key it polls exactly as WaitForButton.
+struct ButtonOrKey {
+    MouseStateRecord click;
+    std::optional<Shell::Keystroke> key;  // set when a key ended the wait
+};
+ButtonOrKey WaitForButtonOrKey(Shell& shell, const std::function<bool(const Shell::Keystroke&)>& wanted);
 
 // Polls until the left button is down and returns that poll.
 MouseStateRecord WaitForLeftButton(Shell& shell);

@@ -47,12 +47,12 @@ bool Shell::DrainEvents() {
             case InputEvent::Kind::ButtonUp:
                 driver.OnButton(event.button, event.kind == InputEvent::Kind::ButtonDown, event.x, event.y);
                 break;
-            case InputEvent::Kind::Key: QueueKey(event.character, event.scanCode); break;
+            case InputEvent::Kind::Key: QueueKey(event.character, event.scanCode, event.shift); break;
             case InputEvent::Kind::Text:
                 // Only what the game can show is typed; control characters
                 // come as keys.
                 if (const int c = cp437_detail::FromCodePoint(event.codePoint); c >= 0x20 && c != 0x7F) {
-                    QueueKey(static_cast<std::uint8_t>(c), 0);
+                    QueueKey(static_cast<std::uint8_t>(c), 0, false);
                 }
                 break;
             case InputEvent::Kind::Expose: frameShown_ = false; break;
@@ -108,8 +108,19 @@ void Shell::Pump(unsigned query) {
     keyAfterLastPump_ = CurrentIdleKey();
 }
 
-void Shell::QueueKey(std::uint8_t character, std::uint8_t scanCode) {
-    if (keys_.size() < kKeyBufferSize) keys_.push_back({character, scanCode});
+void Shell::QueueKey(std::uint8_t character, std::uint8_t scanCode, bool shift) {
+    if (keys_.size() < kKeyBufferSize) keys_.push_back({character, scanCode, shift});
+}
+
+std::optional<Shell::Keystroke> Shell::TakeBufferedKey(const std::function<bool(const Keystroke&)>& wanted) {
+    // A keystroke whose 0 has been read belongs to that reader.
+    for (auto it = keys_.begin() + (scanCodeNext_ ? 1 : 0); it < keys_.end(); ++it) {
+        if (!wanted(*it)) continue;
+        const Keystroke key = *it;
+        keys_.erase(it);
+        return key;
+    }
+    return std::nullopt;
 }
 
 void Shell::WaitMs(int milliseconds) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,16 @@ public:
     // The keyboard buffer holds this many keystrokes, as the PC's did;
     // further keys are dropped.
     static constexpr std::size_t kKeyBufferSize = 15;
+    // A keystroke in the buffer: a character, or 0 and a scan code.
+    struct Keystroke {
+        std::uint8_t character = 0;
+        std::uint8_t scanCode = 0;
+        bool shift = false;
+    };
+    // Takes out the first buffered keystroke `wanted` accepts, leaving the
+    // others in their order. It takes in no input of its own, so a
+    // polling loop that also looks at the keys polls as it did.
+    std::optional<Keystroke> TakeBufferedKey(const std::function<bool(const Keystroke&)>& wanted);
     void SetBreakCheck(bool on);
 
     // One pass of taking in input before a query (a PollQuery). A repeated
@@ -97,13 +108,9 @@ private:
 
     Device& device_;
     bool graphicsOpen_ = false;
-    void QueueKey(std::uint8_t character, std::uint8_t scanCode);
+    void QueueKey(std::uint8_t character, std::uint8_t scanCode, bool shift);
 
-    // Keystrokes: a character, or 0 and a scan code, read in two calls.
-    struct Keystroke {
-        std::uint8_t character = 0;
-        std::uint8_t scanCode = 0;
-    };
+    // Keystrokes, read in two calls when a scan code follows a 0.
     std::deque<Keystroke> keys_;
     bool scanCodeNext_ = false;  // the front's 0 has been read
     std::vector<std::function<void()>> exitSteps_;

@@ -65,6 +65,25 @@ TEST_F(ServicesTest, TheKeyboardBufferHoldsFifteenKeystrokesAndAFlushEmptiesIt) 
     EXPECT_EQ(shell.ReadKeyCode(), 13) << "only what came after the flush";
 }
 
+TEST_F(ServicesTest, ABufferedKeyIsTakenOutWithItsShiftAndTheOthersKeepTheirOrder) {
+    device.Type("a"_cp).Key(26, /*shift=*/true).ScanKey(kScanUp).Key(26).Type("b"_cp);
+    shell.WaitMs(5);
+    const auto ctrlZ = [](const Shell::Keystroke& k) { return k.character == 26; };
+    const std::optional<Shell::Keystroke> first = shell.TakeBufferedKey(ctrlZ);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->shift);
+    EXPECT_EQ(shell.ReadKeyCode(), 'a');
+    EXPECT_EQ(shell.ReadKeyCode(), 0) << "the scan code's 0 read, its code still to come";
+    const auto scanKey = [](const Shell::Keystroke& k) { return k.character == 0; };
+    EXPECT_FALSE(shell.TakeBufferedKey(scanKey)) << "a half-read keystroke stays with its reader";
+    const std::optional<Shell::Keystroke> second = shell.TakeBufferedKey(ctrlZ);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->shift);
+    EXPECT_EQ(shell.ReadKeyCode(), kScanUp);
+    EXPECT_EQ(shell.ReadKeyCode(), 'b');
+    EXPECT_FALSE(shell.TakeBufferedKey(ctrlZ)) << "nothing left to take";
+}
+
 TEST_F(ServicesTest, APollingLoopSleepsUntilInputArrives) {
     device.Pause(60000).Click(100, 100);
     long polls = 0;
