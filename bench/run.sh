@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints every figure: the headless drawing
-# benchmarks, then the real binary in a real window on an Xvfb of its own
-# (640 x 480, no window manager), each figure beside a bare SDL window
+# benchmarks and the time of every hint along each shipped level, then
+# the real binary in a real window on an Xvfb of its own (640 x 480, no
+# window manager), each figure beside a bare SDL window
 # measured in the same run: WaitMs accuracy, CPU and wake-ups at every
 # kind of wait, start-up, memory and SIGTERM with both renderers, pointer
 # motion (the game and the bare window taking turns) and its instructions
@@ -65,8 +66,10 @@ if [ $soak_only = 1 ]; then
   :
 elif [ $short = 1 ]; then
   run "$build/draw_figures" --benchmark_min_time=0.05
+  run "$build/hint_figures" "$root/levels"
 else
   run "$build/draw_figures" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+  run "$build/hint_figures" "$root/levels"
 fi
 
 if [ $soak_only = 0 ]; then

@@ -1,4 +1,4 @@
-# Gipfel1: 6 x 6, four kinds to start
+# Gipfel1: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal minus 5 4 4
 HorizontalA plus 2 4 6

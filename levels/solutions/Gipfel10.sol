@@ -1,4 +1,4 @@
-# Gipfel10: 8 x 8, two tents over one another
+# Gipfel10: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal minus 2 6 7
 Einer minus 3 1 3

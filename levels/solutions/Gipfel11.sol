@@ -1,4 +1,4 @@
-# Gipfel11: 9 x 9, LockY and a KreuzA
+# Gipfel11: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA plus 2 5 3
 LockY plus 2 7 3

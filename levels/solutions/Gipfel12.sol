@@ -1,4 +1,4 @@
-# Gipfel12: 8 x 8, a lock among six
+# Gipfel12: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 2 7 6
 LockX minus 2 2 5

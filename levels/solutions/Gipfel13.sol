@@ -1,4 +1,4 @@
-# Gipfel13: 8 x 8, a tent at the limit
+# Gipfel13: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA minus 1 6 1
 Horizontal plus 5 7 2

@@ -1,4 +1,4 @@
-# Gipfel14: 8 x 8, six kinds
+# Gipfel14: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA minus 3 6 4
 Einer plus 3 5 8

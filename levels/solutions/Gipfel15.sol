@@ -1,4 +1,4 @@
-# Gipfel15: 9 x 9, six stones, two tents
+# Gipfel15: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 4 3 5
 Einer minus 2 3 3

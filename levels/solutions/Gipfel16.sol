@@ -1,4 +1,4 @@
-# Gipfel16: 8 x 8, six stones
+# Gipfel16: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA plus 1 6 3
 Einer minus 3 7 6

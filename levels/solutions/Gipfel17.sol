@@ -1,4 +1,4 @@
-# Gipfel17: 9 x 8, a lock near the limit
+# Gipfel17: 9 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal plus 2 7 5
 HorizontalA minus 5 3 1

@@ -1,4 +1,4 @@
-# Gipfel18: 9 x 8, two tents across
+# Gipfel18: 9 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal minus 2 4 8
 KreuzA plus 5 1 4

@@ -1,4 +1,4 @@
-# Gipfel19: 9 x 9, a lock made possible by an Einer
+# Gipfel19: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal plus 3 5 8
 LockX plus 3 4 3

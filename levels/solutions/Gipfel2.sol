@@ -1,4 +1,4 @@
-# Gipfel2: 6 x 6, a Kreuz and a VertikalA
+# Gipfel2: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 5 1 3
 Einer plus 1 1 1

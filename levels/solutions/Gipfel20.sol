@@ -1,4 +1,4 @@
-# Gipfel20: 8 x 8, a lock made possible, two tents
+# Gipfel20: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA plus 6 8 4
 LockY plus 6 4 6

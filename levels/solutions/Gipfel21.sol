@@ -1,4 +1,4 @@
-# Gipfel21: 9 x 9, both locks and a tent
+# Gipfel21: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 1 1
 Horizontal minus 4 9 3

@@ -1,4 +1,4 @@
-# Gipfel22: 10 x 10, two Einer, falling tents
+# Gipfel22: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 2 6 4
 Vertikal plus 2 2 9

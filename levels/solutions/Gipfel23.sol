@@ -1,4 +1,4 @@
-# Gipfel23: 10 x 10, a lock and two tents
+# Gipfel23: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA plus 2 6 2
 Einer plus 3 8 4

@@ -1,4 +1,4 @@
-# Gipfel24: 10 x 10, a lock made possible, two tents
+# Gipfel24: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA plus 6 3 9
 Horizontal minus 5 7 9

@@ -1,4 +1,4 @@
-# Gipfel25: 10 x 10, both locks and a KreuzA
+# Gipfel25: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 9 10
 Horizontal minus 3 2 1

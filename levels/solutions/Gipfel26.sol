@@ -1,4 +1,4 @@
-# Gipfel26: 10 x 10, a lock made possible, a Kreuz and a tent
+# Gipfel26: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 5 2 10
 LockX plus 5 5 10

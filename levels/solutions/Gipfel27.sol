@@ -1,4 +1,4 @@
-# Gipfel27: 10 x 10, two tents at the limit, ten by ten
+# Gipfel27: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 5 9 6
 HorizontalA plus 6 7 10

@@ -1,4 +1,4 @@
-# Gipfel28: 9 x 9, six kinds, three tents
+# Gipfel28: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 7 5 1
 VertikalA plus 2 9 3

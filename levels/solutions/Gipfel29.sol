@@ -1,4 +1,4 @@
-# Gipfel29: 10 x 10, LockY and two tents at the limit
+# Gipfel29: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 8 3
 KreuzA plus 5 9 4

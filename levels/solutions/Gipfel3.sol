@@ -1,4 +1,4 @@
-# Gipfel3: 7 x 6, a lock and a KreuzA
+# Gipfel3: 7 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal minus 3 7 2
 Vertikal plus 5 3 3

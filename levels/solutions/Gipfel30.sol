@@ -1,4 +1,4 @@
-# Gipfel30: 9 x 9, a lock at the limit
+# Gipfel30: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockX plus 1 8 6
 Horizontal plus 7 7 2

@@ -1,4 +1,4 @@
-# Gipfel31: 10 x 9, two tents at the limit
+# Gipfel31: 10 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA minus 7 9 4
 LockX minus 7 4 3

@@ -1,4 +1,4 @@
-# Gipfel32: 10 x 10, falling tents around a lock
+# Gipfel32: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA minus 1 4 4
 Vertikal plus 5 5 2

@@ -1,4 +1,4 @@
-# Gipfel33: 10 x 10, two Einer, a HorizontalA and a KreuzA falling
+# Gipfel33: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 7 9 4
 KreuzA minus 1 5 6

@@ -1,4 +1,4 @@
-# Gipfel34: 10 x 10, a lock made possible by a KreuzA
+# Gipfel34: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal plus 2 9 10
 Einer minus 2 9 10

@@ -1,4 +1,4 @@
-# Gipfel35: 10 x 10, LockY and falling tents
+# Gipfel35: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 5 7
 KreuzA plus 4 4 6

@@ -1,4 +1,4 @@
-# Gipfel36: 10 x 10, a lock at the limit, two tents
+# Gipfel36: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA minus 3 8 7
 LockY minus 3 7 10

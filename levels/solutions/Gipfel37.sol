@@ -1,4 +1,4 @@
-# Gipfel37: 10 x 10, six stones, two tents
+# Gipfel37: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 1 9 10
 Horizontal plus 3 5 7

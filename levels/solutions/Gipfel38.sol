@@ -1,4 +1,4 @@
-# Gipfel38: 10 x 9, a lock and a KreuzA
+# Gipfel38: 10 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal minus 4 5 1
 Einer plus 7 8 9

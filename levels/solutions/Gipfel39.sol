@@ -1,4 +1,4 @@
-# Gipfel39: 10 x 9, two Einer and two tents
+# Gipfel39: 10 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 5 4 1
 HorizontalA plus 2 1 9

@@ -1,4 +1,4 @@
-# Gipfel4: 7 x 7, a lock made possible
+# Gipfel4: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 3 5 6
 LockX plus 3 3 6

@@ -1,4 +1,4 @@
-# Gipfel40: 10 x 10, a lock, two tents, the limit
+# Gipfel40: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockX plus 1 6 10
 VertikalA minus 4 9 4

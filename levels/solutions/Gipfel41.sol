@@ -1,4 +1,4 @@
-# Gipfel41: 10 x 10, both locks among the lines
+# Gipfel41: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 7 7 7
 LockX plus 7 9 6

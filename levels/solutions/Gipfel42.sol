@@ -1,4 +1,4 @@
-# Gipfel42: 9 x 9, LockY among six kinds
+# Gipfel42: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 3 6 4
 Einer minus 1 9 7

@@ -1,4 +1,4 @@
-# Gipfel43: 10 x 10, LockY, seven stones, falling at the limit
+# Gipfel43: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 7 5 4
 VertikalA minus 2 8 8

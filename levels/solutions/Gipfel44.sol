@@ -1,4 +1,4 @@
-# Gipfel44: 10 x 10, falling tents at the limit
+# Gipfel44: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 7 1
 Einer minus 4 1 9

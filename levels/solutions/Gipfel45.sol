@@ -1,4 +1,4 @@
-# Gipfel45: 10 x 10, two falling tents at the limit
+# Gipfel45: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA minus 1 8 1
 KreuzA minus 5 3 6

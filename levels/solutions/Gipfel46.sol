@@ -1,4 +1,4 @@
-# Gipfel46: 9 x 9, a cut Einer
+# Gipfel46: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA minus 2 7 6
 Vertikal minus 7 9 8

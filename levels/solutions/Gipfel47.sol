@@ -1,4 +1,4 @@
-# Gipfel47: 10 x 10, a lock made possible and a KreuzA
+# Gipfel47: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 6 8 9
 LockY minus 6 8 5

@@ -1,4 +1,4 @@
-# Gipfel48: 9 x 9, a lock made possible between two tents
+# Gipfel48: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 1 8 5
 Vertikal plus 3 9 6

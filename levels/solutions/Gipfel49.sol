@@ -1,4 +1,4 @@
-# Gipfel49: 10 x 10, the limit, a lock made possible, falling tents
+# Gipfel49: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 7 6 5
 Einer minus 6 10 4

@@ -1,4 +1,4 @@
-# Gipfel5: 7 x 7, five kinds
+# Gipfel5: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 4 6 6
 Vertikal plus 3 7 5

@@ -1,4 +1,4 @@
-# Gipfel50: 10 x 10, the summit
+# Gipfel50: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 4 6 9
 HorizontalA minus 4 10 10

@@ -1,4 +1,4 @@
-# Gipfel6: 7 x 7, LockY and two tents
+# Gipfel6: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 5 6
 HorizontalA plus 5 7 1

@@ -1,4 +1,4 @@
-# Gipfel7: 7 x 7, two Einer and a tent
+# Gipfel7: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal minus 2 3 2
 Vertikal minus 3 1 5

@@ -1,4 +1,4 @@
-# Gipfel8: 7 x 7, both locks
+# Gipfel8: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 7 4
 Einer plus 5 1 1

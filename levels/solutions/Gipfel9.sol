@@ -1,4 +1,4 @@
-# Gipfel9: 8 x 7, a lock made possible, a tent
+# Gipfel9: 8 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 4 3 7
 LockY minus 4 5 1

@@ -1,3 +1,3 @@
-# Zahlen1: 3 x 2, one Einer: the differences point at the cell
+# Zahlen1: 3 x 2
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 1 1 1

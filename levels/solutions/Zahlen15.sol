@@ -1,4 +1,4 @@
-# Zahlen15: 5 x 5, four stones of three kinds
+# Zahlen15: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 3 4 5
 Horizontal plus 4 2 4

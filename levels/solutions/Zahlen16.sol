@@ -1,3 +1,3 @@
-# Zahlen16: 4 x 4, one Kreuz: a row and a column
+# Zahlen16: 4 x 4
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz plus 2 3 4

@@ -1,4 +1,4 @@
-# Zahlen18: 5 x 5, Kreuz, Horizontal and Einer
+# Zahlen18: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 1 1 1
 Kreuz minus 2 3 3

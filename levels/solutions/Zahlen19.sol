@@ -1,4 +1,4 @@
-# Zahlen19: 6 x 5, two Kreuz among the lines
+# Zahlen19: 6 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 1 2 4
 Horizontal plus 1 4 5

@@ -1,3 +1,3 @@
-# Zahlen2: 3 x 2, one Einer with the minus sign
+# Zahlen2: 3 x 2
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 1 1 2

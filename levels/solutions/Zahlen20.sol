@@ -1,4 +1,4 @@
-# Zahlen20: 6 x 6, five stones of four kinds
+# Zahlen20: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 4 4 5
 Horizontal plus 4 6 6

@@ -1,4 +1,4 @@
-# Zahlen23: 5 x 5, both locks and a Kreuz
+# Zahlen23: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 5 5
 LockX plus 1 3 2

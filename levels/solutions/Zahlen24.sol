@@ -1,4 +1,4 @@
-# Zahlen24: 5 x 5, a lock made possible by one stone
+# Zahlen24: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 4 5 3
 LockX plus 4 5 3

@@ -1,4 +1,4 @@
-# Zahlen25: 6 x 6, both locks among four kinds
+# Zahlen25: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 3 5 5
 LockX minus 3 6 4

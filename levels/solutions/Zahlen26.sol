@@ -1,3 +1,3 @@
-# Zahlen26: 4 x 3, one HorizontalA: less by the distance
+# Zahlen26: 4 x 3
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA plus 3 1 1

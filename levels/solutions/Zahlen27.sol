@@ -1,3 +1,3 @@
-# Zahlen27: 5 x 4, one HorizontalA with the minus sign
+# Zahlen27: 5 x 4
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA minus 3 4 2

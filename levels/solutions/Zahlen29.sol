@@ -1,3 +1,3 @@
-# Zahlen29: 4 x 5, one VertikalA
+# Zahlen29: 4 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 3 4 2

@@ -1,3 +1,3 @@
-# Zahlen3: 3 x 3, one Einer with a base value above 1
+# Zahlen3: 3 x 3
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 2 3 2

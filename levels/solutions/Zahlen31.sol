@@ -1,3 +1,3 @@
-# Zahlen31: 5 x 5, one KreuzA
+# Zahlen31: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA plus 3 1 4

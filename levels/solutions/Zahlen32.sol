@@ -1,4 +1,4 @@
-# Zahlen32: 5 x 5, two KreuzA and an Einer
+# Zahlen32: 5 x 5
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA minus 1 5 3
 KreuzA plus 4 3 2

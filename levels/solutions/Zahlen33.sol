@@ -1,4 +1,4 @@
-# Zahlen33: 6 x 6, the three (A) stones
+# Zahlen33: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 3 3 1
 HorizontalA minus 2 5 2

@@ -1,4 +1,4 @@
-# Zahlen34: 7 x 6, a lock before the (A) stones
+# Zahlen34: 7 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockX plus 1 1 3
 VertikalA plus 4 5 5

@@ -1,4 +1,4 @@
-# Zahlen35: 6 x 6, KreuzA among the lines
+# Zahlen35: 6 x 6
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal plus 3 6 2
 KreuzA plus 2 6 2

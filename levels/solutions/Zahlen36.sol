@@ -1,4 +1,4 @@
-# Zahlen36: 7 x 7, LockY and four kinds
+# Zahlen36: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Kreuz minus 3 1 2
 LockY minus 3 3 1

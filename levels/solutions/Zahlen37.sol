@@ -1,4 +1,4 @@
-# Zahlen37: 8 x 8, tents with the minus sign
+# Zahlen37: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 1 5 2
 Horizontal plus 2 2 1

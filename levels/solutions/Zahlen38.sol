@@ -1,4 +1,4 @@
-# Zahlen38: 7 x 7, a lock made possible among the lines
+# Zahlen38: 7 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal minus 4 7 6
 Einer plus 4 2 6

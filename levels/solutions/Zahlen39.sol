@@ -1,4 +1,4 @@
-# Zahlen39: 8 x 8, a lock made possible, two tents
+# Zahlen39: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Vertikal plus 5 6 4
 Einer plus 5 3 7

@@ -1,4 +1,4 @@
-# Zahlen40: 8 x 7, six stones at the limit
+# Zahlen40: 8 x 7
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 KreuzA plus 5 5 2
 Einer plus 4 4 2

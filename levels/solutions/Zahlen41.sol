@@ -1,4 +1,4 @@
-# Zahlen41: 8 x 8, six kinds
+# Zahlen41: 8 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 HorizontalA plus 6 7 8
 Kreuz plus 3 7 5

@@ -1,4 +1,4 @@
-# Zahlen42: 10 x 10, a lock made possible, two tents
+# Zahlen42: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 2 10 3
 Vertikal plus 5 7 8

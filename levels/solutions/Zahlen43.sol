@@ -1,4 +1,4 @@
-# Zahlen43: 10 x 10, three falling tents
+# Zahlen43: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 2 6 1
 VertikalA minus 2 1 8

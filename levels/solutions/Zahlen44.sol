@@ -1,4 +1,4 @@
-# Zahlen44: 9 x 8, both locks, one made possible
+# Zahlen44: 9 x 8
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 4 3 4
 LockY plus 4 8 5

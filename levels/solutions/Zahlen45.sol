@@ -1,4 +1,4 @@
-# Zahlen45: 9 x 9, LockY, falling tents, the limit
+# Zahlen45: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockY plus 1 8 5
 Horizontal plus 4 9 5

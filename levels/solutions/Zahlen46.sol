@@ -1,4 +1,4 @@
-# Zahlen46: 9 x 9, two tents down to the limit
+# Zahlen46: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA minus 5 6 5
 Kreuz minus 1 8 2

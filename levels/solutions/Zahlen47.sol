@@ -1,4 +1,4 @@
-# Zahlen47: 10 x 9, a lock at the limit
+# Zahlen47: 10 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 VertikalA plus 5 10 1
 LockX plus 5 9 8

@@ -1,4 +1,4 @@
-# Zahlen48: 9 x 9, a lock made possible among tents
+# Zahlen48: 9 x 9
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 6 6 8
 LockX plus 6 7 8

@@ -1,4 +1,4 @@
-# Zahlen49: 10 x 10, a lock, falling tents, the limit
+# Zahlen49: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer plus 7 6 8
 LockY plus 7 6 4

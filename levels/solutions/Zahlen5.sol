@@ -1,4 +1,4 @@
-# Zahlen5: 4 x 3, three Einer
+# Zahlen5: 4 x 3
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Einer minus 4 2 2
 Einer plus 2 3 1

@@ -1,4 +1,4 @@
-# Zahlen50: 10 x 10, the finale
+# Zahlen50: 10 x 10
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 LockX plus 1 7 3
 KreuzA minus 4 1 5

@@ -1,3 +1,3 @@
-# Zahlen6: 3 x 2, one Horizontal: a whole row
+# Zahlen6: 3 x 2
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal plus 1 1 1

@@ -1,3 +1,3 @@
-# Zahlen7: 4 x 3, one Horizontal, minus, base value above 1
+# Zahlen7: 4 x 3
 # <StoneKind> <plus|minus> <BaseValue> <CenterColumn> <CenterRow>
 Horizontal minus 3 3 2

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "reasoning/ExactProof.h"
 #include "reasoning/Grader.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Replay.h"
@@ -68,17 +69,6 @@ bool NoCellAtTheEdge(const PuzzleState& p) {
     return true;
 }
 
-int TotalStock(const PuzzleState& p) {
-    int total = 0;
-    for (int kind = 1; kind <= kStoneKinds; ++kind) total += p.StoneStock[kind];
-    return total;
-}
-
-// A check looks two stones deep where the first stone has few enough
-// placements for that to be quick, else one; and it gives up after
-// this many positions.
-constexpr long kTwoDeepMoves = 1000;
-constexpr long kCheckBudget = 150'000;
 // Graded plans: positions the grader and the prover may try on an attempt,
 // and options their deductions may look at (a second or two each).
 constexpr long kGradeBudget = 3'000;
@@ -86,14 +76,9 @@ constexpr long kGradeWork = 400'000'000;
 constexpr long kProofBudget = 20'000;
 constexpr long kProofWork = 800'000'000;
 
-bool SolvableWithin(const PuzzleState& level, int placements) {
-    if (placements <= 0) return false;
-    PuzzleState probe = level;
-    const long moves = static_cast<long>(AcceptedPlacements(probe).size());
-    if (placements > 1 && moves > kTwoDeepMoves) placements = 1;
-    const SolveResult r = Solve(level, SolveLimits{placements, kCheckBudget});
-    return r.outcome == SolveResult::Outcome::Found;
-}
+// Ungraded plans: the positions the exact proof may look at on an
+// attempt; a level it cannot settle within them is not kept.
+constexpr long kExactProofBudget = 20'000;
 
 std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptLog* log) {
     const auto reject = [&](const char* reason) -> std::optional<MadeLevel> {
@@ -218,16 +203,15 @@ std::optional<MadeLevel> Attempt(const LevelPlan& plan, Random& random, AttemptL
         return made;
     }
 
-    // No shorter way out than the stones given, as far as the bound looks.
-    const int stones = TotalStock(made.level);
-    if (SolvableWithin(made.level, std::min(stones - 1, 2))) return reject("a shorter way out");
-    // The lock stones are needed.
-    const int lockStones = made.level.StoneStock[LockX] + made.level.StoneStock[LockY];
-    if (lockStones > 0) {
-        PuzzleState unlocked = made.level;
-        unlocked.StoneStock[LockX] = 0;
-        unlocked.StoneStock[LockY] = 0;
-        if (SolvableWithin(unlocked, std::min(stones - lockStones, 2))) return reject("solved without its locks");
+    // One final grid, and no way out with fewer stones, by the exact proof.
+    const auto proofStart = std::chrono::steady_clock::now();
+    const ProofReport::Verdict verdict = ProveExactly(made.level, kExactProofBudget).verdict;
+    if (log != nullptr) log->proveMs += MsSince(proofStart);
+    switch (verdict) {
+        case ProofReport::Verdict::Unique: break;
+        case ProofReport::Verdict::SeveralSolutions: return reject("more than one final grid");
+        case ProofReport::Verdict::FewerStones: return reject("a way out with fewer stones");
+        default: return reject("not proven unique and minimal");
     }
     return made;
 }

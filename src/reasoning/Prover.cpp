@@ -10,7 +10,8 @@
 namespace zx::reasoning {
 
 std::string ProofReport::Describe() const {
-    const std::string tried = " (" + std::to_string(positions) + " positions)";
+    const std::string tried =
+        (detail.empty() ? std::string() : ": " + detail) + " (" + std::to_string(positions) + " positions)";
     switch (verdict) {
         case Verdict::Unique: return "exactly one solution, and none with fewer stones" + tried;
         case Verdict::SeveralSolutions: return "more than one solution" + tried;

@@ -20,6 +20,7 @@ struct ProofReport {
     long positions = 0;
     long work = 0;                             // options looked at by the deductions
     std::vector<std::vector<Move>> solutions;  // those found, at most two
+    std::string detail;                        // what settled it, where the verdict is not Unique
     std::string beyond;                        // why the level is beyond the bounds (unsettled at once)
     std::string Describe() const;
 };

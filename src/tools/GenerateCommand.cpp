@@ -109,7 +109,7 @@ int GenerateBlockLevel(const fs::path& folder, const BlockPlan& block, int numbe
         return 1;
     }
     const std::string name = BlockFileName(block, static_cast<std::size_t>(number));
-    WriteMadeLevel(*made, plan.note, folder / name, SolutionPathFor(folder / name));
+    WriteMadeLevel(*made, "", folder / name, SolutionPathFor(folder / name));
     std::printf("%s: made at attempt %d%s\n", name.c_str(), made->attempts - 1, Took(run, MsSince(start)).c_str());
     return 0;
 }
@@ -134,7 +134,9 @@ int GenerateOneBlock(const fs::path& folder, const BlockPlan& plan, std::vector<
     for (std::size_t i = 0; i < made.size(); ++i) {
         const MadeLevel& level = *made[i].level;
         const std::string name = BlockFileName(plan, i + 1);
-        WriteMadeLevel(level, plan.levels[i].note, folder / name, SolutionPathFor(folder / name));
+        // The designer's remark stays in the plan: a player who opens the
+        // file is not told the trick.
+        WriteMadeLevel(level, "", folder / name, SolutionPathFor(folder / name));
         std::printf("%s: %d x %d, stock %s, MaxValue %d, %s (attempt %d%s)\n", name.c_str(), level.level.ColumnCount,
                     level.level.RowCount, StockText(level.level).c_str(), level.level.MaxValue,
                     Plural(level.solution.size(), "placement").c_str(), level.attempts - 1,
@@ -270,7 +272,8 @@ int Generate(const GenerateOptions& options, const Run& run) {
     const double ms = MsSince(start);
     if (!made) {
         std::fprintf(stderr,
-                     "zomperix-levels: no level worth playing found for this plan; try another seed, "
+                     "zomperix-levels: no level worth playing found for this plan (none of the grids tried "
+                     "made one with a single final grid and no way out with fewer stones); try another seed, "
                      "a bigger grid or fewer stones\n");
         return 1;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reasoning/Bounds.h"
+#include "reasoning/ExactProof.h"
 #include "reasoning/Parallel.h"
 #include "reasoning/Prover.h"
 #include "reasoning/Solution.h"
@@ -29,6 +30,7 @@ constexpr double kProofSeconds = 0;
 struct VerifyOptions {
     std::string solutionFolder;
     bool prove = false;
+    bool exact = false;
     long maxPositions = 100'000'000;
     std::vector<std::string> files;
 };
@@ -50,7 +52,9 @@ int Verify(const VerifyOptions& options, const Run& run) {
         c.verdict = VerifyLevel(fs::path(options.files[i]), options.solutionFolder);
         if (c.verdict.passed && options.prove) {
             const Clock::time_point proofStart = Clock::now();
-            c.proof = ProveLevel(c.verdict.level, options.maxPositions, kProofSeconds, WorkBound(options.maxPositions));
+            c.proof = options.exact ? ProveExactly(c.verdict.level, options.maxPositions)
+                                    : ProveLevel(c.verdict.level, options.maxPositions, kProofSeconds,
+                                                 WorkBound(options.maxPositions));
             c.proofMs = MsSince(proofStart);
         }
     };
@@ -107,16 +111,21 @@ void AddVerify(CLI::App& tool, Run& run) {
         "(solutions/NAME.sol beside the level, or DIR/NAME.sol) under the game's rules: every placement must be "
         "accepted, and the level must become solved with the last one and not before. With --prove, also prove "
         "that the level has exactly one solution (counted by the grid it leaves: placements, orders and lock "
-        "lines that leave the same grid are one) and none with fewer stones, or say that this could not be settled "
-        "within 10 s. Exit "
-        "code 0 when every file passed, 1 otherwise.");
+        "lines that leave the same grid are one) and none with fewer stones, by the line model, or say that this could "
+        "not be settled within the bound. With --exact, prove it by every sequence the game accepts, cuts at the "
+        "limit included, or say that the bound was reached first. Exit code 0 when every file passed, 1 otherwise.");
     command->add_option("--solutions", options->solutionFolder, "Take the solutions from DIR")->type_name("DIR");
-    command->add_flag("--prove", options->prove, "Also prove each level unique and minimal");
+    command->add_flag("--prove", options->prove, "Also prove each level unique and minimal (by the line model)");
+    command->add_flag("--exact", options->exact,
+                      "Prove each level by every sequence the game accepts, cuts at the limit included");
     command->add_option("--positions", options->maxPositions, "With --prove, the most positions tried a level")
         ->type_name("N")
         ->check(CLI::Range(1L, 1'000'000'000L).description(""));
     command->add_option("FILE", options->files, "Level files")->required();
-    command->callback([options, &run] { run.exitCode = Verify(*options, run); });
+    command->callback([options, &run] {
+        options->prove = options->prove || options->exact;
+        run.exitCode = Verify(*options, run);
+    });
 }
 
 }  // namespace zx::tools

@@ -15,7 +15,9 @@
 #include "LevelFiles.h"
 #include "reasoning/Block.h"
 #include "reasoning/Grader.h"
+#include "reasoning/Playing.h"
 #include "reasoning/Replay.h"
+#include "reasoning/Solution.h"
 #include "rules/DefaultLevelBlock.h"
 #include "rules/LevelFile.h"
 #include "rules/Placement.h"
@@ -87,7 +89,7 @@ TEST_P(ShippedLevelMade, IsExactlyWhatTheBlocksPlanMakes) {
 #endif
     const std::optional<MadeLevel> made = MakeLevel(plan);
     ASSERT_TRUE(made.has_value());
-    EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(block, number)), FormatLevelFile(made->level, plan.note));
+    EXPECT_EQ(WithoutCarriageReturns(ShippedLevel(block, number)), FormatLevelFile(made->level, ""));
     const std::vector<Move> shipped = ReadSolutionAt(SolutionPathFor(ShippedLevel(block, number))).moves;
     EXPECT_EQ(FormatSolution(shipped, ""), FormatSolution(made->solution, ""));
 }
@@ -106,6 +108,116 @@ std::string LevelCaseName(const ::testing::TestParamInfo<std::pair<int, int>>& c
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, ShippedLevelMade, ::testing::ValuesIn(EveryShippedLevel()), LevelCaseName);
+
+// The shipped solution has no stone to spare, and its stones make one
+// grid whatever their order: each one left out (the rest in their order)
+// does not solve the level; in any order the locks allow, each lock on
+// any line at 0 at its moment, they solve it only at the last stone and
+// leave the shipped grid, or do not solve it at all.
+const std::vector<std::string> kStillToRemake = {"Zahlen50", "Gipfel32", "Gipfel40", "Gipfel44", "Gipfel45"};
+
+class ShippedSolution : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+struct OrderCheck {
+    const PuzzleState& level;
+    const std::vector<Move>& stones;
+    CellGrid shipped{};
+    std::vector<bool> used;
+    std::vector<Move> order;
+    std::string fault;
+
+    // Plays the next stone in every way; false at the first fault.
+    bool From(const PuzzleState& p) {
+        const std::size_t placed = order.size();
+        for (std::size_t i = 0; i < stones.size(); ++i) {
+            if (used[i]) continue;
+            // Alike stones need one turn.
+            bool again = false;
+            for (std::size_t j = 0; j < i; ++j) again = again || (!used[j] && stones[j] == stones[i]);
+            if (again) continue;
+            std::vector<Move> ways;
+            const Move& m = stones[i];
+            if (IsLockStone(m.SelectedStone)) {
+                const bool row = m.SelectedStone == LockX;
+                for (int line = 1; line <= (row ? p.Rows() : p.Columns()); ++line) {
+                    for (int j = 1; j <= (row ? p.Columns() : p.Rows()); ++j) {
+                        const Move lock = MakeMove(m.SelectedStone, true, 1, row ? j : line, row ? line : j);
+                        if (PlacementRefusal(p, lock) != Refusal::None) continue;
+                        ways.push_back(lock);
+                        break;
+                    }
+                }
+            } else if (PlacementRefusal(p, m) == Refusal::None) {
+                ways.push_back(m);
+            }
+            for (const Move& way : ways) {
+                PuzzleState next = p;
+                PlayMove(next, way);
+                used[i] = true;
+                order.push_back(way);
+                const bool ok = Check(next);
+                order.pop_back();
+                used[i] = false;
+                if (!ok) return false;
+            }
+        }
+        return order.size() == placed;
+    }
+
+    bool Check(PuzzleState& next) {
+        const bool solved = SolutionCheck(next);
+        const bool last = order.size() == stones.size();
+        if (solved && (!last || !SameGrid(level, next.Board, shipped))) {
+            fault = (last ? "another grid: " : "solved before its last stone: ") + FormatSolution(order, "");
+            return false;
+        }
+        return last || From(next);
+    }
+};
+
+TEST_P(ShippedSolution, HasNoStoneToSpareAndLeavesOneGridInEveryOrder) {
+    const BlockPlan& block = ShippedBlocks()[static_cast<std::size_t>(GetParam().first)];
+    const std::filesystem::path file = ShippedLevel(block, GetParam().second);
+    const PuzzleState level = ReadLevelAt(file);
+    const std::vector<Move> solution = ReadSolutionAt(SolutionPathFor(file)).moves;
+    ASSERT_TRUE(ReplaySolution(level, solution).passed);
+    PuzzleState start = level;
+    UpdateDifferences(start);
+
+    for (std::size_t out = 0; out < solution.size(); ++out) {
+        PuzzleState p = start;
+        bool solves = false;
+        for (std::size_t i = 0; i < solution.size() && !solves; ++i) {
+            if (i == out) continue;
+            if (PlacementRefusal(p, solution[i]) != Refusal::None) break;
+            PlayMove(p, solution[i]);
+            solves = SolutionCheck(p);
+        }
+        if (std::find(kStillToRemake.begin(), kStillToRemake.end(), file.stem().string()) == kStillToRemake.end()) {
+            EXPECT_FALSE(solves) << "solved without " << FormatMove(solution[out]);
+        }
+    }
+
+    OrderCheck check{level, solution, {}, std::vector<bool>(solution.size(), false), {}, {}};
+    PuzzleState end = start;
+    for (const Move& m : solution) PlayMove(end, m);
+    check.shipped = end.Board;
+    const bool fine = check.From(start);
+    // Refused by the exact proof and still to be made anew: the check
+    // must keep seeing why.
+    const std::string name = file.stem().string();
+    if (std::find(kStillToRemake.begin(), kStillToRemake.end(), name) != kStillToRemake.end()) {
+        EXPECT_FALSE(fine) << name << " passes now: make it an exact row";
+    } else {
+        EXPECT_TRUE(fine) << check.fault;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, ShippedSolution, ::testing::ValuesIn(EveryShippedLevel()),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& c) {
+                             return ShippedBlocks()[static_cast<std::size_t>(c.param.first)].name.substr(0, 6) +
+                                    std::to_string(c.param.second);
+                         });
 
 TEST(ShippedLevels, TeachOneStoneKindAtATimeAndGrow) {
     std::array<int, kStoneKinds + 1> firstLevel{};

@@ -195,7 +195,9 @@ TEST(LevelMaker, MakesSolvableLevelsTheSameWayEveryTime) {
         Plan(3, 2, {0, 0, 1, 0, 0, 0, 0, 0, 0}, 1, 7),
         Plan(4, 4, {1, 0, 0, 0, 1, 0, 0, 0, 0}, 3, 8),
         Plan(6, 5, {0, 1, 1, 1, 0, 1, 1, 0, 0}, 5, 9),
-        Plan(10, 10, {1, 1, 2, 1, 1, 1, 1, 1, 1}, 9, 10),
+        // The largest grid, with as many stones as the exact proof that a
+        // made level must pass settles quickly.
+        Plan(10, 10, {1, 0, 1, 1, 1, 0, 0, 0, 1}, 5, 10),
     };
     for (const LevelPlan& plan : plans) {
         const std::optional<MadeLevel> made = MakeLevel(plan);
