@@ -32,7 +32,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/crashes"
 status=0
-for target in level_file players ustar; do
+for target in level_file players ustar level_snapshot; do
   binary="$build/${target}_fuzz"
   [ "$target" = players ] && binary="$build/player_files_fuzz"
   corpus="$build/corpus/$target"

@@ -17,14 +17,17 @@
 
 #include "game/Game.h"
 #include "game/GameFolder.h"
+#include "game/LevelState.h"
 #include "game/PlayerArchive.h"
 #include "game/PlayerFiles.h"
 #include "game/PlayerRecord.h"
 #include "game/ProgramEntry.h"
 #include "platform/Ustar.h"
 #include "platform/WebDevice.h"
+#include "platform/WebLibrary.h"
 #include "platform/WebStorage.h"
 #include "rules/LevelFile.h"
+#include "rules/LevelSnapshot.h"
 #include "shell/Catalogue.h"
 #include "shell/Cp437.h"
 #include "shell/ProgramStop.h"
@@ -88,6 +91,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_players_load(const char* bytes, i
         return gLoadMessage.c_str();
     }
     zx::TakePlayerArchive(std::string_view(bytes, static_cast<std::size_t>(size)), kCheckFolder, gTaken, gLoadMessage);
+    // A level kept from the players replaced is no level of these.
+    if (gLoadMessage.empty()) zx_phone_keep_level(nullptr, 0);
     return gLoadMessage.c_str();
 }
 
@@ -149,7 +154,11 @@ std::vector<std::string> SplitTags(std::string_view list) {
     return tags;
 }
 
+int gResumeAnswer = -1;
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_resume_answer(int resume) { gResumeAnswer = resume != 0 ? 1 : 0; }
 
 // The page's language: the browser's preferred languages (navigator.languages
 // joined with commas) or a choice of the player ("de", "en"), chosen as the
@@ -162,6 +171,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zx_set_language(const char* tags) {
 }
 
 namespace {
+
+// The level kept at the last visit, when the player wants to go on with
+// it. Asked before the game starts; what reaches the picture meanwhile is
+// not the game's.
+std::optional<zx::LevelSnapshot> LevelToResume(zx::WebDevice& device) {
+    const std::vector<std::uint8_t> kept = device.KeptLevelState();
+    if (kept.empty()) return std::nullopt;
+    std::string problem;
+    std::optional<zx::LevelSnapshot> snapshot = zx::DecodeLevelSnapshot(kept, problem);
+    if (!snapshot) {
+        device.KeepLevelState({});
+        zx_phone_resume_refused(problem.c_str());
+        return std::nullopt;
+    }
+    zx_phone_offer_resume();
+    zx::InputEvent ignored;
+    while (gResumeAnswer < 0) {
+        device.WaitForEvent(zx::kNoDeadline);
+        while (device.PollEvent(ignored)) {
+            // Leaving the page keeps the level for the next visit.
+            if (ignored.kind == zx::InputEvent::Kind::Quit) {
+                device.Push(ignored);
+                return std::nullopt;
+            }
+        }
+    }
+    if (gResumeAnswer == 0) {
+        device.KeepLevelState({});
+        return std::nullopt;
+    }
+    return snapshot;
+}
 
 int End(int exitCode, std::string message) {
     while (!message.empty() && message.back() == '\n') message.pop_back();
@@ -199,7 +240,13 @@ int main() {
     } running(game);
     std::ostringstream err;
     try {
-        const int code = zx::RunProgram(game, err);
+        // The players' files are loaded by the first wait, before the
+        // kept level is looked at.
+        const std::optional<zx::LevelSnapshot> resume = LevelToResume(*device);
+        const int code = resume
+                             ? zx::ResumeProgram(game, *resume, err,
+                                                 [](const std::string& why) { zx_phone_resume_refused(why.c_str()); })
+                             : zx::RunProgram(game, err);
         return End(code, err.str());
     } catch (const StorageUnavailable& failure) {
         return End(1, "zomperix: the browser's storage is not available: " + failure.problem);

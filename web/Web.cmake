@@ -21,12 +21,21 @@ foreach(target zx_platform zx_shell zx_rules zx_screens zx_game zomperix)
   target_compile_options(${target} PRIVATE -fexceptions)
 endforeach()
 
+# The shipped levels go in without the comments after their values: the
+# game reads only the number that starts each line.
 file(GLOB ZX_WEB_LEVEL_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/levels/*.lvl)
 set(ZX_WEB_EMBED)
+set(ZX_WEB_BARE_LEVELS)
 foreach(level ${ZX_WEB_LEVEL_FILES})
   get_filename_component(level_name ${level} NAME)
-  list(APPEND ZX_WEB_EMBED "SHELL:--embed-file ${level}@/levels/${level_name}")
+  set(bare ${CMAKE_BINARY_DIR}/bare-levels/${level_name})
+  add_custom_command(OUTPUT ${bare}
+    COMMAND ${CMAKE_COMMAND} -DIN=${level} -DOUT=${bare} -P ${CMAKE_SOURCE_DIR}/web/BareLevel.cmake
+    DEPENDS ${level} ${CMAKE_SOURCE_DIR}/web/BareLevel.cmake VERBATIM)
+  list(APPEND ZX_WEB_BARE_LEVELS ${bare})
+  list(APPEND ZX_WEB_EMBED "SHELL:--embed-file ${bare}@/levels/${level_name}")
 endforeach()
+add_custom_target(zx_bare_levels DEPENDS ${ZX_WEB_BARE_LEVELS})
 target_link_options(zomperix PRIVATE
   -fexceptions
   -sASYNCIFY
@@ -38,7 +47,10 @@ target_link_options(zomperix PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   -lidbfs.js
-  --js-library ${CMAKE_SOURCE_DIR}/web/library.js
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/phone-library.js"
   ${ZX_WEB_EMBED})
-set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_LEVEL_FILES} ${CMAKE_SOURCE_DIR}/web/library.js)
+add_dependencies(zomperix zx_bare_levels)
+set_property(TARGET zomperix APPEND PROPERTY LINK_DEPENDS ${ZX_WEB_BARE_LEVELS} ${CMAKE_SOURCE_DIR}/web/library.js
+  ${CMAKE_SOURCE_DIR}/web/phone-library.js)
 set_target_properties(zomperix PROPERTIES SUFFIX ".js")

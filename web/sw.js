@@ -23,25 +23,51 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, "0")).join("");
 }
 
-async function fetchOfThisBuild([name, digest]) {
-  const request = new Request(address(name), {cache: "reload"});
-  const response = await fetch(request);
+async function ofThisBuild(name, digest, response) {
   if (!response.ok) throw new Error(name + ": " + response.status);
   if (hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer())) !== digest) {
     throw new Error(name + " is not of build " + VERSION);
   }
-  return [request, response];
+  return response;
 }
+
+// A file of this build: the one the page handed over, where it is this
+// build's, else fetched.
+async function fileOfThisBuild([name, digest], handed) {
+  const request = new Request(address(name), {cache: "reload"});
+  const given = handed && await handed.match(address(name));
+  if (given) {
+    try {
+      return [request, await ofThisBuild(name, digest, given)];
+    } catch (e) {
+      // Not this build's: fetched below.
+    }
+  }
+  return [request, await ofThisBuild(name, digest, await fetch(request))];
+}
+
+// On a first visit the page hands over what it has fetched itself (in
+// FROM_PAGE, then it says "filled"), so that nothing is downloaded twice.
+const FROM_PAGE = CACHE + " from the page";
+let filled = null;
+const pageFilled = new Promise((resolve) => { filled = resolve; });
 
 // Installed whole, it takes over at once: a page fetches its code at its
 // very start, so a page that is already open keeps the build it has.
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    await caches.delete(CACHE);  // what an install cut short left
-    const fetched = await Promise.all(FILES.map(fetchOfThisBuild));
-    const cache = await caches.open(CACHE);
-    for (const [request, response] of fetched) await cache.put(request, response);
-    await cache.put(WHOLE, new Response(VERSION));
+    try {
+      await caches.delete(CACHE);  // what an install cut short left
+      const first = !(await caches.keys()).some((n) => n.startsWith(PREFIX) && n !== CACHE && n !== FROM_PAGE);
+      if (first) await Promise.race([pageFilled, new Promise((resolve) => setTimeout(resolve, 20000))]);
+      const handed = first ? await caches.open(FROM_PAGE) : null;
+      const fetched = await Promise.all(FILES.map((file) => fileOfThisBuild(file, handed)));
+      const cache = await caches.open(CACHE);
+      for (const [request, response] of fetched) await cache.put(request, response);
+      await cache.put(WHOLE, new Response(VERSION));
+    } finally {
+      await caches.delete(FROM_PAGE);  // handed over for this install only
+    }
     await self.skipWaiting();
   })());
 });
@@ -54,6 +80,7 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("message", (event) => {
   if (event.data === "take over") self.skipWaiting();
+  if (event.data === "filled") filled();
 });
 
 // This build's cache when it is whole, else null (looked at again on the

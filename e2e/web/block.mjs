@@ -92,8 +92,12 @@ try {
   await page.waitForFunction(() => window.zxEnded, {timeout: 5000}).catch(() => fail('the game did not end'));
   await refuse(first, /^the game is not running/, block);
 
-  // 2. Kept across a reload.
+  // 2. Kept across a reload. The level left above is offered to go on
+  // with; the check starts anew.
   await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => document.getElementById('resume').classList.contains('shown'), {timeout: 15000})
+    .catch(() => fail('the level left in the middle is not offered after the reload'));
+  await page.click('#resume-no');
   await page.waitForFunction(() => window.Module && Module.zxFolderLoaded && Module.zxWeb.presented > 0,
                              {timeout: 15000});
   if (await choice() !== block) fail(`after a reload the page offers ${await choice()}, not ${block}`);

@@ -36,8 +36,10 @@ const cached = (page) => page.evaluate(async () => {
   }
   return all;
 });
+// The page's files; the precompressed copies beside them are the
+// server's to send, never the worker's to cache.
 const served = () => fs.readdirSync(dir, {recursive: true})
-  .filter((f) => fs.statSync(path.join(dir, f)).isFile() && f !== 'sw.js');
+  .filter((f) => fs.statSync(path.join(dir, f)).isFile() && f !== 'sw.js' && !/\.(gz|br)$/.test(f));
 
 try {
   const page = watch(await browser.newPage(), 'web-cache');

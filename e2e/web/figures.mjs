@@ -34,6 +34,13 @@ async function openPage(context, where = url) {
   await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
   await page.evaluateOnNewDocument(() => {
     window.zxFrameLog = {presents: [], draws: [], pressAt: 0};
+    // When the game first takes input: once its players' files are there.
+    const ready = setInterval(() => {
+      if (window.Module && window.Module.zxFolderLoaded) {
+        window.zxFrameLog.inputAt = performance.now();
+        clearInterval(ready);
+      }
+    }, 5);
     addEventListener('mousedown', () => { window.zxFrameLog.pressAt = performance.now(); }, true);
     // Where the first picture's time goes: when the code was compiled
     // and when the game's main began.
@@ -79,6 +86,9 @@ async function settle(page, quietMs, limitMs) {
 try {
   // First frame, alternating with the trivial page.
   const firsts = [], trivials = [], befores = [], compileOnly = [], phases = [];
+  // The first picture a player sees (first contentful paint): the game's
+  // page and the trivial page; paints collects the trivial page's.
+  const paints = [], gamePaints = [], inputs = [];
   const beforeUrl = process.env.BEFORE_URL, compileUrl = process.env.COMPILE_URL;
   const drawnAt = async (where) => {
     const context = await browser.createBrowserContext();
@@ -86,7 +96,9 @@ try {
     await page.setViewport({width: 800, height: 640, deviceScaleFactor: 1});
     await page.goto(where, {waitUntil: 'load'});
     await page.waitForFunction(() => window.drawnAt, {timeout: 10000});
+    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length, {timeout: 10000});
     const at = await page.evaluate(() => window.drawnAt);
+    paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
     return at;
   };
@@ -103,7 +115,10 @@ try {
       await context.close();
     }
     trivials.push(await drawnAt(trivialUrl));
-    if (compileUrl) compileOnly.push(await drawnAt(compileUrl));
+    if (compileUrl) {
+      compileOnly.push(await drawnAt(compileUrl));
+      paints.pop();
+    }
     const context = await browser.createBrowserContext();
     const page = await openPage(context);
     // The game's first picture is the first one it presents; it is on
@@ -114,6 +129,9 @@ try {
     };
     await page.waitForFunction(shown, {timeout: 10000});
     firsts.push(await page.evaluate(shown));
+    await page.waitForFunction(() => window.zxFrameLog.inputAt, {timeout: 10000});
+    gamePaints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+    inputs.push(await page.evaluate(() => window.zxFrameLog.inputAt));
     phases.push(await page.evaluate(() => {
       const wasm = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/zomperix.wasm'));
       return {arrived: wasm ? wasm.responseEnd : NaN, compiled: window.zxMarks.compiled, main: window.zxMarks.main,
@@ -130,6 +148,12 @@ try {
                                     `${median(compileOnly).toFixed(1)} ms, max ${Math.max(...compileOnly).toFixed(1)} ms` : '') +
               (befores.length ? `; the page before (${beforeUrl}): median ${median(befores).toFixed(1)} ms, ` +
                                 `max ${Math.max(...befores).toFixed(1)} ms` : ''));
+  console.log(`web_figures: the first picture a player sees (first contentful paint; the page draws the game's ` +
+              `known first picture at once), ${loads} fresh loads each: the game's page median ` +
+              `${median(gamePaints).toFixed(1)} ms, max ${Math.max(...gamePaints).toFixed(1)} ms; the trivial page median ` +
+              `${median(paints).toFixed(1)} ms; ratio ${(median(gamePaints) / median(paints)).toFixed(2)}; ` +
+              `first input accepted (the players' files loaded): median ${median(inputs).toFixed(1)} ms, ` +
+              `max ${Math.max(...inputs).toFixed(1)} ms`);
   console.log(`web_figures: the game's page, medians: .wasm arrived ${at('arrived')} ms, compiled ${at('compiled')} ms, ` +
               `main began ${at('main')} ms, first present ${at('present')} ms, drawn ${median(firsts).toFixed(1)} ms`);
 

@@ -237,11 +237,12 @@ try {
       const image = new Image();
       image.src = new URL(icon.src, link.href).href;
       await image.decode();
-      sizes.push(`${image.naturalWidth}x${image.naturalHeight}`);
+      sizes.push(`${image.naturalWidth}x${image.naturalHeight}${icon.purpose === 'maskable' ? ' maskable' : ''}`);
     }
-    return {display: m.display, orientation: m.orientation, name: m.name, sizes};
+    return {id: m.id, display: m.display, orientation: m.orientation, name: m.name, sizes};
   });
-  if (manifest.sizes.join() !== '192x192,512x512' || manifest.display !== 'fullscreen') {
+  if (manifest.sizes.join() !== '192x192,512x512,512x512 maskable' || manifest.display !== 'fullscreen' ||
+      manifest.orientation !== 'any' || !manifest.id) {
     fail(`the manifest says ${JSON.stringify(manifest)}`);
   }
   say(`offline, a reload starts the game; the manifest: ${JSON.stringify(manifest)}`);

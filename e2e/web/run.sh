@@ -13,7 +13,10 @@
 # pictures as the headless game's for a player of that block. Then the
 # players' archive stored exactly, or not at all, read back from the
 # browser's store (archive.mjs), and the offline cache used only whole and
-# of one build (cache.mjs). Pictures
+# of one build (cache.mjs). Then a person with only a phone (phone.mjs):
+# a first visit by taps and the page's keyboard field, levels 1 to 3, the
+# cells' size on screen, a reload mid-level resumed, the first visit's
+# requests, offline. Pictures
 # of failures go to build/web-session-output.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -65,6 +68,12 @@ cp "$root"/levels/*.lvl "$work/touch/"
 : >"$work/touch/spin.dat"
 reference touch-visit "$work/touch"
 
+# A first visit on a phone by touch alone (phone.mjs), in a folder of its own.
+mkdir -p "$work/phone"
+cp "$root"/levels/*.lvl "$work/phone/"
+: >"$work/phone/spin.dat"
+reference phone-visit "$work/phone"
+
 # A player of the second block, written as the game writes a new one
 # (its level count is the block's files from 1 on), loaded by the
 # headless device: what a new player of that block must see.
@@ -113,3 +122,4 @@ node block.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/block-visit
 node archive.mjs "http://127.0.0.1:$main_port/index.html"
 node cache.mjs "http://127.0.0.1:$main_port/index.html" "$root/build-web" \
   "http://127.0.0.1:$cache_port/games/zomperix/" "$work/site3/games/zomperix"
+node phone.mjs "http://127.0.0.1:$main_port/index.html" "$out" "$out/phone-visit" "$work/server.log"

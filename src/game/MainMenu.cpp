@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "game/LevelSelection.h"
+#include "game/LevelState.h"
 #include "game/LoadPlayer.h"
 #include "game/NewPlayer.h"
 #include "screens/InformationPage.h"
@@ -16,6 +17,7 @@ namespace zx {
 
 void ConfirmQuit(Game& game) {
     if (AskYesNo(game.shell, N_("Programm WIRKLICH beenden ?"))) {
+        ForgetLevelState(game);
         ShowInformation(game.shell);
         game.shell.GraphicsClose();
         throw ProgramExit{0};

@@ -14,7 +14,10 @@ void NewPlayer(Game& game) {
     // Keys typed before the prompt (at the dedication, in the menu) are
     // not its answer.
     game.shell.FlushKeys();
-    TypeName(game.shell, player.PlayerName, kMaxPlayerNameLength);
+    {
+        const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Text, static_cast<int>(kMaxPlayerNameLength)});
+        TypeName(game.shell, player.PlayerName, kMaxPlayerNameLength);
+    }
 
     player.LevelBlockName = game.newPlayerBlock;
     player.LevelCount = game.newPlayerLevelCount;

@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
+#include "game/LevelState.h"
 #include "game/LoadLevel.h"
 #include "game/MainMenu.h"
 #include "rules/PuzzleState.h"
@@ -45,6 +46,7 @@ void ShowInformationStone(Game& game) {
 std::optional<FlowStep> GiveUp(Game& game) {
     game.shell.mouse.MouseReset();
     if (AskYesNo(game.shell, N_("Level WIRKLICH abbrechen ?"))) {
+        ForgetLevelState(game);
         game.shell.mouse.MouseReset();
         ShowBlankScreen(game.shell.screen);
         // Given up, the level counts for nothing: the menu starts with no
@@ -80,7 +82,11 @@ void ChangeValue(Game& game, const MouseStateRecord& click) {
         case ValueField::Down:
             if (p.chosen.BaseValue > 1) --p.chosen.BaseValue;
             break;
-        case ValueField::Typed: p.chosen.BaseValue = AskBaseValue(game.shell, p); break;
+        case ValueField::Typed: {
+            const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Digit, p.MaxValue < 9 ? p.MaxValue : 9});
+            p.chosen.BaseValue = AskBaseValue(game.shell, p);
+            break;
+        }
         case ValueField::None: break;
     }
     game.shell.mouse.MouseReset();

@@ -4,6 +4,7 @@
 
 #include "game/Game.h"
 #include "game/LevelCompletion.h"
+#include "game/LevelState.h"
 #include "game/LoadLevel.h"
 #include "game/PanelClick.h"
 #include "game/PlaceStone.h"
@@ -28,6 +29,7 @@ std::optional<FlowStep> PanelPass(Game& game) {
         game.shell.mouse.MouseReset();
         game.shell.mouse.MouseShow();
         game.shell.mouse.MouseSetArea(layout::kPanelPointerArea);
+        KeepLevelState(game);
         const std::optional<MouseStateRecord> waited = WaitInTurn(game, /*stoneChosen=*/false);
         if (!waited) continue;
         const MouseStateRecord& click = *waited;
@@ -68,10 +70,13 @@ void TryCenter(Game& game, const GridSpot& spot) {
 void CenterLoop(Game& game) {
     PuzzleState& p = game.puzzle;
     ShowPlacingLegend(game.shell.screen);
+    const Shell::WaitAreaScope waitArea(game.shell, layout::GridWithDifferences(p.Columns(), p.Rows()),
+                                        layout::kCellHeight);
     do {
         game.PlacingDone = false;
         game.shell.mouse.MouseShow();
         game.shell.mouse.MouseSetArea(layout::kGridPointerArea);
+        KeepLevelState(game);
         const std::optional<MouseStateRecord> waited = WaitInTurn(game, /*stoneChosen=*/true);
         if (!waited) {
             // Put again, the chosen stone's last one may be used up.
@@ -92,12 +97,24 @@ void CenterLoop(Game& game) {
     ClearChosenStone(game.shell.screen);
 }
 
+// A solved level is no level to go on with after a restart.
+FlowStep FinishCenterLoop(Game& game) {
+    CenterLoop(game);
+    if (!game.puzzle.Solved) return {FlowStep::Placement};
+    ForgetLevelState(game);
+    return {FlowStep::Completion};
+}
+
 }  // namespace
 
 FlowStep PlacementCycle(Game& game) {
     if (std::optional<FlowStep> leave = PanelPass(game)) return *leave;
-    CenterLoop(game);
-    return {game.puzzle.Solved ? FlowStep::Completion : FlowStep::Placement};
+    return FinishCenterLoop(game);
+}
+
+FlowStep ResumePlacement(Game& game) {
+    if (game.StoneChosen) return FinishCenterLoop(game);
+    return {FlowStep::Placement};
 }
 
 }  // namespace zx

@@ -18,4 +18,9 @@ constexpr int kCenterPauseMs = 300;
 // panel returns at once with the step its dialog chose.
 FlowStep PlacementCycle(Game& game);
 
+// The placement entered at the turn the game stands at (a resumed level):
+// the rest of the center loop when a stone is chosen, then the step that
+// follows; else the next panel pass.
+FlowStep ResumePlacement(Game& game);
+
 }  // namespace zx

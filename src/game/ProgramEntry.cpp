@@ -82,22 +82,22 @@ int RunWithStops(Game& game, std::ostream& err, const std::function<void()>& bod
     return code;
 }
 
+void PlayProgram(Game& game) {
+    if (ShowOpening(game)) {
+        PlayIntro(game.shell);
+        ShowTitleScreen(game.shell, 1500);
+    } else {
+        ShowPresenters(game.shell);
+        ShowTitleScreen(game.shell, 0);
+    }
+    game.shell.mouse.MouseReset();
+    game.PlayerChosen = false;
+    RunFlow(game, {FlowStep::MainMenu});
+}
+
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show) {
     return RunWithStops(
-        game, err,
-        [&] {
-            if (ShowOpening(game)) {
-                PlayIntro(game.shell);
-                ShowTitleScreen(game.shell, 1500);
-            } else {
-                ShowPresenters(game.shell);
-                ShowTitleScreen(game.shell, 0);
-            }
-            game.shell.mouse.MouseReset();
-            game.PlayerChosen = false;
-            RunFlow(game, {FlowStep::MainMenu});
-        },
-        show);
+        game, err, [&] { PlayProgram(game); }, show);
 }
 
 }  // namespace zx

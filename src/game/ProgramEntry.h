@@ -23,6 +23,9 @@ using ShowRunTimeError = std::function<void(const ErrorReport&)>;
 // err as one line and to show). The exit steps run at every stop.
 int RunProgram(Game& game, std::ostream& err, const ShowRunTimeError& show = {});
 
+// The program from its opening on; it ends only by a stop.
+void PlayProgram(Game& game);
+
 // Runs body the way the program runs: every stop (an orderly exit, a
 // run-time error, an exhausted heap) becomes the exit code, the error's
 // message line goes to err, and the exit steps run on the way out.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 
 namespace zx {
 
@@ -63,6 +64,31 @@ struct PointerArea {
     bool operator==(const PointerArea&) const = default;
 };
 
+// What the game waits for from the keyboard, so that a device with no
+// keys of its own (a phone) can offer its keyboard of the right kind.
+struct KeyWant {
+    enum class Kind : std::uint8_t {
+        None,    // no key is wanted
+        AnyKey,  // any key ends the wait
+        Text,    // letters, Backspace and Enter; at most `limit` characters
+        Digit,   // one digit; only 1..limit is taken
+    };
+    Kind kind = Kind::None;
+    int limit = 0;
+    bool operator==(const KeyWant&) const = default;
+};
+
+// Where the game waits for a click: the part of the picture that holds
+// its targets, and the height of the smallest of them, in picture
+// pixels. A small screen may show that part larger, or a loupe where the
+// targets stay smaller than a fingertip. The whole picture and 0 when
+// the game waits nowhere in particular.
+struct WaitArea {
+    PointerArea shown;
+    int targetHeight = 0;
+    bool operator==(const WaitArea&) const = default;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -98,6 +124,17 @@ public:
     // pointer could wander outside keeps that inside too, so that any
     // motion back moves the game's pointer at once.
     virtual void ConfinePointer(const PointerArea& area) { (void)area; }
+
+    // The game now waits for clicks in this area, or nowhere in particular.
+    virtual void ShowWaitArea(const WaitArea& area) { (void)area; }
+
+    // The game now waits for this kind of key, or for none any more.
+    virtual void WantKeys(const KeyWant& want) { (void)want; }
+
+    // Keeps the state of the level being played across a restart of the
+    // program (a reload of the page); empty forgets it. The bytes are the
+    // game's own; a device only keeps them.
+    virtual void KeepLevelState(std::span<const std::uint8_t> state) { (void)state; }
 
     // Terminal interrupt (Ctrl+C, Ctrl+Break) on or off.
     virtual void SetInterruptKeyEnabled(bool enabled) = 0;

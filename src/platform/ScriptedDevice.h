@@ -92,6 +92,13 @@ public:
     std::size_t StepsLeft() const { return steps_.size() - next_; }
     bool InterruptKeyEnabled() const { return interruptKey_; }
     bool DisplayClosed() const { return displayClosed_; }
+    // Every change of the wanted key, of the pointer's area, in order.
+    const std::vector<KeyWant>& KeyWants() const { return keyWants_; }
+    const std::vector<PointerArea>& Confinements() const { return confinements_; }
+    const std::vector<WaitArea>& WaitAreas() const { return waitAreas_; }
+    // The level state kept last (empty when forgotten or never kept).
+    const std::vector<std::uint8_t>& KeptLevelState() const { return keptLevelState_; }
+    std::size_t LevelStatesKept() const { return levelStatesKept_; }
 
     // Device
     bool HasMouse() const override { return hasMouse_; }
@@ -102,6 +109,13 @@ public:
     TimeMs MinFrameIntervalMs() const override { return 0; }
     void SetInterruptKeyEnabled(bool enabled) override { interruptKey_ = enabled; }
     void CloseDisplay() override { displayClosed_ = true; }
+    void WantKeys(const KeyWant& want) override { keyWants_.push_back(want); }
+    void ConfinePointer(const PointerArea& area) override { confinements_.push_back(area); }
+    void ShowWaitArea(const WaitArea& area) override { waitAreas_.push_back(area); }
+    void KeepLevelState(std::span<const std::uint8_t> state) override {
+        keptLevelState_.assign(state.begin(), state.end());
+        ++levelStatesKept_;
+    }
 
 private:
     struct Step {
@@ -137,6 +151,11 @@ private:
     bool returnWhenIdle_ = false;
     bool interruptKey_ = true;
     bool displayClosed_ = false;
+    std::vector<KeyWant> keyWants_;
+    std::vector<PointerArea> confinements_;
+    std::vector<WaitArea> waitAreas_;
+    std::vector<std::uint8_t> keptLevelState_;
+    std::size_t levelStatesKept_ = 0;
 };
 
 }  // namespace zx

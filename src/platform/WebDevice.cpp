@@ -26,7 +26,7 @@ constexpr std::size_t kPixelCount = static_cast<std::size_t>(kScreenWidth) * kSc
 // rather than to a timer, which may fire a millisecond late.
 constexpr TimeUs kYieldUs = 1500;
 
-bool gDeviceOpen = false;
+WebDevice* gOpenDevice = nullptr;
 
 // 0xRRGGBB as the word whose bytes in memory (little-endian) are R, G, B
 // and an opaque A.
@@ -113,7 +113,12 @@ WebDevice::WebDevice()
           } else {
               Push(event);
           }
-      }) {}
+      }) {
+    touch_.OnLoupe([](const TouchMouse::Loupe& loupe) {
+        zx_phone_loupe(loupe.shown ? 1 : 0, loupe.x, loupe.y, loupe.pageX, loupe.pageY);
+    });
+    touch_.OnPinch([](double ratio) { zx_phone_pinch(ratio); });
+}
 
 void WebDevice::ArmTouchTimer() {
     const TimeUs due = touch_.Deadline();
@@ -127,7 +132,7 @@ void WebDevice::ArmTouchTimer() {
 }
 
 std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::string& error) {
-    if (gDeviceOpen) {
+    if (gOpenDevice != nullptr) {
         error = "Spielfläche ist schon offen";
         return nullptr;
     }
@@ -136,7 +141,7 @@ std::unique_ptr<WebDevice> WebDevice::Open(const char* canvasSelector, std::stri
         return nullptr;
     }
     std::unique_ptr<WebDevice> device(new WebDevice());
-    gDeviceOpen = true;
+    gOpenDevice = device.get();
     device->selector_ = canvasSelector;
     // Every present writes every pixel, so the buffer starts unset.
     device->shown_.reset(new std::uint32_t[kPixelCount]);
@@ -174,7 +179,7 @@ WebDevice::~WebDevice() {
         emscripten_set_beforeunload_callback(nullptr, nullptr);
     }
     if (touchTimer_ != 0) emscripten_clear_timeout(touchTimer_);
-    gDeviceOpen = false;
+    gOpenDevice = nullptr;
 }
 
 TimeUs WebDevice::NowUs() { return static_cast<TimeUs>(std::floor(emscripten_get_now() * 1000.0)); }
@@ -228,6 +233,28 @@ void WebDevice::Present(const Frame& frame) {
 }
 
 void WebDevice::CloseDisplay() { zx_web_close_display(); }
+
+void WebDevice::ConfinePointer(const PointerArea& area) {
+    zx_phone_confine(area.left, area.top, area.right, area.bottom);
+}
+
+void WebDevice::ShowWaitArea(const WaitArea& area) {
+    const PointerArea& a = area.shown;
+    zx_phone_wait_area(a.left, a.top, a.right, a.bottom, area.targetHeight);
+}
+
+void WebDevice::WantKeys(const KeyWant& want) { zx_phone_want_keys(static_cast<int>(want.kind), want.limit); }
+
+void WebDevice::KeepLevelState(std::span<const std::uint8_t> state) {
+    zx_phone_keep_level(state.data(), static_cast<int>(state.size()));
+}
+
+std::vector<std::uint8_t> WebDevice::KeptLevelState() const {
+    const int size = zx_phone_kept_level_size();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(size, 0)));
+    if (!bytes.empty()) zx_phone_kept_level_copy(bytes.data(), size);
+    return bytes;
+}
 
 void ShowEndOnPage(int exitCode, const std::string& message) { zx_web_end(exitCode, message.c_str()); }
 
@@ -290,3 +317,29 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* userData) {
 }  // namespace
 
 }  // namespace zx
+
+// For the page's touch controls: lifting a moving finger clicks (where
+// the targets are small), and the next tap is a right click (the touch
+// bar's toggle; 1 while it is still to come).
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_set_lift_clicks(int on) {
+    if (zx::gOpenDevice != nullptr) zx::gOpenDevice->Touch().SetLiftClicks(on != 0);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_set_next_tap_right(int on) {
+    if (zx::gOpenDevice != nullptr) zx::gOpenDevice->Touch().SetNextTapRight(on != 0);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE int zx_phone_next_tap_right() {
+    return zx::gOpenDevice != nullptr && zx::gOpenDevice->Touch().NextTapRight() ? 1 : 0;
+}
+
+// For the page's keyboard field: what was typed there, as the keys a
+// hardware keyboard gives (a character, or Backspace 8 and Enter 13).
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_type(int codePoint) {
+    if (zx::gOpenDevice != nullptr && codePoint > 0) {
+        zx::gOpenDevice->Push({.kind = zx::InputEvent::Kind::Text, .codePoint = static_cast<char32_t>(codePoint)});
+    }
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void zx_phone_press(int character) {
+    if (zx::gOpenDevice != nullptr && (character == 8 || character == 13)) {
+        zx::gOpenDevice->PushKey(static_cast<std::uint8_t>(character), 0, false);
+    }
+}

@@ -43,6 +43,10 @@ public:
     // The browser owns Ctrl+C; there is no terminal to interrupt.
     void SetInterruptKeyEnabled(bool) override {}
     void CloseDisplay() override;
+    void ConfinePointer(const PointerArea& area) override;
+    void ShowWaitArea(const WaitArea& area) override;
+    void WantKeys(const KeyWant& want) override;
+    void KeepLevelState(std::span<const std::uint8_t> state) override;
 
     // Called from the page's event handlers.
     void Push(const InputEvent& event);
@@ -56,6 +60,8 @@ public:
     void HoldInputUntil(std::function<void()> ready) { hold_ = std::move(ready); }
     // Sets the page's timer for the next long press, if one is due.
     void ArmTouchTimer();
+    // The state of a level kept by the last run on this page, if any.
+    std::vector<std::uint8_t> KeptLevelState() const;
 
 private:
     WebDevice();

@@ -42,6 +42,11 @@ constexpr int kColumnDigitStep = 9;
 
 // A click chooses a cell only strictly inside this box; its right and
 // bottom edges lie 5 pixels inside the grid's.
+// The grid with the differences beside and below it, as far as their
+// longest texts reach.
+constexpr Rect GridWithDifferences(int columns, int rows) {
+    return {0, 0, columns * kCellWidth + 40, rows * kCellHeight + 25};
+}
 constexpr Rect GridHitBox(int columns, int rows) { return {5, 5, columns * 30, rows * 25}; }
 // The column's hit band (the full height of the grid's hit box) and the
 // row's (its full width).

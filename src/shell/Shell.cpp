@@ -90,7 +90,44 @@ void Shell::PresentIfDue() {
     inputSincePresent_ = false;
 }
 
+Shell::KeyWantScope::KeyWantScope(Shell& shell, KeyWant want) : shell_(shell), outer_(shell.scopedWant_) {
+    shell_.scopedWant_ = want;
+    shell_.TellKeyWant();
+}
+
+Shell::KeyWantScope::~KeyWantScope() {
+    // The waits it covered are over.
+    shell_.scopedWant_ = outer_;
+    shell_.waitingForKey_ = false;
+    shell_.TellKeyWant();
+}
+
+Shell::WaitAreaScope::WaitAreaScope(Shell& shell, const Rect& shown, int targetHeight)
+    : shell_(shell), outer_(shell.waitArea_) {
+    const WaitArea area{{shown.left, shown.top, shown.right, shown.bottom}, targetHeight};
+    if (area == shell_.waitArea_) return;
+    shell_.waitArea_ = area;
+    shell_.device_.ShowWaitArea(area);
+}
+
+Shell::WaitAreaScope::~WaitAreaScope() {
+    if (outer_ == shell_.waitArea_) return;
+    shell_.waitArea_ = outer_;
+    shell_.device_.ShowWaitArea(outer_);
+}
+
+void Shell::TellKeyWant() {
+    KeyWant want = scopedWant_;
+    if (want.kind == KeyWant::Kind::None && waitingForKey_) want = KeyWant{KeyWant::Kind::AnyKey, 0};
+    if (want == toldWant_) return;
+    toldWant_ = want;
+    device_.WantKeys(want);
+}
+
 void Shell::Pump(unsigned query) {
+    // A loop that polls the mouse or the clock waits for no key any more.
+    if (query != kPollNone) waitingForKey_ = (query & kPollKeyWaiting) != 0;
+    TellKeyWant();
     // Input just taken in is shown together with the game's answer to it,
     // at the next pass: shown at once, it would hold the answer back for
     // a whole frame interval.
@@ -125,6 +162,8 @@ std::optional<Shell::Keystroke> Shell::TakeBufferedKey(const std::function<bool(
 
 void Shell::WaitMs(int milliseconds) {
     const TimeUs deadline = device_.NowUs() + std::max(milliseconds, 0) * TimeUs{1000};
+    waitingForKey_ = false;
+    TellKeyWant();
     DrainEvents();
     PresentIfDue();
     while (device_.NowUs() < deadline) {

@@ -15,12 +15,14 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "platform/Device.h"
 #include "platform/Keys.h"
 #include "shell/MouseUnit.h"
+#include "shell/Rect.h"
 #include "shell/Surface.h"
 
 namespace zx {
@@ -73,6 +75,37 @@ public:
     std::optional<Keystroke> TakeBufferedKey(const std::function<bool(const Keystroke&)>& wanted);
     void SetBreakCheck(bool on);
 
+    // While one lives, the device is told that the game waits for this
+    // kind of key. Without one, a wait for a key tells it "any key".
+    class KeyWantScope {
+    public:
+        KeyWantScope(Shell& shell, KeyWant want);
+        ~KeyWantScope();
+        KeyWantScope(const KeyWantScope&) = delete;
+        KeyWantScope& operator=(const KeyWantScope&) = delete;
+
+    private:
+        Shell& shell_;
+        KeyWant outer_;
+    };
+
+    // While one lives, the device is told that the game waits for clicks
+    // in this part of the picture, on targets this high.
+    class WaitAreaScope {
+    public:
+        WaitAreaScope(Shell& shell, const Rect& shown, int targetHeight);
+        ~WaitAreaScope();
+        WaitAreaScope(const WaitAreaScope&) = delete;
+        WaitAreaScope& operator=(const WaitAreaScope&) = delete;
+
+    private:
+        Shell& shell_;
+        WaitArea outer_;
+    };
+
+    // Hands the level's state to the device to keep (empty forgets it).
+    void KeepLevelState(std::span<const std::uint8_t> state) { device_.KeepLevelState(state); }
+
     // One pass of taking in input before a query (a PollQuery). A repeated
     // query with nothing new since sleeps until input arrives (or a
     // present is due).
@@ -109,6 +142,8 @@ private:
     Device& device_;
     bool graphicsOpen_ = false;
     void QueueKey(std::uint8_t character, std::uint8_t scanCode, bool shift);
+    // Tells the device what is wanted now, when that changed.
+    void TellKeyWant();
 
     // Keystrokes, read in two calls when a scan code follows a 0.
     std::deque<Keystroke> keys_;
@@ -122,6 +157,10 @@ private:
     unsigned queriedSinceChange_ = 0;
     IdleKey keyAfterLastPump_;
     PointerArea confinedTo_;
+    KeyWant scopedWant_;
+    bool waitingForKey_ = false;  // the last query was a wait for a key
+    KeyWant toldWant_;
+    WaitArea waitArea_;
 };
 
 // A text of the game in the language the shell's screen is drawn in.

@@ -146,6 +146,8 @@ TEST_F(NoMouse, ShowsTheMessageAndAnyKeyEndsWithZero) {
     EXPECT_TRUE(test::ShowsText(*message, 1, 17, "Bitte eine Taste drücken, um zu DOS zurückzukehren !"_cp, LightGrey));
     EXPECT_FALSE(message->pointerVisible);
     EXPECT_TRUE(device.DisplayClosed());
+    ASSERT_FALSE(device.KeyWants().empty());
+    EXPECT_EQ(device.KeyWants().front(), (KeyWant{KeyWant::Kind::AnyKey, 0})) << "a phone offers its keyboard";
     // Neither the dedication nor the prompt was ever shown.
     EXPECT_EQ(std::count(message->pixels.begin(), message->pixels.end(), Yellow), 0);
     EXPECT_EQ(std::count(message->pixels.begin(), message->pixels.end(), Cyan), 0);

@@ -11,7 +11,7 @@ function wake() {
   clearTimeout(quietTimer);
   quietTimer = setTimeout(function () { body.classList.add("quiet"); }, 3000);
 }
-function openMenu(open) {
+export function openMenu(open) {
   body.classList.toggle("open", open);
   menu.setAttribute("aria-expanded", open ? "true" : "false");
   wake();
@@ -26,6 +26,8 @@ export function startControls() {
   menu.addEventListener("click", function () { openMenu(!body.classList.contains("open")); });
   canvas.addEventListener("pointerdown", function () { if (body.classList.contains("open")) openMenu(false); });
   stage.addEventListener("pointermove", function (e) { if (e.pointerType === "mouse") wake(); });
+  // A touch anywhere wakes it too: a touch player has no pointer to move.
+  document.addEventListener("pointerdown", wake, {capture: true, passive: true});
   wake();
   document.getElementById("fullscreen").addEventListener("click", function (e) {
     toggleFullscreen();

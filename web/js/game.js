@@ -32,6 +32,8 @@ export function startGame(compiled, hooks) {
     zxOnCanvas: fit,
     zxOnFirstPicture: function () {
       loadingBox.style.display = "none";
+      const first = document.getElementById("first");
+      if (first) first.classList.add("gone");
       hooks.onFirstPicture();
     },
     zxOnDisplayClosed: function () { canvas.style.display = "none"; },

@@ -3,6 +3,7 @@
 // over it behind the menu button: they never make it smaller. Fitted
 // anew on every change of the window's size or pixel ratio.
 import {fitPicture} from "./fit-rule.js";
+import {afterFit, touchBar} from "./phone.js";
 
 const body = document.body;
 const stage = document.getElementById("stage");
@@ -21,6 +22,12 @@ export function fit() {
   let x = (vw - w) / 2, y = (vh - h) / 2;
   if (mode === "beside") x = Math.min(x, vw - w - 190);
   if (mode === "below") y = Math.min(y, vh - h - 84);
+  // For the hand: upright, the picture low, where the thumb reaches, over
+  // the touch bar, the controls above it; across, the bar at the side.
+  const bar = touchBar();
+  const upright = bar.shown && mode === "below" && vh - h >= 84 + bar.height;
+  if (upright) y = vh - h - bar.height;
+  if (bar.shown && mode === "beside") x = Math.min(x, vw - w - 190 - bar.width);
   x = snap(x);
   y = snap(y);
   body.classList.remove("beside", "below", "overlay");
@@ -29,13 +36,26 @@ export function fit() {
   canvas.style.top = y + "px";
   canvas.style.width = w + "px";
   canvas.style.height = h + "px";
+  const first = document.getElementById("first");
+  if (first) {
+    first.style.inset = "auto";
+    first.style.margin = "0";
+    first.style.left = x + "px";
+    first.style.top = y + "px";
+    first.style.width = w + "px";
+    first.style.height = h + "px";
+  }
   const cs = controls.style;
   cs.left = cs.top = cs.right = cs.bottom = cs.width = cs.height = "";
   if (mode === "beside") {
     cs.left = (x + w) + "px"; cs.top = "0"; cs.right = "0"; cs.bottom = "0";
+  } else if (upright) {
+    cs.left = "0"; cs.right = "0"; cs.top = "0"; cs.bottom = (vh - y) + "px";
   } else if (mode === "below") {
-    cs.left = "0"; cs.right = "0"; cs.top = (y + h) + "px"; cs.bottom = "0";
+    cs.left = "0"; cs.right = "0"; cs.top = (y + h) + "px"; cs.bottom = (bar.shown ? bar.height : 0) + "px";
   }
+  if (bar.shown && mode === "beside") cs.right = bar.width + "px";
+  body.classList.toggle("upright", upright);
   // A whole factor: the browser enlarges the 640 x 480 canvas without
   // smoothing. Otherwise the device enlarges it by the next whole
   // factor and the browser reduces that, smoothly.
@@ -47,6 +67,7 @@ export function fit() {
     if (window.Module && Module.zxWeb) Module.zxWeb.redraw();
   }
   window.zxFit = {x: x, y: y, width: w, height: h, whole: f.whole, factor: factor, mode: mode, ratio: ratio};
+  afterFit();
 }
 
 export function startLayout() {

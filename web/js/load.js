@@ -9,11 +9,14 @@ const expected = document.querySelector("meta[name=zomperix-wasm-bytes]");
 // seen and total bytes of the .wasm; onProgress, when set, hears of each
 // part; compiled is the compiled module's promise (null where the page
 // cannot run the game at all).
-export const loading = {seen: 0, total: Number(expected && expected.content) || 0, onProgress: null, compiled: null};
+export const loading = {seen: 0, total: Number(expected && expected.content) || 0, onProgress: null, compiled: null,
+                        response: null};
 
 if (location.protocol !== "file:" && typeof WebAssembly === "object" && window.fetch) {
   loading.compiled = fetch("zomperix.wasm").then(function (response) {
     if (!response.ok) throw new Error("zomperix.wasm: " + response.status + " " + response.statusText);
+    // Kept for the offline cache, which it fills on a first visit.
+    loading.response = response.clone();
     if (!loading.total) loading.total = Number(response.headers.get("Content-Length")) || 0;
     const note = function () { if (loading.onProgress) loading.onProgress(); };
     const wasmType = /^application\/wasm\b/.test(response.headers.get("Content-Type") || "");

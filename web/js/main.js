@@ -9,10 +9,13 @@ import {guardOnePage} from "./guard.js";
 import {startLayout} from "./layout.js";
 import {loading, showProgress} from "./load.js";
 import {stop} from "./messages.js";
-import {registerWorker} from "./offline.js";
+import {fillWorkerCache, registerWorker} from "./offline.js";
+import {startPhone} from "./phone.js";
 import {startTouchNote} from "./touch.js";
 
 function start() {
+  document.body.classList.add("scripted");
+  startPhone();
   startLayout();
   startControls();
   startTouchNote();
@@ -30,7 +33,10 @@ function start() {
   const release = function () { if (--gates === 0) releaseGame(); };
   workerReady.then(release);
   startBlockChoice();
-  startGame(loading.compiled, {onFirstPicture: blockChoiceTaken});
+  startGame(loading.compiled, {onFirstPicture: function () {
+    blockChoiceTaken();
+    fillWorkerCache(loading.response);
+  }});
   guardOnePage(function () {
     if (granted) return;
     granted = true;
