@@ -166,6 +166,8 @@ TEST(ExactProof, TheFirstFinaleHasTwoFinalGrids) {
 class StoneToSpare : public testing::TestWithParam<const char*> {};
 
 TEST_P(StoneToSpare, IsRefusedAsNotMinimal) {
+    // Gipfelpfad 40's proof takes 10-20 s, minutes under the sanitizers.
+    if (std::string(GetParam()) == "Gipfel40" && !ExhaustiveRun()) GTEST_SKIP() << "with ZX_EXHAUSTIVE=1";
     const PuzzleState level = Shipped(GetParam());
     int stones = 0;
     for (int kind = 1; kind <= kStoneKinds; ++kind) stones += level.StoneStock[kind];
