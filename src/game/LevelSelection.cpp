@@ -1,18 +1,14 @@
 #include "game/LevelSelection.h"
 
 #include "game/Game.h"
-#include "screens/Layout.h"
 #include "screens/LevelChoiceScreen.h"
 #include "screens/Prompts.h"
 
 namespace zx {
 
 bool SelectLevel(Game& game, PlayerRecord player) {
-    {
-        const Shell::WaitAreaScope waitArea(game.shell, layout::kLevelGrid, layout::kLevelRowHeight);
-        game.LevelNumber = static_cast<std::uint8_t>(
-            AskLevelCell(game.shell, {player.PlayerName, player.LevelBlockName, player.LevelCount}, player.LevelDone));
-    }
+    game.LevelNumber = static_cast<std::uint8_t>(
+        AskLevelCell(game.shell, {player.PlayerName, player.LevelBlockName, player.LevelCount}, player.LevelDone));
     game.shell.mouse.MouseReset();
 
     const bool chosen = game.LevelNumber <= player.LevelCount && player.LevelDone[game.LevelNumber] != 1;

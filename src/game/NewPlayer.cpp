@@ -14,10 +14,7 @@ void NewPlayer(Game& game) {
     // Keys typed before the prompt (at the dedication, in the menu) are
     // not its answer.
     game.shell.FlushKeys();
-    {
-        const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Text, static_cast<int>(kMaxPlayerNameLength)});
-        TypeName(game.shell, player.PlayerName, kMaxPlayerNameLength);
-    }
+    TypeName(game.shell, player.PlayerName, kMaxPlayerNameLength);
 
     player.LevelBlockName = game.newPlayerBlock;
     player.LevelCount = game.newPlayerLevelCount;

@@ -82,11 +82,7 @@ void ChangeValue(Game& game, const MouseStateRecord& click) {
         case ValueField::Down:
             if (p.chosen.BaseValue > 1) --p.chosen.BaseValue;
             break;
-        case ValueField::Typed: {
-            const Shell::KeyWantScope want(game.shell, {KeyWant::Kind::Digit, p.MaxValue < 9 ? p.MaxValue : 9});
-            p.chosen.BaseValue = AskBaseValue(game.shell, p);
-            break;
-        }
+        case ValueField::Typed: p.chosen.BaseValue = AskBaseValue(game.shell, p); break;
         case ValueField::None: break;
     }
     game.shell.mouse.MouseReset();

@@ -36,6 +36,7 @@ ValueField ValueFieldAt(int mx, int my) {
 }
 
 std::uint8_t AskBaseValue(Shell& shell, const PuzzleState& puzzle) {
+    const Shell::KeyWantScope want(shell, {KeyWant::Kind::Digit, puzzle.MaxValue < 9 ? puzzle.MaxValue : 9});
     EraseBaseValue(shell.screen, puzzle);
     shell.mouse.MouseHide();
     shell.FlushKeys();

@@ -74,6 +74,7 @@ int LevelChoiceCellAt(int mx, int my) {
 }
 
 int AskLevelCell(Shell& shell, const PlayerCaption& player, std::span<const std::uint8_t> done) {
+    const Shell::WaitAreaScope waitArea(shell, layout::kLevelGrid, layout::kLevelRowHeight);
     shell.mouse.MouseReset();
     DrawLevelChoice(shell.screen, player, done);
     shell.mouse.MouseShow();

@@ -104,6 +104,7 @@ LoadAnswer WaitForLoadAnswer(Shell& shell, bool anyPlayer) {
 }
 
 void TypeName(Shell& shell, std::string& name, std::size_t maxLength) {
+    const Shell::KeyWantScope want(shell, {KeyWant::Kind::Text, static_cast<int>(maxLength)});
     for (;;) {
         while (!shell.KeyWaiting()) {}
         const int code = shell.ReadKeyCode();
